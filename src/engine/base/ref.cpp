@@ -1,0 +1,25 @@
+#include "engine/base/ref.h"
+
+#include <stdexcept>
+
+#include "engine/base/errors.h"
+
+namespace skidline {
+
+void Lifetime::Release() {
+    if (--flag->holders == 0) delete flag;
+}
+
+Tracked::Tracked() {
+    life.flag = new Lifetime::Flag;
+}
+
+Tracked::~Tracked() {
+    life.flag->alive = false;
+}
+
+void ThrowEmptyRef(const std::type_info& pointerType) {
+    throw std::logic_error("Use of an empty reference (" + TypeName(pointerType) + ")");
+}
+
+}  // namespace skidline

@@ -1,0 +1,70 @@
+#include "engine/math/math.h"
+
+namespace skidline {
+namespace {
+
+float PositiveDegrees(float radians) {
+    const float degrees = Repeat(radians * kRadToDeg, 360);
+    return degrees >= 360 ? 0 : degrees;
+}
+
+}  // namespace
+
+Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
+    const float distance = glm::distance(from, to);
+    return distance <= maxStep || distance == 0 ? to : from + (to - from) * (maxStep / distance);
+}
+
+Vec3 Normalized(Vec3 vector) {
+    const float length = glm::length(vector);
+    return length > 1e-5f ? vector / length : Vec3(0);
+}
+
+float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
+    const Vec3 normal = glm::cross(from, to);
+    const float angle = std::atan2(glm::length(normal), glm::dot(from, to)) * kRadToDeg;
+    return glm::dot(normal, axis) < 0 ? -angle : angle;
+}
+
+Quat AngleAxis(float degrees, Vec3 axis) {
+    return glm::angleAxis(degrees * kDegToRad, Normalized(axis));
+}
+
+Quat FromEuler(Vec3 degrees) {
+    const Vec3 radians = degrees * kDegToRad;
+    return glm::angleAxis(radians.y, kUp) * glm::angleAxis(radians.x, kRight) *
+           glm::angleAxis(radians.z, kForward);
+}
+
+Vec3 ToEuler(Quat rotation) {
+    const glm::mat3 axes = glm::mat3_cast(rotation);
+    const Vec3 right = axes[0], up = axes[1], forward = axes[2];
+    const float level = std::hypot(forward.x, forward.z);
+    const float pitch = PositiveDegrees(std::atan2(-forward.y, level));
+    // Pointing straight up or down, heading and roll turn about the same axis: call all of it heading.
+    if (level < 1e-4f) return {pitch, PositiveDegrees(std::atan2(-right.z, right.x)), 0};
+    return {pitch, PositiveDegrees(std::atan2(forward.x, forward.z)),
+            PositiveDegrees(std::atan2(right.y, up.y))};
+}
+
+Quat LookRotation(Vec3 forward, Vec3 up) {
+    const Vec3 z = Normalized(forward);
+    if (z == Vec3(0)) return {};
+    Vec3 x = Normalized(glm::cross(up, z));
+    if (x == Vec3(0)) x = Normalized(glm::cross(std::abs(z.y) > 0.9f ? kForward : kUp, z));
+    return glm::quat_cast(glm::mat3(x, glm::cross(z, x), z));
+}
+
+Mat4 ComposeMatrix(Vec3 position, Quat rotation, Vec3 scale) {
+    const glm::mat3 axes = glm::mat3_cast(rotation);
+    return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0),
+            Vec4(position, 1)};
+}
+
+Bounds Bounds::Transformed(const Mat4& matrix) const {
+    return {Vec3(matrix * Vec4(center, 1)), glm::abs(Vec3(matrix[0])) * extents.x +
+                                                glm::abs(Vec3(matrix[1])) * extents.y +
+                                                glm::abs(Vec3(matrix[2])) * extents.z};
+}
+
+}  // namespace skidline

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/scene_object.h"
+
+namespace skidline {
+
+struct RayHit {
+    Collider* collider = nullptr;
+    Vec3 point;
+    Vec3 normal;
+    float distance = 0;
+};
+
+namespace Physics {
+
+inline constexpr Vec3 kGravity{0, -9.81f, 0};
+
+/// Whether two layers meet at all, as solids or in triggers. Until told otherwise, all do.
+void SetLayersCollide(int a, int b, bool collide);
+
+/// The nearest solid collider along the ray, leaving out any that the ray starts inside.
+std::optional<RayHit> Raycast(const Ray& ray, float length, LayerMask layers = kAllLayers);
+
+}  // namespace Physics
+}  // namespace skidline

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/math/math.h"
+#include "engine/scene/component.h"
+
+namespace skidline {
+
+enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
+
+/// Lets the physics move its object, with the colliders at and below it that have no nearer body.
+///
+/// During a fixed step the object stands at its true pose; during the rest of the frame, at the pose that is
+/// drawn. Setting the object's pose at either time moves the body there.
+class RigidBody : public Component {
+public:
+    float mass = 1;
+    float linearDamping = 0;       ///< Per second.
+    float angularDamping = 0.05f;  ///< Per second; may exceed 1.
+    Vec3 centerOfMass;             ///< In the object's axes, unscaled.
+    bool useGravity = true;
+    bool isKinematic = false;  ///< Follows its object instead, and pushes others aside.
+    bool interpolate = true;
+
+    Vec3 velocity;
+    Vec3 angularVelocity;  ///< Radians a second, about world axes.
+
+    Vec3 VelocityAt(Vec3 worldPoint) const;
+    void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
+    void AddForceAt(Vec3 force, Vec3 worldPoint, ForceMode mode = ForceMode::Force);
+    void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
+    /// About the object's own axes.
+    void AddRelativeTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
+};
+
+}  // namespace skidline

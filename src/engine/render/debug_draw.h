@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/math/color.h"
+#include "engine/math/math.h"
+
+/// Lines that last one frame. They are drawn only after `SetVisible(true)`, and cost nothing otherwise.
+namespace skidline::DebugDraw {
+
+void SetVisible(bool visible);
+void Line(Vec3 from, Vec3 to, Color color);
+void Sphere(Vec3 center, float radius, Color color, bool solid);
+
+}  // namespace skidline::DebugDraw

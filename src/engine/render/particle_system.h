@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/color.h"
+#include "engine/math/curve.h"
+#include "engine/math/math.h"
+#include "engine/scene/component.h"
+
+namespace skidline {
+
+/// Emits small camera-facing shapes along its object's forward axis: smoke, sparks, flames, confetti.
+class ParticleSystem : public Component {
+public:
+    enum class Shape { Puff, Glow, Chip, Streak };
+    /// Each particle draws its own value.
+    struct Range {
+        float min, max;
+    };
+
+    Shape shape = Shape::Puff;
+    bool additive = false;
+    bool playOnEnable = false;
+    bool looping = true;
+    bool followsObject = false;  ///< Emitted particles move with the object instead of staying in the world.
+    float duration = 1;          ///< Seconds of emission, unless looping.
+    float rate = 20;             ///< Particles a second.
+    int burst = 0;               ///< Particles at the moment of `Play`.
+    Range lifetime{0.5f, 1};     ///< Seconds.
+    Range speed{1, 2};
+    Range size{0.5f, 1};
+    float spread = 20;  ///< Half-angle of the cone, degrees; 180 is every way.
+    float radius = 0;   ///< Of the ball that they start in.
+    float gravity = 0;  ///< Downward, units/s².
+    float drag = 0;     ///< Share of the speed lost a second.
+    Color startColor;
+    Color endColor = kWhite.WithAlpha(0);
+    Curve sizeOverLife{{0, 1}};
+
+    void Play();
+    /// Ends the emission; the particles live out their time.
+    void Stop();
+    bool IsPlaying() const;
+    /// One burst from a world pose, whether or not it is playing.
+    void Emit(int count, Vec3 position, Vec3 direction);
+};
+
+}  // namespace skidline

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/scene/scene_object.h"
+
+namespace skidline {
+
+namespace detail {
+const std::vector<Ref<Component>>& ComponentsOfType(const std::type_info& type, bool (*matches)(Component&));
+
+template <class T>
+const std::vector<Ref<Component>>& ComponentsOfType() {
+    return ComponentsOfType(typeid(T), [](Component& each) { return dynamic_cast<T*>(&each) != nullptr; });
+}
+
+inline bool IsFindable(const Component* component) {
+    return component && component->Object().IsActiveInHierarchy() && !component->IsBeingDestroyed();
+}
+}  // namespace detail
+
+/// The first `T` on an active object, or null. Indexed by type, so cheap enough for every frame.
+template <class T>
+T* Find() {
+    for (Component* component : detail::ComponentsOfType<T>()) {
+        if (detail::IsFindable(component)) return static_cast<T*>(component);
+    }
+    return nullptr;
+}
+
+/// Every `T` on an active object, enabled or not.
+template <class T>
+std::vector<T*> FindAll() {
+    std::vector<T*> found;
+    for (Component* component : detail::ComponentsOfType<T>()) {
+        if (detail::IsFindable(component)) found.push_back(static_cast<T*>(component));
+    }
+    return found;
+}
+
+/// The objects without a parent: those that survive scene loads, then the scene's own.
+std::vector<SceneObject*> TopLevelObjects();
+
+}  // namespace skidline

@@ -1,0 +1,264 @@
+#include "engine/scene/scene_graph.h"
+
+#include "engine/scene/find.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+
+namespace skidline {
+namespace {
+
+template <class T>
+std::unique_ptr<T> TakeOut(std::vector<std::unique_ptr<T>>& owners, const T& item) {
+    const auto place = std::ranges::find(owners, &item, &std::unique_ptr<T>::get);
+    auto taken = std::move(*place);
+    owners.erase(place);
+    return taken;
+}
+
+}  // namespace
+
+SceneGraph& SceneGraph::Current() {
+    return World::Current().Local<SceneGraph>();
+}
+
+SceneGraph::SceneGraph() {
+    persistent.activeInHierarchy = scene.activeInHierarchy = true;
+}
+
+SceneObject& SceneGraph::Create(std::string name, SceneObject* parent) {
+    SceneObject& owner = parent ? *parent : scene;
+    SceneObject& object = *owner.children.emplace_back(new SceneObject(std::move(name), &owner));
+    object.layer = owner.layer;
+    object.activeInHierarchy = owner.activeInHierarchy;
+    object.doomed = owner.doomed;
+    return object;
+}
+
+SceneObject& SceneGraph::Construct(const Template& source, SceneObject* parent) {
+    SceneObject& root = Create(source.Name(), parent);
+    root.origin = source;
+    root.underConstruction = true;
+    root.activeInHierarchy = false;
+    try {
+        source.Contents().recipe(root);
+    } catch (...) {
+        Doom(root);
+        throw;
+    }
+    return root;
+}
+
+SceneObject& SceneGraph::Finish(SceneObject& constructed) {
+    constructed.underConstruction = false;
+    Refresh(constructed);
+    return constructed;
+}
+
+SceneObject& SceneGraph::PrototypeOf(const Template& source) {
+    Ref<SceneObject>& prototype = prototypesByName[source.Name()];
+    if (!prototype) prototype = Finish(Construct(source, &prototypes));
+    return *prototype;
+}
+
+void SceneGraph::Adopt(Component& component) {
+    const auto [entry, isNewType] = indexesFor.try_emplace(typeid(component));
+    if (isNewType) {
+        for (auto& [type, index] : indexes) {
+            if (index.matches(component)) entry->second.push_back(&index);
+        }
+    }
+    for (TypeIndex* index : entry->second) {
+        ComponentList& members = index->members;
+        if (members.size() == members.capacity()) std::erase(members, nullptr);
+        members.emplace_back(component);
+    }
+    Refresh(component);
+}
+
+void SceneGraph::Move(SceneObject& object, SceneObject* newParent) {
+    SceneObject& owner = newParent ? *newParent : scene;
+    if (object.doomed) doomedObjects.emplace_back(object);  // It may be leaving the ancestor that doomed it.
+    owner.children.push_back(TakeOut(object.parent->children, object));
+    object.parent = &owner;
+    object.InvalidatePose();
+    if (owner.doomed) MarkDoomed(object);
+}
+
+void SceneGraph::KeepAcrossScenes(SceneObject& object) {
+    Move(object, &persistent);
+    Refresh(object);
+}
+
+void SceneGraph::UpdateActivity(SceneObject& object, ComponentList& changed) {
+    const bool isActive = object.active && !object.underConstruction && object.parent->activeInHierarchy;
+    if (isActive == object.activeInHierarchy) return;
+    object.activeInHierarchy = isActive;
+    for (const auto& component : object.components) {
+        if (!isActive) component->StopAllSequences();
+        changed.emplace_back(*component);
+    }
+    for (const auto& child : object.children) UpdateActivity(*child, changed);
+}
+
+void SceneGraph::Refresh(SceneObject& object) {
+    ComponentList changed;
+    UpdateActivity(object, changed);
+    for (Component* component : changed) Wake(*component);
+    for (Component* component : changed) Refresh(*component);
+}
+
+void SceneGraph::Wake(Component& component) {
+    if (component.created || component.doomed || !component.object->activeInHierarchy) return;
+    component.created = true;
+    Call(component, &Component::OnCreate);
+}
+
+void SceneGraph::Refresh(Component& component) {
+    Wake(component);
+    const bool shouldRun = component.enabled && component.object->activeInHierarchy && !component.doomed;
+    if (shouldRun == component.running) return;
+    component.running = shouldRun;
+    if (shouldRun && !component.started) unstarted.emplace_back(component);
+    Call(component, shouldRun ? &Component::OnEnable : &Component::OnDisable);
+}
+
+void SceneGraph::MarkDoomed(SceneObject& object) {
+    object.doomed = true;
+    for (const auto& component : object.components) component->doomed = true;
+    for (const auto& child : object.children) MarkDoomed(*child);
+}
+
+void SceneGraph::Doom(SceneObject& object) {
+    if (object.doomed) return;
+    MarkDoomed(object);
+    doomedObjects.emplace_back(object);
+}
+
+void SceneGraph::Doom(Component& component) {
+    if (component.doomed) return;
+    component.doomed = true;
+    doomedComponents.emplace_back(component);
+}
+
+void SceneGraph::DoomLater(SceneObject& object, float seconds) {
+    deadlines.push_back({object, Time::Now() + seconds});
+}
+
+void SceneGraph::Retire(Component& component) {
+    if (std::exchange(component.running, false)) Call(component, &Component::OnDisable);
+    if (std::exchange(component.created, false)) Call(component, &Component::OnDestroy);
+}
+
+void SceneGraph::DestroyDoomed() {
+    std::erase_if(deadlines, [this](const Deadline& deadline) {
+        if (deadline.object && deadline.time <= Time::Now()) Doom(*deadline.object);
+        return !deadline.object;
+    });
+
+    // The farewell callbacks may doom further objects.
+    while (!doomedObjects.empty() || !doomedComponents.empty()) {
+        const auto objects = std::exchange(doomedObjects, {});
+        const auto components = std::exchange(doomedComponents, {});
+
+        for (Component* component : components) {
+            if (component) Retire(*component);
+        }
+        for (SceneObject* object : objects) {
+            if (!object) continue;
+            for (Component* component : object->AllComponents(Include::Inactive)) Retire(*component);
+        }
+        for (Component* component : components) {
+            if (component) TakeOut(component->object->components, *component);
+        }
+        for (SceneObject* object : objects) {
+            if (object) TakeOut(object->parent->children, *object);
+        }
+    }
+}
+
+void SceneGraph::DoomChildren(SceneObject& root) {
+    for (const auto& child : root.children) Doom(*child);
+}
+
+void SceneGraph::ReplaceScene(const std::function<void()>& build) {
+    DoomChildren(scene);
+    DestroyDoomed();
+    for (auto& [type, index] : indexes) std::erase(index.members, nullptr);
+
+    scene.activeInHierarchy = false;
+    Guarded("building a scene", build);
+    scene.activeInHierarchy = true;
+
+    ComponentList built;
+    for (const auto& object : scene.children) UpdateActivity(*object, built);
+    for (Component* component : built) Wake(*component);
+    for (Component* component : built) Refresh(*component);
+}
+
+void SceneGraph::DestroyEverything() {
+    for (SceneObject* root : {&scene, &persistent, &prototypes}) {
+        DoomChildren(*root);
+        DestroyDoomed();
+    }
+}
+
+void SceneGraph::StartNewComponents() {
+    for (size_t i = 0; i < unstarted.size(); ++i) {  // An `OnStart` may add to the list.
+        Component* component = unstarted[i];
+        if (!component || component->started || !component->IsActiveAndEnabled()) continue;
+        component->started = true;
+        for (ComponentList* list : {&fixedStepList, &frameList, &lateFrameList})
+            list->emplace_back(component);
+        Call(*component, &Component::OnStart);
+    }
+    unstarted.clear();
+}
+
+void SceneGraph::CallEach(ComponentList& list, void (Component::*callback)(), std::uint8_t flag) {
+    for (Component* component : list) {
+        if (component && component->IsActiveAndEnabled()) Call(*component, callback);
+    }
+    std::erase_if(list,
+                  [flag](Component* component) { return !component || component->unusedCallbacks & flag; });
+}
+
+void SceneGraph::CallFocus(bool hasFocus) {
+    for (SceneObject* root : {&persistent, &scene}) {
+        for (Component* component : root->AllComponents(Include::Active)) {
+            if (component->IsActiveAndEnabled()) Call(*component, &Component::OnFocus, hasFocus);
+        }
+    }
+}
+
+const std::vector<Ref<Component>>& SceneGraph::ComponentsOfType(const std::type_info& type,
+                                                                bool (*matches)(Component&)) {
+    const auto [entry, isNew] = indexes.try_emplace(type, TypeIndex{matches, {}});
+    if (isNew) {
+        indexesFor.clear();
+        for (SceneObject* root : {&persistent, &scene}) {
+            for (Component* component : root->AllComponents(Include::Inactive)) {
+                if (matches(*component)) entry->second.members.emplace_back(component);
+            }
+        }
+    }
+    return entry->second.members;
+}
+
+std::vector<SceneObject*> SceneGraph::TopLevelObjects() const {
+    std::vector<SceneObject*> objects;
+    for (const SceneObject* root : {&persistent, &scene}) {
+        for (const auto& object : root->children) objects.push_back(object.get());
+    }
+    return objects;
+}
+
+const std::vector<Ref<Component>>& detail::ComponentsOfType(const std::type_info& type,
+                                                            bool (*matches)(Component&)) {
+    return SceneGraph::Current().ComponentsOfType(type, matches);
+}
+
+std::vector<SceneObject*> TopLevelObjects() {
+    return SceneGraph::Current().TopLevelObjects();
+}
+
+}  // namespace skidline

@@ -1,0 +1,178 @@
+#include "engine/scene/scene_object.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/base/errors.h"
+#include "engine/scene/scene_graph.h"
+
+namespace skidline {
+namespace {
+
+Vec3 DivideOrZero(Vec3 value, Vec3 divisor) {
+    const auto divide = [](float a, float b) { return std::abs(b) < 1e-12f ? 0 : a / b; };
+    return {divide(value.x, divisor.x), divide(value.y, divisor.y), divide(value.z, divisor.z)};
+}
+
+void CollectComponents(const SceneObject& object, Include include, std::vector<Component*>& found) {
+    for (const auto& component : object.Components()) found.push_back(component.get());
+    for (const auto& child : object.Children()) {
+        if (include == Include::Inactive || (child->IsActive() && !child->IsBeingDestroyed())) {
+            CollectComponents(*child, include, found);
+        }
+    }
+}
+
+}  // namespace
+
+SceneObject::SceneObject(std::string objectName, SceneObject* owner)
+    : name(std::move(objectName)), parent(owner) {}
+
+SceneObject::~SceneObject() = default;
+
+SceneObject& SceneObject::Create(std::string name) {
+    return SceneGraph::Current().Create(std::move(name), nullptr);
+}
+
+SceneObject& SceneObject::AddChild(std::string childName) {
+    return SceneGraph::Current().Create(std::move(childName), this);
+}
+
+void SceneObject::SetLayer(int value) {
+    layer = value;
+    ++worldPose.revision;
+}
+
+void SceneObject::SetLayerRecursively(int value) {
+    SetLayer(value);
+    for (const auto& child : children) child->SetLayerRecursively(value);
+}
+
+void SceneObject::SetActive(bool value) {
+    if (active == value) return;
+    active = value;
+    SceneGraph::Current().Refresh(*this);
+}
+
+void SceneObject::SetParent(SceneObject* newParent, Keep keep) {
+    if (newParent && newParent->IsWithin(*this)) throw std::logic_error(Path() + " cannot go below itself");
+    const CachedPose before = WorldPose();
+    SceneGraph& graph = SceneGraph::Current();
+    graph.Move(*this, newParent);
+    if (keep == Keep::WorldPose) {
+        SetPose(Vec3(before.matrix[3]), before.rotation);
+        SetLocalScale(DivideOrZero(before.scale, parent->WorldScale()));
+    }
+    graph.Refresh(*this);
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+    auto& siblings = parent->children;
+    const auto place = std::ranges::find(siblings, this, &std::unique_ptr<SceneObject>::get);
+    auto self = std::move(*place);
+    siblings.erase(place);
+    siblings.insert(siblings.begin() + std::clamp(index, 0, parent->ChildCount()), std::move(self));
+}
+
+SceneObject* SceneObject::FindDescendant(std::string_view descendantName) const {
+    for (const auto& child : children) {
+        if (child->name == descendantName) return child.get();
+        if (SceneObject* deeper = child->FindDescendant(descendantName)) return deeper;
+    }
+    return nullptr;
+}
+
+bool SceneObject::IsWithin(const SceneObject& ancestor) const {
+    return this == &ancestor || (parent && parent->IsWithin(ancestor));
+}
+
+std::string SceneObject::Path() const {
+    return Parent() ? parent->Path() + "/" + name : name;
+}
+
+Component& SceneObject::Attach(std::unique_ptr<Component> component) {
+    Component& added = *components.emplace_back(std::move(component));
+    added.object = this;
+    added.doomed = doomed;
+    SceneGraph::Current().Adopt(added);
+    return added;
+}
+
+std::vector<Component*> SceneObject::AllComponents(Include include) const {
+    std::vector<Component*> found;
+    CollectComponents(*this, include, found);
+    return found;
+}
+
+void SceneObject::ThrowMissing(const std::type_info& type) const {
+    throw std::logic_error(fmt::format("\"{}\" has no {}", Path(), TypeName(type)));
+}
+
+void SceneObject::SetLocalPosition(Vec3 position) {
+    localPosition = position;
+    InvalidatePose();
+}
+
+void SceneObject::SetLocalRotation(Quat rotation) {
+    localRotation = glm::normalize(rotation);  // An all-zero rotation becomes the identity.
+    InvalidatePose();
+}
+
+void SceneObject::SetLocalScale(Vec3 scale) {
+    localScale = scale;
+    InvalidatePose();
+}
+
+void SceneObject::SetPosition(Vec3 position) {
+    SetLocalPosition(Parent() ? parent->ToLocalPoint(position) : position);
+}
+
+void SceneObject::SetRotation(Quat rotation) {
+    SetLocalRotation(Parent() ? glm::conjugate(parent->Rotation()) * rotation : rotation);
+}
+
+void SceneObject::SetPose(Vec3 position, Quat rotation) {
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+Vec3 SceneObject::ToLocalPoint(Vec3 world) const {
+    const Vec3 inParent = Parent() ? parent->ToLocalPoint(world) : world;
+    return DivideOrZero(glm::conjugate(localRotation) * (inParent - localPosition), localScale);
+}
+
+void SceneObject::ComputeWorldPose() const {
+    worldPose = {ComposeMatrix(localPosition, localRotation, localScale), localRotation, localScale,
+                 worldPose.revision + 1, /*stale=*/false};
+    if (!Parent()) return;
+    const CachedPose& above = parent->WorldPose();
+    worldPose.matrix = above.matrix * worldPose.matrix;
+    worldPose.rotation = above.rotation * localRotation;
+    worldPose.scale *= above.scale;
+}
+
+void SceneObject::InvalidatePose() {
+    if (worldPose.stale) return;  // Then everything below is stale too.
+    worldPose.stale = true;
+    for (const auto& child : children) child->InvalidatePose();
+}
+
+void Destroy(SceneObject& object) {
+    SceneGraph::Current().Doom(object);
+}
+
+void Destroy(Component& component) {
+    SceneGraph::Current().Doom(component);
+}
+
+void Destroy(SceneObject& object, float seconds) {
+    SceneGraph::Current().DoomLater(object, seconds);
+}
+
+void KeepAcrossScenes(SceneObject& object) {
+    if (object.Parent()) object.SetParent(nullptr);
+    SceneGraph::Current().KeepAcrossScenes(object);
+}
+
+}  // namespace skidline

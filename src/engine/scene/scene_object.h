@@ -1,0 +1,211 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/math.h"
+#include "engine/scene/component.h"
+#include "engine/scene/template.h"
+
+namespace skidline {
+
+/// One bit for each of the 32 layers.
+using LayerMask = std::uint32_t;
+inline constexpr LayerMask kAllLayers = ~LayerMask{0};
+constexpr LayerMask MaskOf(int layer) {
+    return LayerMask{1} << layer;
+}
+
+/// What stays the same when an object changes its parent.
+enum class Keep { WorldPose, LocalPose };
+/// Whether a search below an object enters inactive objects.
+enum class Include { Active, Inactive };
+
+/// A named node of the scene with a pose. It owns its components and children; everyone else holds a `Ref`.
+class SceneObject final : public Tracked {
+public:
+    /// A new object at the top of the scene.
+    static SceneObject& Create(std::string name);
+    ~SceneObject() override;
+
+    std::string name;
+
+    /// Selects what it collides with and which cameras see it. A new child starts on its parent's layer.
+    int Layer() const { return layer; }
+    void SetLayer(int value);
+    void SetLayerRecursively(int value);
+
+    bool IsActive() const { return active; }
+    bool IsActiveInHierarchy() const { return activeInHierarchy; }
+    /// Runs the `OnCreate`, `OnEnable` and `OnDisable` calls that follow before it returns.
+    void SetActive(bool value);
+    bool IsBeingDestroyed() const { return doomed; }
+
+    /// The template that it was built from; empty for its children and for hand-built objects.
+    const Template& Origin() const { return origin; }
+
+    // Hierarchy
+
+    SceneObject& AddChild(std::string childName);
+    SceneObject* Parent() const { return parent && parent->parent ? parent : nullptr; }
+    /// Null moves it to the top of the scene.
+    void SetParent(SceneObject* newParent, Keep keep = Keep::WorldPose);
+    const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children; }
+    int ChildCount() const { return static_cast<int>(children.size()); }
+    SceneObject& Child(int index) const { return *children.at(index); }
+    /// Later siblings are drawn over earlier ones in the interface. The index is clamped.
+    void SetSiblingIndex(int index);
+    /// The first object of that name anywhere below, active or not.
+    SceneObject* FindDescendant(std::string_view descendantName) const;
+    /// True for the object itself too.
+    bool IsWithin(const SceneObject& ancestor) const;
+    /// "Canvas/Garage/Close"
+    std::string Path() const;
+
+    // Components
+
+    /// On an active object, `OnCreate` and `OnEnable` run before this returns. To wire fields first, build
+    /// the object in a `Template` or a scene.
+    template <class T, class... Args>
+    T& Add(Args&&... args) {
+        return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+    }
+
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+
+    template <class T>
+    T* Get() const {
+        for (const auto& component : components) {
+            if (T* match = dynamic_cast<T*>(component.get())) return match;
+        }
+        return nullptr;
+    }
+
+    /// Like `Get`, but throws when there is none.
+    template <class T>
+    T& Require() const {
+        T* match = Get<T>();
+        if (!match) ThrowMissing(typeid(T));
+        return *match;
+    }
+
+    /// On this object or the nearest ancestor that has one.
+    template <class T>
+    T* GetInParent() const {
+        for (const SceneObject* object = this; object; object = object->Parent()) {
+            if (T* match = object->Get<T>()) return match;
+        }
+        return nullptr;
+    }
+
+    /// On this object and below, in hierarchy order.
+    template <class T>
+    std::vector<T*> GetAllInChildren(Include include = Include::Active) const {
+        std::vector<T*> matches;
+        for (Component* component : AllComponents(include)) {
+            if (T* match = dynamic_cast<T*>(component)) matches.push_back(match);
+        }
+        return matches;
+    }
+
+    template <class T>
+    T* GetInChildren(Include include = Include::Active) const {
+        for (Component* component : AllComponents(include)) {
+            if (T* match = dynamic_cast<T*>(component)) return match;
+        }
+        return nullptr;
+    }
+
+    // Pose, relative to the parent
+
+    Vec3 LocalPosition() const { return localPosition; }
+    Quat LocalRotation() const { return localRotation; }
+    Vec3 LocalEuler() const { return ToEuler(localRotation); }
+    Vec3 LocalScale() const { return localScale; }
+    void SetLocalPosition(Vec3 position);
+    void SetLocalRotation(Quat rotation);
+    void SetLocalEuler(Vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
+    void SetLocalScale(Vec3 scale);
+
+    // Pose in the world
+
+    Vec3 Position() const { return Vec3(LocalToWorld()[3]); }
+    Quat Rotation() const { return WorldPose().rotation; }
+    Vec3 Euler() const { return ToEuler(Rotation()); }
+    /// The product of the scales down to this object; exact unless a stretched parent has a turned child.
+    Vec3 WorldScale() const { return WorldPose().scale; }
+    void SetPosition(Vec3 position);
+    void SetRotation(Quat rotation);
+    void SetEuler(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
+    void SetPose(Vec3 position, Quat rotation);
+    void LookAt(Vec3 target) { SetRotation(LookRotation(target - Position())); }
+
+    Vec3 Right() const { return Rotation() * kRight; }
+    Vec3 Up() const { return Rotation() * kUp; }
+    Vec3 Forward() const { return Rotation() * kForward; }
+
+    const Mat4& LocalToWorld() const { return WorldPose().matrix; }
+    Vec3 ToWorldPoint(Vec3 local) const { return Vec3(LocalToWorld() * Vec4(local, 1)); }
+    /// An axis scaled to zero gives 0.
+    Vec3 ToLocalPoint(Vec3 world) const;
+    Vec3 ToWorldDirection(Vec3 local) const { return Rotation() * local; }
+    Vec3 ToLocalDirection(Vec3 world) const { return glm::conjugate(Rotation()) * world; }
+
+    /// Changes whenever the world pose or the layer may have, for those who cache something derived from
+    /// them.
+    unsigned Revision() const { return WorldPose().revision; }
+
+private:
+    friend class SceneGraph;
+
+    struct CachedPose {
+        Mat4 matrix;
+        Quat rotation;
+        Vec3 scale{1};
+        unsigned revision = 0;
+        bool stale = true;
+    };
+
+    SceneObject(std::string objectName, SceneObject* owner);
+
+    Component& Attach(std::unique_ptr<Component> component);
+    std::vector<Component*> AllComponents(Include include) const;
+    [[noreturn]] void ThrowMissing(const std::type_info& type) const;
+
+    const CachedPose& WorldPose() const {
+        if (worldPose.stale) ComputeWorldPose();
+        return worldPose;
+    }
+    void ComputeWorldPose() const;
+    void InvalidatePose();
+
+    SceneObject* parent;  ///< Top-level objects hang under one of the scene graph's hidden roots.
+    std::vector<std::unique_ptr<SceneObject>> children;
+    std::vector<std::unique_ptr<Component>> components;
+    Template origin;
+
+    Vec3 localPosition;
+    Quat localRotation;
+    Vec3 localScale{1};
+    mutable CachedPose worldPose;
+
+    int layer = 0;
+    bool active = true;
+    bool activeInHierarchy = false;
+    bool underConstruction = false;
+    bool doomed = false;
+};
+
+/// Takes it out of lookups and callbacks at once, and frees it at the frame's end.
+void Destroy(SceneObject& object);
+void Destroy(Component& component);
+/// The same after `seconds` of scaled time.
+void Destroy(SceneObject& object, float seconds);
+
+/// Moves it to the top level, where it survives scene loads with everything below it.
+void KeepAcrossScenes(SceneObject& object);
+
+}  // namespace skidline

@@ -1,0 +1,116 @@
+#include "driver/stage.h"
+
+#include <cstdlib>
+
+#include "engine/scene/scenes.h"
+
+namespace skidline::test {
+namespace {
+
+std::filesystem::path MakeTemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "skidline-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make " + pattern);
+    return pattern;
+}
+
+bool Contains(std::string_view text, std::string_view piece) {
+    return text.find(piece) != std::string_view::npos;
+}
+
+}  // namespace
+
+Stage::Stage(std::uint64_t seed)
+    : logListener([this](Log::Level level, std::string_view text) {
+          log.push_back({level, std::string(text)});
+      }),
+      dataFolder(MakeTemporaryFolder()),
+      nextSeed(seed) {
+    Stage::Restart();
+}
+
+Stage::~Stage() {
+    session.reset();
+    CheckErrors();
+    std::error_code ignored;
+    std::filesystem::remove_all(dataFolder, ignored);
+}
+
+void Stage::Restart() {
+    session.reset();
+    session.emplace(dataFolder, clock, nextSeed++);
+}
+
+void Stage::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        clock.now += std::chrono::round<Ticks>(std::chrono::duration<double>(frameSeconds));
+        session->world.RunFrame(frameSeconds);
+    }
+}
+
+void Stage::Wait(float seconds) {
+    Step(static_cast<int>(std::lround(seconds / frameSeconds)));
+}
+
+void Stage::WaitUntil(const std::function<bool()>& condition, float atMostSeconds) {
+    for (double waited = 0; !condition(); waited += frameSeconds) {
+        if (waited > atMostSeconds) {
+            throw std::runtime_error(fmt::format("Still waiting after {} s, in the scene \"{}\"",
+                                                 atMostSeconds, Scenes::Current().ActiveName()));
+        }
+        Step();
+    }
+}
+
+void Stage::MoveClock(Ticks by) {
+    clock.now += by;
+    Step();
+}
+
+void Stage::Press(Key key) {
+    Hold(key);
+    Release(key);
+}
+
+void Stage::Hold(Key key) {
+    Input::Current().Send(Input::KeyEvent{key, true});
+    Step();
+}
+
+void Stage::Release(Key key) {
+    Input::Current().Send(Input::KeyEvent{key, false});
+    Step();
+}
+
+void Stage::SetFocus(bool hasFocus) {
+    session->world.SetFocus(hasFocus);
+    Step();
+}
+
+void Stage::ExpectError(std::string text) {
+    expectedErrors.push_back(std::move(text));
+}
+
+int Stage::CountLogged(std::string_view text) const {
+    return static_cast<int>(
+        std::ranges::count_if(log, [&](const LogLine& line) { return Contains(line.text, text); }));
+}
+
+void Stage::CheckErrors() const {
+    std::map<std::string, int> errors;
+    for (const LogLine& line : log) {
+        if (line.level == Log::Level::Error) ++errors[line.text];
+    }
+    for (const auto& error : errors) {
+        if (std::ranges::none_of(expectedErrors,
+                                 [&](const auto& piece) { return Contains(error.first, piece); })) {
+            ADD_FAILURE() << "Unexpected error, logged " << error.second << " times: " << error.first;
+        }
+    }
+    for (const std::string& piece : expectedErrors) {
+        if (std::ranges::none_of(errors, [&](const auto& error) { return Contains(error.first, piece); })) {
+            ADD_FAILURE() << "No error was logged that contains: " << piece;
+        }
+    }
+}
+
+}  // namespace skidline::test

@@ -1,0 +1,149 @@
+#include "driver/stage.h"
+#include "engine/base/event.h"
+#include "engine/scene/scenes.h"
+
+namespace skidline::test {
+namespace {
+
+using testing::ElementsAre;
+using Diary = std::vector<std::string>;
+
+/// Writes down its callbacks.
+class Witness : public Component {
+public:
+    Witness(Diary& shared, std::string ownName) : diary(shared), name(std::move(ownName)) {}
+    std::function<void()> whenCreated = [] {};
+
+private:
+    void OnCreate() override {
+        Note("create");
+        whenCreated();
+    }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnFixedStep() override { Note("step"); }
+    void OnFrame() override { Note("frame"); }
+    void OnLateFrame() override { Note("late"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+    void Note(const char* callback) { diary.push_back(name + " " + callback); }
+
+    Diary& diary;
+    std::string name;
+};
+
+class Plain : public Component {};
+class Special : public Plain {};
+
+TEST(Scene, CallsBackInTheOrderOfAFrame) {
+    Diary diary;
+    Stage stage;
+    stage.frameSeconds = 0.025f;
+    Scenes::Current().Add("Pair", [&] {
+        SceneObject::Create("A").Add<Witness>(diary, "a");
+        SceneObject::Create("B").Add<Witness>(diary, "b");
+    });
+    Scenes::Current().LoadNow("Pair");
+    stage.Step();
+    Destroy(Find<Witness>()->Object());
+    stage.Step();
+
+    EXPECT_THAT(diary, ElementsAre("a create", "b create", "a enable", "b enable", "a start", "b start",
+                                   "a step", "b step", "a frame", "b frame", "a late", "b late", "b step",
+                                   "b frame", "b late", "a disable", "a destroy"));
+}
+
+TEST(Scene, AnObjectDestroyedAsItIsCreatedNeverStarts) {
+    Diary diary;
+    Stage stage;
+    const Template twin("Twin", [&](SceneObject& root) {
+        root.Add<Witness>(diary, "twin").whenCreated = [&root] { Destroy(root); };
+    });
+
+    twin.Prototype();
+    const Ref<SceneObject> copy = Instantiate(twin);
+    EXPECT_TRUE(copy);
+    stage.Step();
+
+    EXPECT_FALSE(copy);
+    EXPECT_THAT(diary, ElementsAre("twin create", "twin destroy"));
+}
+
+TEST(Scene, AnExceptionEndsOnlyItsCallback) {
+    Diary diary;
+    Stage stage;
+    stage.ExpectError("empty reference");
+    Instantiate(Template("Broken", [&](SceneObject& root) {
+        root.Add<Witness>(diary, "a").whenCreated = [] { Ref<SceneObject>()->SetActive(true); };
+        root.Add<Witness>(diary, "b");
+    }));
+
+    EXPECT_THAT(diary, ElementsAre("a create", "b create", "a enable", "b enable"));
+}
+
+TEST(Scene, ALoadWaitsTwoFramesAndSparesOnlyWhatIsKept) {
+    Stage stage;
+    Scenes::Current().Add("Next", [] {});
+    const Ref<Plain> lost = SceneObject::Create("Lost").Add<Plain>();
+    const Ref<Plain> kept = SceneObject::Create("Kept").AddChild("Child").Add<Plain>();
+    KeepAcrossScenes(*kept->Object().Parent());
+
+    Scenes::Current().Load(0);
+    stage.Step(2);
+    EXPECT_TRUE(lost);
+    stage.Step();
+
+    EXPECT_FALSE(lost);
+    EXPECT_THAT(FindAll<Plain>(), ElementsAre(kept.Get()));
+}
+
+TEST(Scene, LookupSeesActiveObjectsAndDerivedTypes) {
+    Stage stage;
+    EXPECT_EQ(Find<Plain>(), nullptr);
+    SceneObject& parent = SceneObject::Create("Parent");
+    Special& special = parent.AddChild("Child").Add<Special>();
+    EXPECT_EQ(Find<Plain>(), &special);
+
+    parent.SetActive(false);
+    EXPECT_EQ(Find<Plain>(), nullptr);
+    EXPECT_EQ(Find<Special>(), nullptr);
+}
+
+TEST(Scene, AChildKeepsItsWorldPoseUnderATurnedAndScaledParent) {
+    Stage stage;
+    SceneObject& parent = SceneObject::Create("Parent");
+    parent.SetPose({10, 0, 0}, FromEuler({0, 90, 0}));
+    parent.SetLocalScale(Vec3(2));
+    SceneObject& child = SceneObject::Create("Child");
+    child.SetPose({14, 0, 0}, FromEuler({20, 120, 340}));
+
+    child.SetParent(&parent);
+
+    EXPECT_LT(glm::distance(child.LocalPosition(), Vec3(0, 0, 2)), 1e-4f);
+    EXPECT_LT(glm::distance(child.LocalEuler(), Vec3(20, 30, 340)), 1e-2f);
+    parent.SetPosition({0, 5, 0});
+    EXPECT_LT(glm::distance(child.Position(), Vec3(4, 5, 0)), 1e-4f);
+}
+
+TEST(Events, BearChangesWhileBeingRaised) {
+    Diary diary;
+    Event<int> event;
+    auto doomed = std::make_unique<Tracked>();
+    Tracked leaver;
+    event.Subscribe([&](int value) {
+        diary.push_back(fmt::format("first {}", value));
+        doomed.reset();
+        event.Unsubscribe(&leaver);
+        if (value == 1) event.Subscribe([&](int) { diary.emplace_back("newcomer"); });
+    });
+    event.Subscribe(doomed.get(), [&](int) { diary.emplace_back("dead"); });
+    event.Subscribe(&leaver, [&](int) { diary.emplace_back("left"); });
+
+    event.Raise(1);
+    event.Raise(2);
+
+    EXPECT_THAT(diary, ElementsAre("first 1", "first 2", "newcomer"));
+}
+
+}  // namespace
+}  // namespace skidline::test

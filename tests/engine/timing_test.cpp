@@ -1,0 +1,124 @@
+#include "driver/stage.h"
+#include "engine/tween/tween.h"
+
+namespace skidline::test {
+namespace {
+
+class Actor : public Component {};
+
+Sequence CountAfter(std::function<Wait()> wait, int* count) {
+    co_await wait();
+    ++*count;
+}
+
+Sequence CountAround(std::function<void()> action, int* count) {
+    co_await NextFrame();
+    action();
+    ++*count;
+    co_await Until([] { return true; });
+    ++*count;
+}
+
+Sequence Nest(Sequence inner, int* count) {
+    co_await inner;
+    *count += 10;
+}
+
+TEST(Sequences, OnlyRealTimeWaitsEndWhileTheGameIsPaused) {
+    Stage stage;
+    Actor& actor = SceneObject::Create("Actor").Add<Actor>();
+    int scaled = 0, real = 0, steps = 0, atOnce = 0;
+    actor.StartSequence(CountAfter([] { return Seconds(1); }, &scaled));
+    actor.StartSequence(CountAfter([] { return RealSeconds(1); }, &real));
+    actor.StartSequence(CountAfter(NextFixedStep, &steps));
+    actor.StartSequence(CountAfter([] { return While([] { return false; }); }, &atOnce));
+    EXPECT_EQ(atOnce, 1);
+
+    Time::SetScale(0);
+    stage.Step(59);
+    EXPECT_EQ(real, 0);
+    stage.Step();
+    EXPECT_EQ(std::tuple(scaled, real, steps), std::tuple(0, 1, 0));
+
+    Time::SetScale(1);
+    stage.Wait(1);
+    EXPECT_EQ(std::tuple(scaled, real, steps), std::tuple(1, 1, 1));
+}
+
+TEST(Sequences, RunOnToTheNextWaitAfterEndingTheirOwnObject) {
+    const std::function<void(SceneObject&)> endings[] = {
+        [](SceneObject& object) { Destroy(object); },
+        [](SceneObject& object) { object.SetActive(false); },
+        [](SceneObject& object) {
+            object.SetActive(false);
+            object.SetActive(true);
+        },
+    };
+    for (const auto& ending : endings) {
+        Stage stage;
+        Actor& actor = SceneObject::Create("Actor").Add<Actor>();
+        int count = 0;
+        const auto handle =
+            actor.StartSequence(Nest(CountAround([&] { ending(actor.Object()); }, &count), &count));
+
+        stage.Step(5);
+
+        EXPECT_EQ(count, 1);
+        EXPECT_FALSE(handle.IsRunning());
+    }
+}
+
+TEST(Sequences, ANestedOneReturnsToItsCallerUnlessItThrows) {
+    Stage stage;
+    stage.ExpectError("out of fuel");
+    Actor& actor = SceneObject::Create("Actor").Add<Actor>();
+    int sound = 0, broken = 0;
+    actor.StartSequence(Nest(CountAround([] { throw std::runtime_error("out of fuel"); }, &broken), &broken));
+    actor.StartSequence(Nest(CountAround([] {}, &sound), &sound));
+
+    stage.Step(3);
+
+    EXPECT_EQ(std::pair(sound, broken), std::pair(12, 0));
+}
+
+TEST(Tweens, ASequenceStartsEachStepFromWhereTheLastEnded) {
+    Stage stage;
+    SceneObject& box = SceneObject::Create("Box");
+    int completions = 0;
+    Time::SetScale(0);
+    TweenLocalPosition(box, {9, 9, 9}, 0.1f);
+    TweenSequence(box)
+        .Append(TweenScale(box, Vec3(3), 0.5f))
+        .AppendInterval(0.5f)
+        .Append(TweenScale(box, Vec3(2), 1).SetEase(Ease::Linear))
+        .OnRealTime()
+        .OnComplete([&] { ++completions; });
+
+    stage.Wait(1.5f);
+    EXPECT_NEAR(box.LocalScale().x, 2.5f, 1e-3f);
+    stage.Wait(1);
+
+    EXPECT_EQ(box.LocalScale(), Vec3(2));
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(box.LocalPosition(), Vec3(0));
+}
+
+TEST(Tweens, LoopUntilTheirTargetDies) {
+    Stage stage;
+    SceneObject& box = SceneObject::Create("Box");
+    float value = 0;
+    const Tween tween = TweenField(box, value, 1, 1)
+                            .SetEase(Ease::Linear)
+                            .SetLoops(Tween::kForever, Tween::Loop::BackAndForth);
+
+    stage.Wait(1.25f);
+    EXPECT_NEAR(value, 0.75f, 1e-3f);
+    Destroy(box);
+    stage.Wait(0.5f);
+
+    EXPECT_FALSE(tween.IsPlaying());
+    EXPECT_GT(value, 0.7f);
+}
+
+}  // namespace
+}  // namespace skidline::test
