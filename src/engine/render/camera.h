@@ -18,6 +18,11 @@ public:
     LayerMask visibleLayers = kAllLayers;
     bool drawsToScreen = true;
 
+    /// From the world to the camera's own space; the object's scale plays no part.
+    Mat4 ViewMatrix() const;
+    /// `aspect` is the picture's width over its height.
+    Mat4 ProjectionMatrix(float aspect) const;
+
     /// Pixels from the bottom left in x and y; z is the distance in front of the camera.
     Vec3 WorldToScreen(Vec3 point) const;
     Ray ScreenToRay(Vec2 pixel) const;

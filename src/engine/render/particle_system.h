@@ -29,20 +29,57 @@ public:
     Range lifetime{0.5f, 1};     ///< Seconds.
     Range speed{1, 2};
     Range size{0.5f, 1};
-    float spread = 20;  ///< Half-angle of the cone, degrees; 180 is every way.
-    float radius = 0;   ///< Of the ball that they start in.
-    float gravity = 0;  ///< Downward, units/s².
-    float drag = 0;     ///< Share of the speed lost a second.
+    float spread = 20;          ///< Half-angle of the cone, degrees; 180 is every way.
+    float radius = 0;           ///< Of the ball that they start in.
+    float gravity = 0;          ///< Downward, units/s².
+    float drag = 0;             ///< Share of the speed lost a second.
+    float inheritVelocity = 0;  ///< Share of the object's velocity that its stream of particles starts with.
     Color startColor;
     Color endColor = kWhite.WithAlpha(0);
     Curve sizeOverLife{{0, 1}};
 
+    /// Does nothing while it is playing. Disabling it stops it and removes its particles.
     void Play();
     /// Ends the emission; the particles live out their time.
     void Stop();
     bool IsPlaying() const;
     /// One burst from a world pose, whether or not it is playing.
     void Emit(int count, Vec3 position, Vec3 direction);
+
+    /// A particle as it is now, in the world.
+    struct Particle {
+        Vec3 position;
+        Vec3 velocity;
+        float size;   ///< Across.
+        float angle;  ///< Degrees.
+        Color color;
+    };
+    /// Worked out from each particle's birth when asked, so that particles cost nothing while nobody looks.
+    std::vector<Particle> LiveParticles() const;
+    bool HasLiveParticles() const;
+
+private:
+    struct Birth {
+        double time;
+        Vec3 position, velocity;  ///< In the object's unscaled space if it `followsObject`.
+        float lifetime, size, angle;
+    };
+    struct Emitters;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void StartEmission();
+    void EmitStream();
+    void Spawn(Vec3 position, Quat aim, Vec3 carriedVelocity, float age);
+
+    std::vector<Birth> births;
+    double lastDeath = 0;
+    float emissionSeconds = 0;
+    float owed = 0;  ///< The fraction of a particle that the stream has built up.
+    Vec3 lastPosition;
+    bool playing = false;
+    bool listed = false;
 };
 
 }  // namespace skidline

@@ -1,0 +1,74 @@
+#include "driver/stage.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/skid_marks.h"
+#include "engine/render/trail_renderer.h"
+
+namespace skidline::test {
+namespace {
+
+TEST(Particles, AStreamEndsAfterItsDurationAndLeavesTheRulesDiceAlone) {
+    Stage stage;
+    auto& smoke = SceneObject::Create("Smoke").Add<ParticleSystem>();
+    smoke.looping = false;
+    smoke.burst = 5;
+    smoke.lifetime = {2, 2};
+    Dice untouched = Random();
+
+    smoke.Play();
+    stage.Wait(1.5f);
+    EXPECT_FALSE(smoke.IsPlaying());
+    EXPECT_NEAR(smoke.LiveParticles().size(), 25, 1);
+    stage.Wait(1.6f);
+    EXPECT_FALSE(smoke.HasLiveParticles());
+    EXPECT_EQ(Random().Value(), untouched.Value());
+}
+
+TEST(Particles, FallAndStayInTheWorldUnlessTheyFollowTheObject) {
+    for (const bool follows : {false, true}) {
+        Stage stage;
+        auto& chips = SceneObject::Create("Chips").Add<ParticleSystem>();
+        chips.followsObject = follows;
+        chips.lifetime = chips.speed = {3, 3};
+        chips.spread = 0;
+        chips.gravity = 10;
+        chips.Emit(1, Vec3(0), kRight);
+        chips.Object().SetPosition({0, 0, 50});
+        stage.Wait(1);
+        EXPECT_LT(glm::distance(chips.LiveParticles().at(0).position, Vec3(3, -5, follows ? 50 : 0)), 0.01f);
+    }
+}
+
+TEST(Trails, BreakAtATeleportAndFadeAway) {
+    Stage stage;
+    auto& trail = SceneObject::Create("Trail").Add<TrailRenderer>();
+    for (const float z : {0.0f, 1.0f, 90.0f}) {
+        trail.Object().SetPosition({0, 0, z});
+        stage.Step();
+    }
+    EXPECT_TRUE(trail.Points().at(1).joined);
+    EXPECT_FALSE(trail.Points().at(2).joined);
+    trail.emitting = false;
+    stage.Wait(0.4f);
+    EXPECT_TRUE(trail.Points().empty());
+}
+
+TEST(SkidMarkStrips, RefuseBadIntensitiesAndNeverJoinAReusedSegment) {
+    Stage stage;
+    auto& marks = SceneObject::Create("Marks").Add<SkidMarks>();
+    EXPECT_EQ(marks.AddSkidMark(Vec3(0), kUp, std::nanf(""), -1), -1);
+    EXPECT_EQ(marks.AddSkidMark(Vec3(0), kUp, -0.1f, -1), -1);
+    EXPECT_TRUE(marks.Segments().empty());
+
+    const int abandoned = marks.AddSkidMark(Vec3(0), kUp, 1, -1);
+    for (int step = 0, end = -1; step < 5000; ++step) end = marks.AddSkidMark({5, 0, step % 2}, kUp, 3, end);
+    marks.AddSkidMark(Vec3(0), kUp, 1, abandoned);
+
+    EXPECT_LT(marks.Segments().size(), 5000U);
+    for (const auto& segment : marks.Segments()) {
+        ASSERT_EQ(segment.start.center.x, segment.end.center.x);
+        ASSERT_LE(segment.end.opacity, 1);
+    }
+}
+
+}  // namespace
+}  // namespace skidline::test
