@@ -1,9 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 
 namespace skidline {
+
+class UiRect;
 
 struct Padding {
     float left = 0, right = 0, top = 0, bottom = 0;
@@ -14,19 +18,39 @@ class LayoutGroup : public Component {
 public:
     Padding padding;
     Vec2 alignment{0.5f};  ///< Where the children sit in spare room, (0, 0) bottom left to (1, 1) top right.
-    bool fitsContent = false;  ///< Resizes its own rectangle around them.
+    bool fitsContent = false;  ///< Resizes its own rectangle around them, on the axes that do not stretch.
+
+    /// Places them now.
+    void Arrange();
+
+private:
+    /// Sizes the children if the layout does that, and returns the size of the block that they form.
+    virtual Vec2 Measure(const std::vector<UiRect*>& children, Vec2 room) const = 0;
+    /// Each child's bottom left corner, from the block's.
+    virtual std::vector<Vec2> Corners(const std::vector<UiRect*>& children, Vec2 block) const = 0;
 };
+
+/// Makes the layout on the parent leave this object alone: a backdrop, a badge.
+class LayoutIgnore : public Component {};
 
 /// Left to right, each child at its own size.
 class RowLayout : public LayoutGroup {
 public:
     float spacing = 0;
+
+private:
+    Vec2 Measure(const std::vector<UiRect*>& children, Vec2 room) const override;
+    std::vector<Vec2> Corners(const std::vector<UiRect*>& children, Vec2 block) const override;
 };
 
 /// Top to bottom, each child at its own size.
 class ColumnLayout : public LayoutGroup {
 public:
     float spacing = 0;
+
+private:
+    Vec2 Measure(const std::vector<UiRect*>& children, Vec2 room) const override;
+    std::vector<Vec2> Corners(const std::vector<UiRect*>& children, Vec2 block) const override;
 };
 
 /// Rows of equal cells, from the top left.
@@ -35,9 +59,15 @@ public:
     Vec2 cellSize{100};
     Vec2 spacing;
     int columns = 0;  ///< 0: as many as fit.
+
+private:
+    Vec2 Measure(const std::vector<UiRect*>& children, Vec2 room) const override;
+    std::vector<Vec2> Corners(const std::vector<UiRect*>& children, Vec2 block) const override;
 };
 
 /// Lays out every canvas now rather than before this frame's drawing.
 void UpdateLayout();
+/// The same for one tree, active or not, as when a recipe needs the sizes of what it has just built.
+void UpdateLayout(SceneObject& root);
 
 }  // namespace skidline
