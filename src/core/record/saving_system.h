@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "core/record/savings_for_sdks.h"
+
+/// The save file in the data folder.
+namespace skidline::SavingSystem {
+
+inline constexpr std::string_view FileName = "/savingsRelease2602.json";
+
+/// Replaces the file in one step. A failure is logged and leaves the old file whole.
+void SaveData(const SavingsForSDKs& record);
+
+/// Nothing when the file is missing, empty or damaged. A damaged one is kept as a copy; if that fails,
+/// `SaveData` leaves it alone.
+std::optional<SavingsForSDKs> LoadSavings();
+
+}  // namespace skidline::SavingSystem

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/data_files.h"
+
+namespace skidline {
+
+/// A data file that is read once and then rewritten whole, and never lost: one that cannot be used is kept as
+/// a copy, and if that fails it is not overwritten. Failures are logged, not thrown.
+class StoredFile {
+public:
+    StoredFile(DataFiles& folder, std::string fileName) : files(folder), name(std::move(fileName)) {}
+
+    /// Hands the text to `parse`, which throws if it is damaged. False for that, and for a missing or empty
+    /// file.
+    bool Load(const std::function<void(const std::string& text)>& parse);
+    bool Store(std::string_view text);
+
+private:
+    void SetAside(std::string_view problem);
+
+    DataFiles& files;
+    std::string name;
+    bool mustNotOverwrite = false;
+};
+
+}  // namespace skidline
