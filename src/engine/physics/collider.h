@@ -9,12 +9,16 @@ namespace skidline {
 
 class RigidBody;
 
+/// What a collider is made of, for the sounds and sparks of `ImpactEffects`.
+enum class SurfaceMaterial { Stone, Metal, Rubber, Soft };
+
 /// A solid shape or a trigger volume, on its own object's layer. Without a body at or above it, it is static.
 class Collider : public Component {
 public:
     bool isTrigger = false;
     float friction = 0.6f;  ///< Two colliders' values multiply.
     float bounciness = 0;
+    SurfaceMaterial material = SurfaceMaterial::Stone;
 
     RigidBody* Body() const;
     Bounds WorldBounds() const;

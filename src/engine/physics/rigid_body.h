@@ -14,9 +14,11 @@ enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 class RigidBody : public Component {
 public:
     float mass = 1;
-    float linearDamping = 0;       ///< Per second.
-    float angularDamping = 0.05f;  ///< Per second; may exceed 1.
-    Vec3 centerOfMass;             ///< In the object's axes, unscaled.
+    float linearDamping = 0;        ///< Per second.
+    float angularDamping = 0.05f;   ///< Per second; may exceed 1.
+    Vec3 centerOfMass;              ///< In the object's axes, unscaled.
+    Vec3 inertiaScale{1};           ///< Multiplies its reluctance to turn about its own axes.
+    float maxAngularVelocity = 20;  ///< Radians a second.
     bool useGravity = true;
     bool isKinematic = false;  ///< Follows its object instead, and pushes others aside.
     bool interpolate = true;
