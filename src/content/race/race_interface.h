@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/template.h"
+
+namespace skidline {
+
+class MainMenuUI;
+
+/// The `RaceController` with its HUDs, driving controls, coins and pause window; all but `carArrows`.
+Template RaceControllerTemplate();
+
+/// Adds the countdown and the first race's hints to the scene that is being built.
+MainMenuUI& AddRaceOverlay();
+
+}  // namespace skidline

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "content/ui/place.h"
+
+namespace skidline {
+
+class LoadingScreen;
+
+/// Adds the overlay that covers scene changes, hidden and in front of every other canvas.
+LoadingScreen& AddLoadingOverlay();
+
+/// The overlay's picture, which covers the parent and catches every touch.
+SceneObject& AddLoadingPicture(kit::Node parent);
+
+}  // namespace skidline
