@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -100,11 +101,25 @@ bool JsonAsset::As() const {
 
 template <>
 int JsonAsset::As() const {
-    if (!node->value->is_number_integer() ||
-        std::abs(node->value->get<double>()) > std::numeric_limits<int>::max()) {
+    if (!node->value->is_number_integer() || node->value->get<double>() < std::numeric_limits<int>::min() ||
+        node->value->get<double>() > std::numeric_limits<int>::max()) {
         Fail("expected a whole number");
     }
     return node->value->get<int>();
+}
+
+template <>
+std::int64_t JsonAsset::As() const {
+    const Json& value = *node->value;
+    const bool tooLarge = value.is_number_unsigned() && !std::in_range<std::int64_t>(value.get<std::uint64_t>());
+    if (!value.is_number_integer() || tooLarge) Fail("expected a whole number");
+    return value.get<std::int64_t>();
+}
+
+template <>
+double JsonAsset::As() const {
+    if (!IsNumber()) Fail("expected a number");
+    return node->value->get<double>();
 }
 
 template <>

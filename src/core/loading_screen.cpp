@@ -1,0 +1,21 @@
+#include "core/loading_screen.h"
+
+#include "core/platform_communication.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/view.h"
+
+namespace skidline {
+
+void LoadingScreen::OnCreate() {
+    if (instance) return Destroy(Object());
+    instance = this;
+    KeepAcrossScenes(Object());
+}
+
+void LoadingScreen::ShowLoadingWindow(bool isShow) {
+    if (isShow) return loadingWindow->Show();
+    loadingWindow->Hide();
+    PlatformCommunication::GameReady();
+}
+
+}  // namespace skidline

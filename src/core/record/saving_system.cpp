@@ -1,0 +1,30 @@
+#include "core/record/saving_system.h"
+
+#include "engine/scene/world.h"
+#include "platform/stored_file.h"
+#include "support/record_json.h"
+
+namespace skidline::SavingSystem {
+namespace {
+
+struct SaveFile : StoredFile {
+    SaveFile() : StoredFile(Provided<DataFiles>(), std::string(FileName.substr(1))) {}
+};
+
+}  // namespace
+
+void SaveData(const SavingsForSDKs& record) {
+    World::Current().Local<SaveFile>().Store(ToJson(record));
+}
+
+std::optional<SavingsForSDKs> LoadSavings() {
+    std::optional<SavingsForSDKs> record;
+    World::Current().Local<SaveFile>().Load([&](const std::string& text) {
+        std::string problem;
+        record = FromJson<SavingsForSDKs>(text, &problem);
+        if (!record) throw std::runtime_error(problem);
+    });
+    return record;
+}
+
+}  // namespace skidline::SavingSystem

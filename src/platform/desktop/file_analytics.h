@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "platform/analytics.h"
+
+// Each service appends one line, {"event":NAME,"parameters":{...}}, to its file. Nothing leaves the machine.
+namespace skidline {
+
+class DataFiles;
+
+class FileEventAnalytics : public EventAnalytics {
+public:
+    static constexpr std::string_view kFileName = "analytics_events.jsonl";
+
+    explicit FileEventAnalytics(DataFiles& folder) : files(folder) {}
+
+    /// Writes an "activation" line, without the key.
+    void Activate(const Config& config) override;
+    void ReportEvent(std::string_view name, std::string_view json) override;
+    void ReportAdRevenue(const AdRevenue& revenue) override;
+    void SendEventsBuffer() override;
+
+private:
+    DataFiles& files;
+    std::string buffer;
+};
+
+class FileImpressionAnalytics : public ImpressionAnalytics {
+public:
+    static constexpr std::string_view kFileName = "analytics_impressions.jsonl";
+
+    explicit FileImpressionAnalytics(DataFiles& folder) : files(folder) {}
+
+    /// A file has no dependencies, so no worker is needed to find them available.
+    void CheckAndFixDependencies(std::function<void(DependencyStatus)> onAnswer) override;
+    const App& DefaultApp() const override { return app; }
+    void LogEvent(std::string_view name, const Parameters& parameters) override;
+
+private:
+    DataFiles& files;
+    App app{"default"};
+};
+
+}  // namespace skidline
