@@ -38,6 +38,7 @@ Stage::~Stage() {
 void Stage::Restart() {
     session.reset();
     session.emplace(dataFolder, clock, nextSeed++);
+    session->world.Provide<Device>(device);
 }
 
 void Stage::Step(int frames) {

@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include "app/session.h"
+#include "driver/fake_device.h"
 #include "engine/base/log.h"
 #include "engine/base/wall_clock.h"
 #include "engine/input/input.h"
@@ -41,6 +42,7 @@ public:
     virtual ~Stage();
 
     ManualClock clock;  ///< Also advances with every frame.
+    FakeDevice device;
     float frameSeconds = 1.0f / 60;
 
     // Time

@@ -117,7 +117,9 @@ void World::RunFixedSteps() {
 }
 
 void World::SetFocus(bool hasFocus) {
-    if (std::exchange(focused, hasFocus) != hasFocus) Local<SceneGraph>().CallFocus(hasFocus);
+    if (std::exchange(focused, hasFocus) == hasFocus) return;
+    Local<SceneGraph>().CallFocus(hasFocus);
+    if (!hasFocus) focusLost.Raise();
 }
 
 void World::OnPhase(Phase phase, std::function<void()> work) {

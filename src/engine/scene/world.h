@@ -6,6 +6,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/base/event.h"
+
 namespace skidline {
 
 class WallClock;
@@ -42,6 +44,7 @@ public:
 
     /// Tells every active component when the value changes.
     void SetFocus(bool hasFocus);
+    Event<> focusLost;  ///< For the host, after the components have heard.
 
     /// Adds work to every frame for the life of the world.
     void OnPhase(Phase phase, std::function<void()> work);

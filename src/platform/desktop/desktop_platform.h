@@ -2,6 +2,11 @@
 
 #include <filesystem>
 
+#include "platform/desktop/desktop_device.h"
+#include "platform/desktop/file_analytics.h"
+#include "platform/desktop/file_preferences.h"
+#include "platform/desktop/folder_files.h"
+
 namespace skidline {
 
 class World;
@@ -13,6 +18,12 @@ public:
     explicit DesktopPlatform(const std::filesystem::path& dataFolder);
 
     void ProvideTo(World& world);
+
+    FolderFiles files;
+    FilePreferences preferences{files};
+    DesktopDevice device;
+    FileEventAnalytics eventAnalytics{files};
+    FileImpressionAnalytics impressionAnalytics{files};
 };
 
 }  // namespace skidline
