@@ -1,0 +1,96 @@
+#include "engine/ui/touch_map.h"
+
+#include "engine/render/screen.h"
+#include "engine/ui/view.h"
+
+namespace skidline {
+namespace {
+
+bool LocksControls(const Component& component) {
+    if (const auto* view = dynamic_cast<const View*>(&component)) return !view->IsShown();
+    const auto* group = dynamic_cast<const UiGroup*>(&component);
+    return group && group->IsEnabled() && !group->interactable;
+}
+
+bool IsOutOfTheWay(const Component& component) {
+    if (const auto* view = dynamic_cast<const View*>(&component)) return !view->IsOnScreen();
+    const auto* group = dynamic_cast<const UiGroup*>(&component);
+    return group && LocksControls(*group) && group->alpha <= 0;
+}
+
+}  // namespace
+
+bool IsUsable(const TouchHandler& handler) {
+    if (!handler.IsActiveAndEnabled() || !handler.interactable || IsCollapsed(handler.Object())) return false;
+    for (const SceneObject* object = &handler.Object(); object; object = object->Parent()) {
+        for (const auto& component : object->Components()) {
+            if (LocksControls(*component)) return false;
+        }
+    }
+    return true;
+}
+
+TouchMap::TouchMap() {
+    for (const Canvas* canvas : CanvasesBackToFront()) {
+        Collect({&canvas->Object(), nullptr, {Vec2(0), Screen::Current().Size()}});
+    }
+    std::ranges::reverse(areas);
+}
+
+void TouchMap::Collect(Area area) {
+    const SceneObject& object = *area.object;
+    if (!object.IsActive() || object.IsBeingDestroyed() || IsCollapsed(object)) return;
+
+    bool catches = false;
+    for (const auto& owned : object.Components()) {
+        Component* component = owned.get();
+        if (IsOutOfTheWay(*component)) return;
+        if (dynamic_cast<ScrollView*>(component) || (component->IsEnabled() && dynamic_cast<UiClip*>(component))) {
+            area.clip = area.clip.Intersection(ScreenRectOf(object));
+        }
+        if (!component->IsEnabled()) continue;
+        if (auto* handler = dynamic_cast<TouchHandler*>(component); handler && handler->CatchesTouches()) {
+            area.handler = handler;
+            catches = true;
+        } else if (const auto* graphic = dynamic_cast<Graphic*>(component)) {
+            catches = catches || graphic->blocksTouches;
+        }
+    }
+    if (catches) areas.push_back(area);
+    for (const auto& child : object.Children()) Collect({child.get(), area.handler, area.clip});
+}
+
+const TouchMap::Area* TouchMap::AreaAt(Vec2 pixel) const {
+    const auto found = std::ranges::find_if(areas, [pixel](const Area& area) {
+        return area.clip.Contains(pixel) && LocalRectOf(*area.object).Contains(ToLocalPoint(*area.object, pixel));
+    });
+    return found == areas.end() ? nullptr : &*found;
+}
+
+SceneObject* TouchMap::ObjectAt(Vec2 pixel) const {
+    const Area* area = AreaAt(pixel);
+    return area ? area->object : nullptr;
+}
+
+TouchHandler* TouchMap::HandlerAt(Vec2 pixel) const {
+    const Area* area = AreaAt(pixel);
+    return area && area->handler && IsUsable(*area->handler) ? area->handler : nullptr;
+}
+
+bool TouchMap::Reaches(const TouchHandler& handler) const {
+    constexpr Vec2 kProbes[] = {{0.5f, 0.5f}, {0.02f, 0.02f}, {0.98f, 0.02f}, {0.02f, 0.98f}, {0.98f, 0.98f}};
+    const Rect rect = ScreenRectOf(handler.Object());
+    return std::ranges::any_of(kProbes, [&](Vec2 probe) { return HandlerAt(rect.At(probe)) == &handler; });
+}
+
+std::vector<TouchHandler*> TouchMap::Handlers() const {
+    std::vector<TouchHandler*> handlers;
+    for (const Area& area : areas) {
+        if (area.handler && &area.handler->Object() == area.object && IsUsable(*area.handler)) {
+            handlers.push_back(area.handler);
+        }
+    }
+    return handlers;
+}
+
+}  // namespace skidline
