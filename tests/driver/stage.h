@@ -64,6 +64,34 @@ public:
     /// Quits, and starts again on the same data folder.
     virtual void Restart();
 
+    // The interface. A name is an object's own, optionally after those of some of its ancestors, as in
+    // "Garage/Close". Positions are pixels from the bottom left.
+
+    /// Touches the middle of the shown object, after scrolling to it if need be. Throws when it is hidden,
+    /// locked or covered.
+    void Tap(std::string_view name);
+    void Tap(const SceneObject& object);
+    void WaitAndTap(std::string_view name, float atMostSeconds = 10);
+    void TapAt(Vec2 pixel);
+    void TouchDown(std::string_view name, int finger = 0);
+    void TouchDown(Vec2 pixel, int finger = 0);
+    void TouchMove(Vec2 pixel, int finger = 0);
+    void TouchUp(int finger = 0);
+    void Drag(Vec2 from, Vec2 to, int frames = 10);
+    void Type(std::string text);
+
+    /// Active, not scaled to nothing, and in no hidden or hiding view; it may be covered.
+    bool Shows(std::string_view name) const;
+    /// The front-most such object.
+    SceneObject& Shown(std::string_view name) const;
+    bool CanTap(std::string_view name) const;
+    /// Of the first label at or below the shown object, without tags.
+    std::string TextOf(std::string_view name) const;
+    /// Whether any shown label contains it.
+    bool ShowsText(std::string_view text) const;
+    /// Every control that `Tap` would reach now.
+    std::vector<SceneObject*> Tappable() const;
+
     // The log
 
     /// At least one error containing `text` must be logged, before or after this call.
