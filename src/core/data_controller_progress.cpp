@@ -1,5 +1,4 @@
 #include "core/data_controller.h"
-
 #include "core/platform_communication.h"
 #include "engine/base/log.h"
 #include "support/lists.h"
@@ -26,7 +25,8 @@ int CupsForPlace(int place) {
 }
 
 Difficulty Shifted(Difficulty difficulty, int steps) {
-    return std::clamp(static_cast<Difficulty>(static_cast<int>(difficulty) + steps), Difficulty::EASY, Difficulty::VERY_HARD);
+    return std::clamp(static_cast<Difficulty>(static_cast<int>(difficulty) + steps), Difficulty::EASY,
+                      Difficulty::VERY_HARD);
 }
 
 // Null when the selection points at nothing, as it does while no tournament is chosen.
@@ -36,7 +36,9 @@ auto* SelectedChampionship(auto& record) {
 
 auto* SelectedTournament(auto& record) {
     auto* championship = SelectedChampionship(record);
-    return championship ? ItemAt(championship->tournamentsData, record.currentChampionshipData.currentTournament) : nullptr;
+    return championship
+               ? ItemAt(championship->tournamentsData, record.currentChampionshipData.currentTournament)
+               : nullptr;
 }
 
 }  // namespace
@@ -58,6 +60,7 @@ void DataController::CompleteLevel(int newPlayerPosition) {
 }
 
 void DataController::RecordBestPlace(int place) {
+    if (place < 1) return;  // A race ended by a developer has no place.
     LevelInTournamentData& level = savingsData.GetCurrentLevelData();
     if (level.playerPosition == 0 || level.playerPosition > place) {
         level.playerPosition = place;
@@ -80,17 +83,22 @@ void DataController::CloseCompletedTournament() {
     }
     if (IsChampionshipCompleated()) {
         SelectedChampionship(savingsData)->championshipPassed = true;
-        if (ItemAt(savingsData.championshipData, selection.currentChampionship + 1)) ++selection.currentChampionship;
+        if (ItemAt(savingsData.championshipData, selection.currentChampionship + 1))
+            ++selection.currentChampionship;
     }
 }
 
-int DataController::CalculateCurrencyForPosition(const LevelInTournamentConfig& levelConfig, int lastRacePosition, int newRacePosition, int currencyType) const {
+int DataController::CalculateCurrencyForPosition(const LevelInTournamentConfig& levelConfig,
+                                                 int lastRacePosition, int newRacePosition,
+                                                 int currencyType) const {
     int whole = 0;
     if (currencyType == kMoney) whole = savingsData.inBonusLevel ? kBonusRaceMoney : kRaceMoney;
     if (currencyType == kBlueprints) whole = levelConfig.carTemplatesAmount;
 
     const auto inTop = [](int place, int count) { return place >= 1 && place <= count; };
-    const auto newlyInTop = [&](int count) { return inTop(newRacePosition, count) && !inTop(lastRacePosition, count); };
+    const auto newlyInTop = [&](int count) {
+        return inTop(newRacePosition, count) && !inTop(lastRacePosition, count);
+    };
     const int quarter = whole / 4;
     int paid = currencyType != kBlueprints || inTop(newRacePosition, kLastPodiumPlace) ? quarter : 0;
     if (newlyInTop(1)) paid += 2 * quarter;
@@ -189,19 +197,22 @@ void DataController::ChooseLevelInTournamentAutomatic() {
 }
 
 const LevelInTournamentConfig& DataController::GetCurrentLevelConfig() const {
-    return championatDatabase.championatsList.at(kFixedChampionshipIndex).tournamentsList.at(kFixedChampionshipIndex).levelsInTournament.at(kFixedChampionshipIndex);
+    return championatDatabase.championatsList.at(kFixedChampionshipIndex)
+        .tournamentsList.at(kFixedChampionshipIndex)
+        .levelsInTournament.at(kFixedChampionshipIndex);
 }
 
 bool DataController::IsTournamentCompleated() const {
     const TournamentData* tournament = SelectedTournament(savingsData);
-    return tournament && std::ranges::all_of(tournament->levelsInTournamentData, &LevelInTournamentData::levelPassed);
+    return tournament &&
+           std::ranges::all_of(tournament->levelsInTournamentData, &LevelInTournamentData::levelPassed);
 }
 
 bool DataController::IsChampionshipCompleated() const {
     const ChampionshipData* championship = SelectedChampionship(savingsData);
     return championship && std::ranges::all_of(championship->tournamentsData, [](const TournamentData& each) {
-        return each.tournamentPassed || each.levelsInTournamentData.empty();
-    });
+               return each.tournamentPassed || each.levelsInTournamentData.empty();
+           });
 }
 
 }  // namespace skidline

@@ -72,6 +72,8 @@ public:
     /// Adds to the race's crash money and shows a coin.
     void ShowMoneyForCrash(Vec3 propPosition, int money, UICoinType coinUIType);
 
+    /// Pays out that place and stops; the race loop calls it as the player finishes.
+    void EndRace(int place);
     /// Ends the race at once with `raceData` as it stands.
     void TestGameover();
     void ReloadButton();

@@ -1,6 +1,7 @@
 #include "content/race/race_interface.h"
 
 #include "content/race/interface/parts.h"
+#include "content/race/race_camera.h"
 #include "race/race_controller.h"
 
 namespace skidline {
@@ -12,6 +13,7 @@ Template RaceControllerTemplate() {
                 race.raceTopPanelPrefab = HudTemplate(false);
                 race.raceTopPanelPrefabVertical = HudTemplate(true);
                 race.coinObj = {CoinTemplate(UICoinType::SMALL_OBJ), CoinTemplate(UICoinType::BIG_OBJECT)};
+                race.carArrows = SteeringArrowTemplate();
                 AddControls(race);
                 AddPauseMenu(race);
             }};

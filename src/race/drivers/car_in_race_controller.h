@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "vehicle/faction.h"
 
 namespace skidline {
 
@@ -13,7 +15,6 @@ class ParticleSystem;
 class RaceController;
 class Spline;
 class SplineProjector;
-enum class Faction;
 
 /// Tracks one racing car: its steering targets, laps and progress, and its respawns when it is stuck, wrecked
 /// or far down the wrong way.
@@ -26,12 +27,13 @@ public:
     Ref<SceneObject> spawnPivot;
     bool autoreset = true;  ///< Respawn when stuck.
 
-    Faction carFaction{};
-    int carPosition = 0;     ///< Place in the standings, from 1.
-    int curLap = 0;          ///< 0 on a circuit's grid; above the race's laps once finished.
-    double carProcents = 0;  ///< `curLap` plus the fraction of the lap; never decreases.
-    float carDistance = 0;   ///< Along the racing line, from its start.
-    int nextTarget = 0;      ///< The point of the racing line that it steers at.
+    Faction carFaction = Faction::Player;
+    int carPosition = 0;               ///< Place in the standings, from 1.
+    int curLap = 0;                    ///< 0 on a circuit's grid; above the race's laps once finished.
+    double carProcents = 0;            ///< `curLap` plus the fraction of the lap; never decreases.
+    float carDistance = 0;             ///< Along the racing line, from its start.
+    int nextTarget = 0;                ///< The point of the racing line that it steers at.
+    std::optional<double> finishTime;  ///< The game time at which it finished.
     bool raceStarted = false;
     bool wrogWay = false;  ///< The last position node passed was not the expected one.
     bool inReset = false;  ///< A respawn is requested or running.
@@ -53,6 +55,7 @@ private:
     void OnDisable() override;
     void OnFixedStep() override;
 
+    void CountLap();
     void UpdateProgress();
     void StepRespawn();
     Sequence Respawn();

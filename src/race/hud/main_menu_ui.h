@@ -69,6 +69,8 @@ public:
 private:
     void OnDisable() override;
     Sequence CountDown();
+    void OpenGate();
+    Sequence Tutorial();
     Sequence HidingTutor();
     float StickValue() const;
     Sequence GearsCoorutine();

@@ -5,7 +5,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "race/hud/ui_coin.h"
-#include "support/sound/sound_manager.h"
+#include "support/audio/sound_manager.h"
 
 namespace skidline {
 
