@@ -16,7 +16,7 @@ Tween TweenColor(Graphic& graphic, Color end, float seconds) {
 
 struct Label::Cache {
     std::string text;
-    TextStyle style;
+    TypeSetting style;
     Vec2 box;
     std::optional<TextLayout> layout;
     std::optional<Vec2> preferredSize;
@@ -24,7 +24,7 @@ struct Label::Cache {
 
 Label::Cache& Label::CurrentCache() const {
     const Vec2 alignment(static_cast<int>(align) / 2.0f, 1 - static_cast<int>(verticalAlign) / 2.0f);
-    const TextStyle style{font, fontSize, alignment, outlineWidth, wrap};
+    const TypeSetting style{font, fontSize, alignment, outlineWidth, wrap};
     const Vec2 box = LocalRectOf(Object()).Size();
     if (!cache || cache->text != text || cache->style != style || cache->box != box) {
         cache = std::make_shared<Cache>(Cache{text, style, box});

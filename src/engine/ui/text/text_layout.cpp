@@ -29,7 +29,7 @@ struct Line {
     float size = 0;  ///< Of its largest letter.
 };
 
-std::vector<Letter> Shape(std::string_view markup, const TextStyle& style) {
+std::vector<Letter> Shape(std::string_view markup, const TypeSetting& style) {
     const std::vector<StyledCharacter> characters = ParseMarkup(markup, style.size);
     Font& plain = Font::Named(style.font);
     std::vector<Letter> letters;
@@ -59,7 +59,7 @@ Line NextLine(const std::vector<Letter>& letters, size_t begin, float maxWidth) 
     return line;
 }
 
-std::vector<Line> BreakLines(const std::vector<Letter>& letters, const TextStyle& style, float width) {
+std::vector<Line> BreakLines(const std::vector<Letter>& letters, const TypeSetting& style, float width) {
     const float maxWidth = style.wrap && width > 0 ? width - 2 * style.outlineWidth : kUnlimited;
     std::vector<Line> lines;
     for (size_t begin = 0; begin < letters.size(); begin = lines.back().end + 1) {
@@ -69,7 +69,7 @@ std::vector<Line> BreakLines(const std::vector<Letter>& letters, const TextStyle
     return lines;
 }
 
-Vec2 BlockSize(const std::vector<Line>& lines, const TextStyle& style) {
+Vec2 BlockSize(const std::vector<Line>& lines, const TypeSetting& style) {
     Vec2 size;
     for (const Line& line : lines) {
         size.x = std::max(size.x, line.width + 2 * style.outlineWidth);
@@ -78,7 +78,7 @@ Vec2 BlockSize(const std::vector<Line>& lines, const TextStyle& style) {
     return size;
 }
 
-bool Fits(const std::vector<Line>& lines, const TextStyle& style, Vec2 box) {
+bool Fits(const std::vector<Line>& lines, const TypeSetting& style, Vec2 box) {
     // The leading above the first line and below the last may stick out.
     const Vec2 needed = BlockSize(lines, style) - Vec2(0, style.size * (kLineHeight - 1)) - kRounding;
     return (box.x <= 0 || needed.x <= box.x) && (box.y <= 0 || needed.y <= box.y);
@@ -86,7 +86,7 @@ bool Fits(const std::vector<Line>& lines, const TextStyle& style, Vec2 box) {
 
 }  // namespace
 
-TextLayout LayOutText(std::string_view markup, const TextStyle& style, Vec2 box) {
+TextLayout LayOutText(std::string_view markup, const TypeSetting& style, Vec2 box) {
     const std::vector<Letter> letters = Shape(markup, style);
 
     // Shrinking the text is the same as setting it at full size in a larger room.
@@ -117,7 +117,7 @@ TextLayout LayOutText(std::string_view markup, const TextStyle& style, Vec2 box)
     return layout;
 }
 
-Vec2 MeasureText(std::string_view markup, const TextStyle& style, float width) {
+Vec2 MeasureText(std::string_view markup, const TypeSetting& style, float width) {
     return BlockSize(BreakLines(Shape(markup, style), style, width), style);
 }
 

@@ -12,14 +12,14 @@ namespace skidline {
 
 class Font;
 
-struct TextStyle {
+struct TypeSetting {
     std::string font;
     float size = 40;
     Vec2 alignment{0.5f};  ///< (0, 0) bottom left to (1, 1) top right.
     float outlineWidth = 0;
     bool wrap = false;
 
-    bool operator==(const TextStyle&) const = default;
+    bool operator==(const TypeSetting&) const = default;
 };
 
 /// Text set in a box, in layout units from the box's bottom left.
@@ -38,9 +38,9 @@ struct TextLayout {
 };
 
 /// Breaks lines between words and shrinks until it fits. A side of length 0 sets no limit.
-TextLayout LayOutText(std::string_view markup, const TextStyle& style, Vec2 box);
+TextLayout LayOutText(std::string_view markup, const TypeSetting& style, Vec2 box);
 
 /// At full size; `width` counts only for a style that wraps.
-Vec2 MeasureText(std::string_view markup, const TextStyle& style, float width);
+Vec2 MeasureText(std::string_view markup, const TypeSetting& style, float width);
 
 }  // namespace skidline

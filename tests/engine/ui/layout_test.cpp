@@ -1,0 +1,91 @@
+#include "engine/ui/layout.h"
+
+#include "driver/ui_stage.h"
+
+namespace skidline::test {
+namespace {
+
+MATCHER_P2(IsAt, x, y, "") {
+    *result_listener << "which is at " << arg.x << ", " << arg.y;
+    return glm::distance(Vec2(arg), Vec2(x, y)) < 0.01f;
+}
+
+TEST(UiLayout, TheCanvasFitsItsReferenceAndAnchorsKeepAMovedObjectInItsCorner) {
+    UiStage ui;
+    UiRect& badge = ui.AddBox(ui.root, "Badge").Require<UiRect>();
+    badge.pivot = Vec2(1);
+    badge.SetAnchors(Vec2(1), Vec2(1));
+    EXPECT_THAT(badge.ScreenCenter(), IsAt(950, 550));
+
+    badge.Object().SetPosition({980, 600, 0});
+    EXPECT_THAT(badge.AnchoredPosition(), IsAt(-20, 0));
+
+    Screen::Current().width = 500;
+    Screen::Current().height = 1000;
+    ui.Step();
+    EXPECT_THAT(badge.ScreenRect().max, IsAt(490, 1000));
+    EXPECT_THAT(badge.ScreenRect().Size(), IsAt(50, 50));
+}
+
+TEST(UiLayout, AStretchedChildFollowsItsParentAndAMovedOneStaysPut) {
+    UiStage ui;
+    UiRect& panel = ui.AddBox(ui.root, "Panel", {100, 0}, {400, 200}).Require<UiRect>();
+    UiRect& bar = ui.AddBox(panel.Object(), "Bar", {}, {-20, 30}).Require<UiRect>();
+    bar.SetAnchors({0, 1}, {1, 1});
+
+    panel.sizeDelta = {600, 100};
+    ui.Step();
+    EXPECT_THAT(bar.Size(), IsAt(580, 30));
+    EXPECT_THAT(bar.ScreenCenter(), IsAt(600, 350));
+
+    bar.Object().SetParent(&ui.root);
+    ui.Step();
+    EXPECT_THAT(bar.ScreenCenter(), IsAt(600, 350));
+}
+
+TEST(UiLayout, NestedGroupsAreInPlaceWhenTheFirstOnCreateRuns) {
+    struct Witness : Component {
+        Vec2 seen;
+        void OnCreate() override { seen = ScreenRectOf(*Object().FindDescendant("Last")).Center(); }
+    };
+    UiStage ui;
+    const Template card("Card", [](SceneObject& root) {
+        root.Add<UiRect>();
+        root.Add<Witness>();
+        ColumnLayout& column = root.Add<ColumnLayout>();
+        column.fitsContent = true;
+        column.padding = {.bottom = 20};
+        UiStage::AddBox(root, "Title", {}, {100, 40});
+        UiStage::AddBox(root, "Backdrop").Add<LayoutIgnore>();
+        RowLayout& row = UiStage::AddBox(root, "Row").Add<RowLayout>();
+        row.fitsContent = true;
+        row.spacing = 10;
+        for (const char* name : {"First", "Off", "Last"}) UiStage::AddBox(row.Object(), name);
+        root.FindDescendant("Off")->SetActive(false);
+    });
+
+    SceneObject& made = Instantiate(card, &ui.root);
+
+    EXPECT_THAT(made.Require<Witness>().seen, IsAt(555, 290));
+    EXPECT_THAT(made.Require<UiRect>().Size(), IsAt(210, 160));
+}
+
+TEST(UiLayout, AGridWrapsAtItsWidthAndGrowsDownwards) {
+    UiStage ui;
+    UiRect& shelf = ui.AddBox(ui.root, "Shelf", {}, {0, 0}).Require<UiRect>();
+    shelf.pivot.y = 1;
+    shelf.SetAnchors({0, 1}, {1, 1});
+    GridLayout& grid = shelf.Object().Add<GridLayout>();
+    grid.cellSize = {300, 100};
+    grid.spacing = Vec2(50);
+    grid.fitsContent = true;
+    for (int i = 0; i < 4; ++i) ui.AddBox(shelf.Object(), "Cell");
+    ui.Step();
+
+    EXPECT_THAT(shelf.Size(), IsAt(1000, 250));
+    EXPECT_THAT(ScreenRectOf(shelf.Object().Child(2)).max, IsAt(1000, 600));
+    EXPECT_THAT(ScreenRectOf(shelf.Object().Child(3)).min, IsAt(0, 350));
+}
+
+}  // namespace
+}  // namespace skidline::test
