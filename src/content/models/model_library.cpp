@@ -51,7 +51,9 @@ public:
 
     Model Build() {
         model.name = source.file->name + ":" + source.entry->name;
-        for (const ModelLine& line : source.file->colors) DefineColor(line);
+        for (const ModelLine& line : source.file->colors) {
+            line.command == "palette" ? TakePalette(line) : DefineColor(line);
+        }
         for (const ModelLine& line : source.entry->lines) Run(line);
 
         MeshBuilder whole;
@@ -80,6 +82,13 @@ private:
         if (line.command != "group") return Place(line, BuildShape(line, colors));
         line.AllowOnly("at apart");
         group = &line;
+    }
+
+    void TakePalette(const ModelLine& line) {
+        if (!Assets::Exists(AssetName(line.subject))) line.Fail(fmt::format("unknown file '{}'", line.subject));
+        for (const ModelLine& each : FileNamed(line.subject).colors) {
+            if (each.command == "color") DefineColor(each);
+        }
     }
 
     void DefineColor(const ModelLine& line) {

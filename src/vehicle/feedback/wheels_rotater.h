@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/scene_object.h"
+
+namespace skidline {
+
+class DriftController;
+class ParticleSystem;
+class SkidMarks;
+
+struct CarWheel {
+    Ref<SceneObject> wheelTrasform;  ///< The only field that a template sets. At or below a sphere collider.
+    int skidId = -1;                 ///< The end of its skid mark; -1 while the strip is broken.
+    float skidMarkOffset = 0;        ///< Its radius.
+    Ref<ParticleSystem> wheelsSmoke;
+};
+
+/// Spins and steers its car's wheel models, and lays skid marks with smoke while the car slides.
+class WheelsRotater : public Component {
+public:
+    std::vector<CarWheel> wheelsBack;
+    std::vector<CarWheel> wheelsFront;
+    Template wheelsSmokeParticles;
+    float intensityModifier = 1.5f;  ///< Scales the marks' opacity.
+
+private:
+    void OnStart() override;
+    void OnDisable() override;
+    void OnLateFrame() override;
+
+    CarWheel Prepare(SceneObject& wheel) const;
+    void TurnWheels();
+    void LaySkidMarks();
+    void BreakSkidMarks();
+    void OnRaceStart();
+    Sequence BurnOut();
+
+    std::vector<CarWheel> lastSkidId;  ///< The back wheels, then the front ones.
+    bool startSkidMarks = true;        ///< The smoke of the start is still showing, or is yet to come.
+    float spinRotation = 0;            ///< Degrees.
+    Ref<DriftController> car;
+    Ref<SkidMarks> skidMarkController;
+};
+
+}  // namespace skidline
