@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -32,7 +33,7 @@ public:
 /// The ears. Sources are heard from the first one found.
 class AudioListener : public Component {};
 
-/// Plays clips until its object is deactivated.
+/// Plays clips until its object is deactivated. Positional sources are silent while the game is paused.
 class AudioSource : public Component {
 public:
     AudioClip clip;
@@ -46,14 +47,22 @@ public:
 
     /// Starts `clip` from its beginning.
     void Play();
+    /// Stops its one-shots too.
     void Stop();
     bool IsPlaying() const;
     /// Plays over whatever else this source is playing.
     void PlayOneShot(const AudioClip& shot, float volumeScale = 1);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 /// Plays a flat one-shot that outlasts its caller and the scene: clicks and jingles.
 void PlayInterfaceSound(std::string_view soundName, float volume = 1);
+
+/// The names of the clips that are playing now, audibly or not.
+std::vector<std::string> PlayingClips();
 
 /// Frees the samples of clips that nothing is playing.
 void ReleaseUnusedClips();

@@ -1,0 +1,82 @@
+#include "content/audio/audio_templates.h"
+#include "driver/stage.h"
+#include "platform/preferences.h"
+#include "race/boot/meta_controller.h"
+#include "support/audio/audio_control.h"
+#include "support/audio/music_controller.h"
+#include "support/audio/poolable_audio_source.h"
+#include "support/audio/sound_manager.h"
+
+namespace skidline::test {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(CrashSounds, EachGetsASourceThatIsReusedAfterThreeSeconds) {
+    Stage stage;
+    stage.ExpectError("Sound Ice not found");
+    Instantiate(GameAssetsTemplate()).Require<GameAssets>().soundAudioClipsArray.pop_back();
+    auto& sounds = Instantiate(SoundManagerTemplate()).Require<SoundManager>();
+    sounds.Initialize();
+
+    sounds.PlaySoundAtPosition(SoundManager::SoundType::Tree, {1, 2, 3});
+    sounds.PlaySoundAtPosition(SoundManager::SoundType::Ice, {});
+    const auto busy = FindAll<PoolableAudioSource>();
+    EXPECT_EQ(busy.size(), 2u);
+    EXPECT_THAT(PlayingClips(), ElementsAre("crash_tree"));
+
+    stage.Wait(3);
+    sounds.PlaySoundAtPosition(SoundManager::SoundType::CarCrash, {});
+    EXPECT_THAT(FindAll<PoolableAudioSource>(), ElementsAre(testing::AnyOfArray(busy)));
+}
+
+TEST(Music, TheLastRequestWinsAndNoRacePieceComesTwiceRunning) {
+    Stage stage;
+    auto& music = Instantiate(MusicPlayerTemplate()).Require<MusicController>();
+    Instantiate(MusicPlayerTemplate());
+    EXPECT_THAT(FindAll<MusicController>(), ElementsAre(&music));
+    music.Initialize();
+
+    std::string previous;
+    for (int race = 0; race < 12; ++race) {
+        music.MainMenuMusic();
+        stage.Wait(0.3f);
+        MetaController::OnStartRace.Raise();
+        stage.Wait(0.4f);
+        EXPECT_THAT(PlayingClips(), testing::Not(testing::Contains("music_menu")));
+        stage.Wait(0.7f);
+        ASSERT_THAT(PlayingClips(),
+                    ElementsAre(testing::AllOf(testing::StartsWith("music_race"), testing::Ne(previous))));
+        EXPECT_EQ(music.audioSource->volume, 1);
+        previous = PlayingClips()[0];
+    }
+}
+
+TEST(MasterVolume, LiftsTheEffectsExceptInSilenceAtTheTopAndAfterRegainingFocus) {
+    Stage stage;
+    const auto levels = [] {
+        return std::tuple(AudioMixer::Effects().decibels, AudioMixer::Music().decibels,
+                          Provided<Preferences>().GetFloat("MasterVolume"));
+    };
+    auto& control = Instantiate(AudioControlTemplate()).Require<AudioControl>();
+    stage.Step();
+    EXPECT_EQ(levels(), std::tuple(0, -10, -10));
+    control.SetMasterVolume(12);
+    EXPECT_EQ(levels(), std::tuple(12, 12, 12));
+    control.SoundEnable(false);
+    EXPECT_EQ(levels(), std::tuple(-80, -80, -80));
+
+    control.SetMasterVolume(-20);
+    stage.SetFocus(false);
+    EXPECT_EQ(levels(), std::tuple(-80, -80, -20));
+    stage.SetFocus(true);
+    EXPECT_EQ(levels(), std::tuple(-20, -20, -20));
+
+    stage.Restart();
+    Instantiate(AudioControlTemplate());
+    stage.Step();
+    EXPECT_EQ(levels(), std::tuple(-10, -20, -20));
+}
+
+}  // namespace
+}  // namespace skidline::test
