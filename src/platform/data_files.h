@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -25,6 +26,9 @@ public:
     virtual void Append(std::string_view name, std::string_view text) = 0;
     /// Copies the file to a name that is not yet taken, and returns that name.
     virtual std::string KeepCopy(std::string_view name) = 0;
+
+    /// Where files go that can be made again. It may not exist yet.
+    virtual std::filesystem::path CacheFolder() const = 0;
 };
 
 }  // namespace skidline

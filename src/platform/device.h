@@ -24,6 +24,7 @@ public:
     /// Hands the address to whatever the system opens it with.
     virtual void OpenUrl(std::string_view url) = 0;
     virtual void RequestOrientation(Orientation orientation) = 0;
+    virtual void KeepScreenAwake() = 0;
 };
 
 }  // namespace skidline

@@ -24,8 +24,11 @@ public:
         const auto entry = settings.find(name);
         return entry == settings.end() ? std::nullopt : std::optional(entry->second);
     }
+    void KeepScreenAwake() override {}
     void OpenUrl(std::string_view url) override { openedUrls.emplace_back(url); }
-    void RequestOrientation(Orientation orientation) override { requestedOrientations.push_back(orientation); }
+    void RequestOrientation(Orientation orientation) override {
+        requestedOrientations.push_back(orientation);
+    }
 };
 
 }  // namespace skidline::test

@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "engine/scene/scenes.h"
+#include "platform/desktop/stand_ins/ad_card.h"
+#include "platform/desktop/stand_ins/local_notifications.h"
 
 namespace skidline::test {
 namespace {
@@ -39,6 +41,9 @@ void Stage::Restart() {
     session.reset();
     session.emplace(dataFolder, clock, nextSeed++);
     session->world.Provide<Device>(device);
+    session->world.Local<LocalNotifications>().show = [this](const NotificationService::Notification& due) {
+        shownNotifications.push_back(due.title);
+    };
 }
 
 void Stage::Step(int frames) {
@@ -85,6 +90,16 @@ void Stage::Release(Key key) {
 void Stage::SetFocus(bool hasFocus) {
     session->world.SetFocus(hasFocus);
     Step();
+}
+
+void Stage::WatchAd() {
+    Wait(kTestAdSeconds + 0.1f);
+    CloseAd();
+}
+
+void Stage::CloseAd() {
+    Tap("Close ad");
+    Step(2);
 }
 
 void Stage::ExpectError(std::string text) {

@@ -43,6 +43,7 @@ public:
 
     ManualClock clock;  ///< Also advances with every frame.
     FakeDevice device;
+    std::vector<std::string> shownNotifications;  ///< Their titles.
     float frameSeconds = 1.0f / 60;
 
     // Time
@@ -60,6 +61,9 @@ public:
     void Hold(Key key);
     void Release(Key key);
     void SetFocus(bool hasFocus);
+    /// Sits through the ad on the screen and closes it.
+    void WatchAd();
+    void CloseAd();
 
     /// Quits, and starts again on the same data folder.
     virtual void Restart();

@@ -50,6 +50,7 @@ void Scenes::FinishDueLoad() {
     const Entry entry = entries[*std::exchange(pending, std::nullopt)];
     activeName = entry.name;
     SceneGraph::Current().ReplaceScene(entry.build);
+    sceneLoaded.Raise(entry.name);
 }
 
 }  // namespace skidline

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/event.h"
+
 namespace skidline {
 
 /// The scenes in the build, and the switch from one to the next.
@@ -28,6 +30,9 @@ public:
     void Load(int buildIndex);
     /// For the first scene; never from inside a frame.
     void LoadNow(std::string_view name);
+
+    /// With its name, once its objects are created and before they start.
+    Event<const std::string&> sceneLoaded;
 
     bool IsLoading() const { return pending.has_value(); }
     /// Empty before the first load.

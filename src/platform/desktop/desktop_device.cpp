@@ -1,15 +1,13 @@
 #include "platform/desktop/desktop_device.h"
 
-#include <array>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
+
 #include <ifaddrs.h>
 #include <net/if.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+
 #include "engine/base/log.h"
+#include "platform/desktop/launch.h"
 
 namespace skidline {
 
@@ -45,14 +43,9 @@ void DesktopDevice::OpenUrl(std::string_view url) {
     if (url.find("://") == std::string_view::npos || url.starts_with('-')) {
         return Log::Error("\"{}\" is not an address", url);
     }
-    std::string program = "xdg-open";
-    std::string address(url);
-    const std::array<char*, 3> arguments{program.data(), address.data(), nullptr};
-    pid_t child = 0;
-    if (const int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ)) {
-        return Log::Warning("Cannot open {}: {}: {}", url, program, std::strerror(error));
+    if (const int error = Launch({"xdg-open", std::string(url)})) {
+        Log::Warning("Cannot open {}: xdg-open: {}", url, std::strerror(error));
     }
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
 }
 
 }  // namespace skidline

@@ -15,6 +15,8 @@ public:
     void OpenUrl(std::string_view url) override;
     /// A window keeps the shape that the player gave it.
     void RequestOrientation(Orientation) override {}
+    /// The window holds off the screen saver in any case.
+    void KeepScreenAwake() override {}
 };
 
 }  // namespace skidline

@@ -1,6 +1,10 @@
 #include "platform/desktop/desktop_platform.h"
 
 #include "engine/scene/world.h"
+#include "platform/desktop/launch.h"
+#include "platform/desktop/stand_ins/local_ad_network.h"
+#include "platform/desktop/stand_ins/local_notifications.h"
+#include "platform/desktop/stand_ins/local_store.h"
 
 namespace skidline {
 
@@ -12,6 +16,19 @@ void DesktopPlatform::ProvideTo(World& world) {
     world.Provide<Device>(device);
     world.Provide<EventAnalytics>(eventAnalytics);
     world.Provide<ImpressionAnalytics>(impressionAnalytics);
+    world.Provide<Attribution>(attribution);
+    world.Provide<WebViewFactory>(webViews);
+
+    // These put things on the screen and act in frames, so the world owns them.
+    world.Provide<AdNetwork>(world.Local<LocalAdNetwork>());
+    world.Provide<Store>(world.Local<LocalStore>());
+    auto& notifications = world.Local<LocalNotifications>();
+    notifications.show = [](const NotificationService::Notification& due) {
+        Launch(
+            {"notify-send", "--app-name=Skidline", "--", due.title, due.text});  // Not every desktop has it.
+    };
+    world.Provide<NotificationService>(notifications);
+
     world.focusLost.Subscribe([this] { preferences.Flush(); });
 }
 

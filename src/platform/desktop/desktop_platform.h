@@ -6,6 +6,7 @@
 #include "platform/desktop/file_analytics.h"
 #include "platform/desktop/file_preferences.h"
 #include "platform/desktop/folder_files.h"
+#include "platform/desktop/piped_web_view.h"
 
 namespace skidline {
 
@@ -24,6 +25,8 @@ public:
     DesktopDevice device;
     FileEventAnalytics eventAnalytics{files};
     FileImpressionAnalytics impressionAnalytics{files};
+    FileAttribution attribution{files};
+    PipedWebViews webViews;
 };
 
 }  // namespace skidline

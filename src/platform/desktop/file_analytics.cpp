@@ -1,6 +1,7 @@
 #include "platform/desktop/file_analytics.h"
 
 #include <nlohmann/json.hpp>
+
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "platform/data_files.h"
@@ -39,7 +40,11 @@ void FileEventAnalytics::ReportEvent(std::string_view name, std::string_view jso
 }
 
 void FileEventAnalytics::ReportAdRevenue(const AdRevenue& revenue) {
-    ReportEvent("ad_revenue", Compact({{"revenue", revenue.revenue}, {"currency", revenue.currency}, {"adUnitId", revenue.adUnitId}, {"adNetwork", revenue.adNetwork}, {"adPlacementName", revenue.adPlacementName}}));
+    ReportEvent("ad_revenue", Compact({{"revenue", revenue.revenue},
+                                       {"currency", revenue.currency},
+                                       {"adUnitId", revenue.adUnitId},
+                                       {"adNetwork", revenue.adNetwork},
+                                       {"adPlacementName", revenue.adPlacementName}}));
 }
 
 void FileEventAnalytics::SendEventsBuffer() {
@@ -52,8 +57,20 @@ void FileImpressionAnalytics::CheckAndFixDependencies(std::function<void(Depende
 
 void FileImpressionAnalytics::LogEvent(std::string_view name, const Parameters& parameters) {
     Json object = Json::object();
-    for (const auto& entry : parameters) std::visit([&](const auto& value) { object[entry.first] = value; }, entry.second);
+    for (const auto& entry : parameters)
+        std::visit([&](const auto& value) { object[entry.first] = value; }, entry.second);
     Deliver(files, kFileName, Line(name, Compact(object)));
+}
+
+void FileAttribution::TrackAdRevenue(std::string_view source, std::string_view currency,
+                                     const AdImpression& impression) {
+    const Json record{{"source", source},
+                      {"revenue", impression.revenue},
+                      {"currency", currency},
+                      {"network", impression.networkName},
+                      {"unit", impression.adUnitIdentifier},
+                      {"placement", impression.placement}};
+    Deliver(files, kFileName, Line("ad_revenue", Compact(record)));
 }
 
 }  // namespace skidline

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/ad_network.h"
 #include "platform/analytics.h"
 
 // Each service appends one line, {"event":NAME,"parameters":{...}}, to its file. Nothing leaves the machine.
@@ -40,6 +41,19 @@ public:
 private:
     DataFiles& files;
     App app{"default"};
+};
+
+class FileAttribution : public Attribution {
+public:
+    static constexpr std::string_view kFileName = "analytics_attribution.jsonl";
+
+    explicit FileAttribution(DataFiles& folder) : files(folder) {}
+
+    void TrackAdRevenue(std::string_view source, std::string_view currency,
+                        const AdImpression& impression) override;
+
+private:
+    DataFiles& files;
 };
 
 }  // namespace skidline

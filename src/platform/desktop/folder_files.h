@@ -16,6 +16,7 @@ public:
     void Write(std::string_view name, std::string_view text) override;
     void Append(std::string_view name, std::string_view text) override;
     std::string KeepCopy(std::string_view name) override;
+    std::filesystem::path CacheFolder() const override { return std::filesystem::absolute(folder / "cache"); }
 
 private:
     std::filesystem::path folder;

@@ -1,0 +1,1 @@
+window.$BRIDGE.call('ua=' + navigator.userAgent);
