@@ -1,5 +1,6 @@
 #include "content/game_setup.h"
 
+#include "content/physics_setup.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 
@@ -11,6 +12,7 @@ const GameSetup& GameSetup::Current() {
 
 void StartGame(const GameSetup& setup) {
     World::Current().Local<GameSetup>() = setup;
+    SetUpPhysics();
 
     Scenes& scenes = Scenes::Current();
     scenes.Add("Start", [] {});

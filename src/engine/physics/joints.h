@@ -12,7 +12,8 @@ class Joint : public Component {
 public:
     Ref<RigidBody> connectedBody;  ///< Empty ties it to the world.
     Vec3 anchor;                   ///< In the object's space.
-    /// Divides the connected body's mass as this joint alone feels it. Raise it along with that mass.
+    /// How many times heavier the connected body has been made since the joint was tuned. Only a record:
+    /// the solver works with the true masses.
     float connectedMassScale = 1;
 
 private:

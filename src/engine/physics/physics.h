@@ -6,6 +6,8 @@
 
 namespace skidline {
 
+class RigidBody;
+
 struct RayHit {
     Collider* collider = nullptr;
     Vec3 point;
@@ -20,8 +22,11 @@ inline constexpr Vec3 kGravity{0, -9.81f, 0};
 /// Whether two layers meet at all, as solids or in triggers. Until told otherwise, all do.
 void SetLayersCollide(int a, int b, bool collide);
 
+/// Solids on `heavy` push those on `light` aside without feeling them, and pass through static ones.
+void SetLayerYields(int light, int heavy);
+
 /// The nearest solid collider along the ray, leaving out any that the ray starts inside.
-std::optional<RayHit> Raycast(const Ray& ray, float length, LayerMask layers = kAllLayers);
+std::optional<RayHit> Raycast(const Ray& ray, float length, LayerMask layers = kAllLayers, const RigidBody* except = nullptr);
 
 }  // namespace Physics
 }  // namespace skidline

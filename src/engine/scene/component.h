@@ -52,6 +52,9 @@ private:
     /// Only after an `OnCreate`. Everything destroyed with it is still there.
     virtual void OnDestroy() {}
     virtual void OnFocus(bool /*hasFocus*/) {}
+    /// After `SceneObject::ReportMoves`: the world pose has changed since it was last read, or the parent
+    /// has. Only take note; the scene is in the middle of the change.
+    virtual void OnMoved() {}
 
     // Contacts go to the collider's object and to the object of its rigid body.
     virtual void OnCollisionEnter(const Collision&) {}

@@ -60,6 +60,7 @@ void SceneObject::SetParent(SceneObject* newParent, Keep keep) {
     const CachedPose before = WorldPose();
     SceneGraph& graph = SceneGraph::Current();
     graph.Move(*this, newParent);
+    SendMoved(true);
     if (keep == Keep::WorldPose) {
         SetPose(Vec3(before.matrix[3]), before.rotation);
         SetLocalScale(DivideOrZero(before.scale, parent->WorldScale()));
@@ -155,7 +156,16 @@ void SceneObject::ComputeWorldPose() const {
 void SceneObject::InvalidatePose() {
     if (worldPose.stale) return;  // Then everything below is stale too.
     worldPose.stale = true;
+    if (reportsMoves) SendMoved(false);
     for (const auto& child : children) child->InvalidatePose();
+}
+
+void SceneObject::SendMoved(bool toDescendants) {
+    if (reportsMoves) {
+        for (const auto& component : components) component->OnMoved();
+    }
+    if (!toDescendants) return;
+    for (const auto& child : children) child->SendMoved(true);
 }
 
 void Destroy(SceneObject& object) {

@@ -158,6 +158,9 @@ public:
     /// them.
     unsigned Revision() const { return WorldPose().revision; }
 
+    /// From now on its components get `OnMoved`, for those who cannot afford to poll.
+    void ReportMoves() { reportsMoves = true; }
+
 private:
     friend class SceneGraph;
 
@@ -181,6 +184,7 @@ private:
     }
     void ComputeWorldPose() const;
     void InvalidatePose();
+    void SendMoved(bool toDescendants);
 
     SceneObject* parent;  ///< Top-level objects hang under one of the scene graph's hidden roots.
     std::vector<std::unique_ptr<SceneObject>> children;
@@ -197,6 +201,7 @@ private:
     bool activeInHierarchy = false;
     bool underConstruction = false;
     bool doomed = false;
+    bool reportsMoves = false;
 };
 
 /// Takes it out of lookups and callbacks at once, and frees it at the frame's end.

@@ -1,0 +1,122 @@
+#include "engine/physics/internal/body.h"
+
+#include "engine/physics/physics.h"
+#include "engine/scene/time.h"
+
+namespace skidline::physics {
+namespace {
+
+constexpr float kDt = Time::kFixedStep;
+constexpr float kStillSpeed = 0.05f;
+constexpr float kSecondsToFallAsleep = 1;
+/// A move by game code of more than this is a teleport.
+constexpr float kLongestNudge = 1;
+
+Pose PoseOf(const SceneObject& object) {
+    return {object.Position(), object.Rotation()};
+}
+
+}  // namespace
+
+Body::Body(RigidBody& source) : state(source), pose(PoseOf(source.Object())), previous(pose), shown(pose) {
+    for (const SceneObject* above = source.Object().Parent(); above; above = above->Parent()) ++depth;
+}
+
+Vec3 Body::Motion() const {
+    return state.velocity * kDt;
+}
+
+void Body::Measure() {
+    const Vec3 scale = state.Object().WorldScale();
+    if (measured && scale == measuredScale) return;
+    measured = true;
+    measuredScale = scale;
+    const Pose now = PoseOf(state.Object());
+    std::optional<Aabb> solid;
+    radius = 0;
+    for (Shape* shape : shapes) {
+        shape->Place();
+        for (const Vec3& corner : shape->convex.corners) {
+            const Vec3 local = glm::conjugate(now.rotation) * (corner - now.position);
+            radius = std::max(radius, glm::length(local) + shape->convex.radius);
+            const Aabb around = Aabb{local, local}.Grown(shape->convex.radius);
+            if (!shape->collider.isTrigger) solid = solid ? solid->Union(around) : around;
+        }
+    }
+    const Aabb box = solid.value_or(Aabb().Grown(0.5f));
+    middle = (box.min + box.max) / 2.0f;
+    const Vec3 size = glm::max(box.max - box.min, 0.1f), squared = size * size;
+    gyration = Vec3(squared.y + squared.z, squared.x + squared.z, squared.x + squared.y) / 12.0f;
+}
+
+void Body::TakePose(bool withinSteps) {
+    if (state.isKinematic) return;
+    const Pose now = PoseOf(state.Object());
+    const bool moved = now.position != shown.position, turned = now.rotation != shown.rotation;
+    if (!moved && !turned) return;
+    if (moved) pose.position = now.position;
+    if (turned) pose.rotation = now.rotation;
+    if (!withinSteps || glm::distance(now.position, shown.position) > kLongestNudge) {
+        if (moved) previous.position = pose.position;
+        previous.rotation = pose.rotation;
+    }
+    shown = now;
+    stillSeconds = 0;
+}
+
+void Body::Show(const Pose& value) {
+    SceneObject& object = state.Object();
+    if (state.isKinematic || (asleep && !object.Parent())) return;
+    object.SetPose(value.position, value.rotation);
+    shown = PoseOf(object);
+}
+
+void Body::BeginStep() {
+    if (state.isKinematic) FollowObject();
+    const bool pushed = state.pendingForce != Vec3() || state.pendingTorque != Vec3();
+    const bool still = glm::length(state.velocity) < kStillSpeed && glm::length(state.angularVelocity) < kStillSpeed;
+    stillSeconds = still && !pushed ? stillSeconds + kDt : 0;
+    asleep = stillSeconds > kSecondsToFallAsleep;
+    if (asleep) {
+        state.velocity = state.angularVelocity = {};
+        previous = pose;
+        return;
+    }
+    Measure();
+    if (!state.isKinematic) Accelerate();
+    state.pendingForce = state.pendingTorque = {};
+    FindReach();
+}
+
+void Body::Wake() {
+    if (std::exchange(asleep, false)) FindReach();
+}
+
+void Body::FollowObject() {
+    previous = std::exchange(pose, PoseOf(state.Object()));
+    shown = pose;
+    state.velocity = (pose.position - previous.position) / kDt;
+    const Quat turn = pose.rotation * glm::conjugate(previous.rotation);
+    state.angularVelocity = Vec3(turn.x, turn.y, turn.z) * ((turn.w < 0 ? -2 : 2) / kDt);
+    if (pose.position != previous.position || pose.rotation != previous.rotation) stillSeconds = 0;
+}
+
+void Body::Accelerate() {
+    if (state.useGravity) state.velocity += Physics::kGravity * kDt;
+    state.velocity = (state.velocity + state.pendingForce) * Clamp01(1 - state.linearDamping * kDt);
+    state.angularVelocity = (state.angularVelocity + state.pendingTorque) * Clamp01(1 - state.angularDamping * kDt);
+    state.angularVelocity = MoveTowards({}, state.angularVelocity, state.maxAngularVelocity);
+}
+
+void Body::FindReach() {
+    spinReach = glm::length(state.angularVelocity) * radius * kDt;
+    const Vec3 motion = Motion();
+    reach = {pose.position, pose.position};
+    for (Shape* shape : shapes) {
+        shape->Place();
+        shape->reach = shape->convex.bounds.Swept(motion).Grown(kSkin + spinReach);
+        reach = reach.Union(shape->reach);
+    }
+}
+
+}  // namespace skidline::physics

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/internal/shape.h"
+#include "engine/physics/rigid_body.h"
+
+namespace skidline::physics {
+
+struct Pose {
+    Vec3 position;
+    Quat rotation;
+};
+
+/// An enabled rigid body, as the physics holds it.
+struct Body {
+    explicit Body(RigidBody& source);
+
+    RigidBody& state;
+    std::vector<Shape*> shapes;
+    int depth = 0;  ///< Of its object in the scene.
+    int index = 0;  ///< Among this step's bodies.
+
+    Pose pose;      ///< The object's true pose,
+    Pose previous;  ///< the one a step earlier,
+    Pose shown;     ///< and the one that the object was last given.
+
+    // Measured from the shapes
+    bool measured = false;
+    Vec3 measuredScale;
+    Vec3 middle;          ///< Of the solid shapes, in the object's axes.
+    Vec3 gyration{1};     ///< Inertia for a mass of 1.
+    float radius = 0;     ///< Around the object's origin; holds all shapes.
+
+    Aabb reach;           ///< All that its shapes may touch in this step.
+    float spinReach = 0;  ///< How far its turning may move a surface in this step.
+    float stillSeconds = 0;
+    bool asleep = false;
+
+    Vec3 Motion() const;
+    void Measure();
+    /// Adopts what game code did to the object's pose. A small change within the fixed steps is drawn as
+    /// movement, any other as a jump.
+    void TakePose(bool withinSteps);
+    void Show(const Pose& value);
+    /// Decides whether it sleeps through this step; if not, applies forces and finds its reach.
+    void BeginStep();
+    void Wake();
+
+private:
+    void FollowObject();
+    void Accelerate();
+    void FindReach();
+};
+
+}  // namespace skidline::physics

@@ -1,0 +1,146 @@
+#include "engine/physics/internal/contacts.h"
+
+#include <limits>
+
+namespace skidline::physics {
+namespace {
+
+/// A ledge or a misaligned seam up to this high is ridden over rather than run into.
+constexpr float kStepHeight = 0.15f;
+/// A triangle ahead that is met more edge-on than this cosine is left to its neighbours.
+constexpr float kEdgeOn = 0.5f;
+constexpr float kLowest = std::numeric_limits<float>::lowest();
+
+/// A direction along which two shapes might be apart.
+struct Axis {
+    Vec3 normal;  ///< From `b` toward `a`.
+    float gap = kLowest;
+    const Convex* owner = nullptr;  ///< Whose face it comes from; null for a line between closest points.
+    size_t face = 0;
+};
+
+float HeightAbove(const Convex::Plane& plane, const Convex& shape) {
+    float least = std::numeric_limits<float>::max();
+    for (const Vec3& corner : shape.corners) least = std::min(least, plane.Height(corner));
+    return least - shape.radius;
+}
+
+std::optional<Axis> ClosestPointAxis(const Convex& a, const Convex& b) {
+    const std::optional<Vec3> onA = a.IsSphere() ? a.corners[0] : a.ClosestPoint(b.corners[0]);
+    const std::optional<Vec3> onB = b.IsSphere() ? b.corners[0] : b.ClosestPoint(a.corners[0]);
+    if (!onA || !onB) return std::nullopt;
+    const float distance = glm::distance(*onA, *onB);
+    return Axis{distance > 1e-4f ? (*onA - *onB) / distance : kUp, distance - a.radius - b.radius};
+}
+
+/// Offers each axis to `visit`, until that returns false; then so does this.
+template <class Visit>
+bool ForEachAxis(const Convex& a, const Convex& b, Visit visit) {
+    for (size_t i = 0; i < b.planes.size(); ++i) {
+        if (!visit(Axis{b.planes[i].normal, HeightAbove(b.planes[i], a), &b, i})) return false;
+    }
+    for (size_t i = 0; i < a.planes.size(); ++i) {
+        if (!visit(Axis{-a.planes[i].normal, HeightAbove(a.planes[i], b), &a, i})) return false;
+    }
+    if (!a.IsSphere() && !b.IsSphere()) return true;
+    const std::optional<Axis> closest = ClosestPointAxis(a, b);
+    return !closest || visit(*closest);
+}
+
+float GapAfter(const Axis& axis, Vec3 motion) {
+    return axis.gap + glm::dot(axis.normal, motion);
+}
+
+/// The axis to keep the shapes apart along; nothing when they stay apart by themselves.
+std::optional<Axis> ChooseAxis(const Convex& a, const Convex& b, Vec3 motion, float margin) {
+    static thread_local std::vector<Axis> axes;
+    axes.clear();
+    float widest = kLowest;
+    const bool near = ForEachAxis(a, b, [&](const Axis& axis) {
+        axes.push_back(axis);
+        widest = std::max(widest, axis.gap);
+        return std::min(axis.gap, GapAfter(axis, motion)) <= margin;
+    });
+    if (!near) return std::nullopt;
+
+    const float overlap = std::min(widest, 0.0f);
+    std::optional<Axis> best;
+    float bestScore = kLowest;
+    for (const Axis& axis : axes) {
+        // Faces are the steadier choice, so a closest-point line must be clearly better.
+        const float score = GapAfter(axis, motion) - (axis.owner ? 0 : kSkin);
+        if (axis.gap >= overlap - kStepHeight && score > bestScore + 1e-3f) best = axis, bestScore = score;
+    }
+    if (!best) return std::nullopt;
+    if (b.IsTriangle() && widest > kSkin && std::abs(glm::dot(best->normal, b.planes[0].normal)) < kEdgeOn) {
+        return std::nullopt;
+    }
+    // Being below the plane of a face that is still some way off is no overlap.
+    best->gap = std::max(best->gap, overlap);
+    return best;
+}
+
+/// Cuts off what lies above the plane.
+void Clip(std::vector<Vec3>& polygon, const Convex::Plane& plane) {
+    static thread_local std::vector<Vec3> kept;
+    kept.clear();
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Vec3 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+        const float fromHeight = plane.Height(from), toHeight = plane.Height(to);
+        if (fromHeight <= 0) kept.push_back(from);
+        if ((fromHeight <= 0) != (toHeight <= 0)) {
+            kept.push_back(from + (to - from) * (fromHeight / (fromHeight - toHeight)));
+        }
+    }
+    polygon.swap(kept);
+}
+
+/// The part of `other`'s most opposed face that lies over the axis's face.
+const std::vector<Vec3>& FacingPatch(const Axis& axis, const Convex& other) {
+    static thread_local std::vector<Vec3> patch;
+    const Convex& owner = *axis.owner;
+    const Vec3 normal = owner.planes[axis.face].normal;
+    const auto opposed = std::ranges::min_element(other.planes, {}, [&](const Convex::Plane& plane) {
+        return glm::dot(plane.normal, normal);
+    });
+    patch.clear();
+    for (const int corner : other.faces[opposed - other.planes.begin()]) patch.push_back(other.corners[corner]);
+
+    Vec3 from = owner.corners[owner.faces[axis.face].back()];
+    for (const int corner : owner.faces[axis.face]) {
+        const Vec3 outward = glm::cross(owner.corners[corner] - from, normal);
+        Clip(patch, {outward, glm::dot(outward, from)});
+        from = owner.corners[corner];
+    }
+    return patch;
+}
+
+}  // namespace
+
+void FindContacts(const Convex& a, const Convex& b, Vec3 motion, float margin, std::vector<Contact>& found) {
+    const std::optional<Axis> axis = ChooseAxis(a, b, motion, margin);
+    if (!axis) return;
+    const Vec3 normal = axis->normal;
+    if (a.IsSphere()) return found.push_back({a.corners[0] - normal * a.radius, normal, axis->gap});
+    if (b.IsSphere()) return found.push_back({b.corners[0] + normal * (b.radius + axis->gap), normal, axis->gap});
+
+    const bool onFaceOfA = axis->owner == &a;
+    const float reach = margin + std::max(-glm::dot(normal, motion), 0.0f);
+    for (const Vec3& point : FacingPatch(*axis, onFaceOfA ? b : a)) {
+        const float gap = std::max(axis->owner->planes[axis->face].Height(point), axis->gap);
+        if (gap <= reach) found.push_back({onFaceOfA ? point + normal * gap : point, normal, gap});
+    }
+}
+
+bool OverlapAlong(const Convex& a, const Convex& b, Vec3 motion) {
+    float enter = 0, leave = 1;  // Shares of the motion.
+    return ForEachAxis(a, b, [&](const Axis& axis) {
+        const float before = axis.gap, after = GapAfter(axis, motion);
+        if (before > 0 && after > 0) return false;
+        if (before > 0) enter = std::max(enter, before / (before - after));
+        if (after > 0) leave = std::min(leave, before / (before - after));
+        return enter <= leave;
+    });
+}
+
+}  // namespace skidline::physics

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/math/math.h"
+
+namespace skidline::physics {
+
+/// Surfaces this near count as touching.
+inline constexpr float kSkin = 0.04f;
+
+/// A box by its corners, for quick rejection.
+struct Aabb {
+    Vec3 min, max;
+
+    static Aabb Around(std::span<const Vec3> points);
+    bool Overlaps(const Aabb& o) const {
+        return min.x <= o.max.x && o.min.x <= max.x && min.z <= o.max.z && o.min.z <= max.z &&
+               min.y <= o.max.y && o.min.y <= max.y;
+    }
+    Aabb Grown(float by) const { return {min - by, max + by}; }
+    Aabb Union(const Aabb& o) const { return {glm::min(min, o.min), glm::max(max, o.max)}; }
+    Aabb Swept(Vec3 motion) const { return Union({min + motion, max + motion}); }
+};
+
+/// The corners of a polyhedron, and the loop of corners around each face.
+struct Hull {
+    std::vector<Vec3> corners;
+    std::vector<std::vector<int>> faces;
+
+    static Hull Around(std::span<const Vec3> points);
+};
+
+/// A sphere, box, hull or triangle in world space.
+struct Convex {
+    struct Plane {
+        Vec3 normal;  ///< Outward.
+        float offset = 0;
+
+        float Height(Vec3 point) const { return glm::dot(normal, point) - offset; }
+    };
+
+    std::vector<Vec3> corners;  ///< A sphere has one, its centre.
+    std::vector<Plane> planes;  ///< One for each face.
+    std::span<const std::vector<int>> faces;
+    float radius = 0;
+    Aabb bounds;
+
+    void SetSphere(Vec3 center, float sphereRadius);
+    void SetBox(const Mat4& toWorld, Vec3 center, Vec3 size);
+    /// The hull must outlive this.
+    void SetHull(const Mat4& toWorld, const Hull& hull);
+    void SetTriangle(std::span<const Vec3, 3> points);
+
+    bool IsSphere() const { return faces.empty(); }
+    bool IsTriangle() const { return faces.size() == 2; }
+    /// The nearest point on the surface of a polyhedron; nothing from inside it.
+    std::optional<Vec3> ClosestPoint(Vec3 from) const;
+};
+
+struct RayEntry {
+    float distance = 0;
+    Vec3 normal;
+};
+
+/// Where the ray enters the shape; nothing when it starts inside.
+std::optional<RayEntry> Intersect(const Convex& shape, const Ray& ray, float length);
+
+}  // namespace skidline::physics

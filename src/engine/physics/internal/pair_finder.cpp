@@ -1,0 +1,116 @@
+#include "engine/physics/internal/pair_finder.h"
+
+namespace skidline::physics {
+namespace {
+
+bool IsDynamic(const Shape& shape) {
+    return shape.body && !shape.body->state.isKinematic;
+}
+
+Vec3 RelativeMotion(const Shape& a, const Shape& b) {
+    return a.body->Motion() - (b.body ? b.body->Motion() : Vec3());
+}
+
+/// A ball over a seam touches both triangles in the same way; one contact is enough.
+void MergeRepeat(std::vector<Contact>& contacts, size_t first) {
+    const Contact added = contacts.back();
+    for (size_t i = first; i + 1 < contacts.size(); ++i) {
+        if (glm::dot(contacts[i].normal, added.normal) < 0.99999f) continue;
+        contacts[i].gap = std::min(contacts[i].gap, added.gap);
+        return contacts.pop_back();
+    }
+}
+
+}  // namespace
+
+void PairFinder::Clear() {
+    solids.clear();
+    contacts.clear();
+    triggers.clear();
+}
+
+bool PairFinder::MayMeet(const Shape& a, const Shape& b) const {
+    return a.reach.Overlaps(b.reach) && layers.Meet(a.Layer(), b.Layer()) && a.collider.IsActiveAndEnabled() &&
+           b.collider.IsActiveAndEnabled();
+}
+
+void PairFinder::AddBetween(Body& a, Body& b) {
+    const size_t before = solids.size();
+    for (Shape* shapeA : a.shapes) {
+        if (!shapeA->reach.Overlaps(b.reach)) continue;
+        for (Shape* shapeB : b.shapes) {
+            if (MayMeet(*shapeA, *shapeB)) Add(*shapeA, *shapeB);
+        }
+    }
+    if (solids.size() == before) return;
+    a.Wake();
+    b.Wake();
+}
+
+void PairFinder::AddAgainstStatic(Body& body, Shape& fixed) {
+    gatheredFrom = nullptr;
+    for (Shape* shape : body.shapes) {
+        if (MayMeet(*shape, fixed)) Add(*shape, fixed);
+    }
+}
+
+void PairFinder::Add(Shape& a, Shape& b) {
+    if (a.collider.isTrigger || b.collider.isTrigger) return triggers.push_back({&a, &b});
+
+    Pair pair{&a, &b, contacts.size()};
+    pair.movesA = IsDynamic(a) && !layers.Yields(b.Layer(), a.Layer());
+    pair.movesB = IsDynamic(b) && !layers.Yields(a.Layer(), b.Layer());
+    if (!pair.movesA && !pair.movesB) return;
+
+    const Vec3 motion = RelativeMotion(a, b);
+    const float margin = kSkin + a.body->spinReach + (b.body ? b.body->spinReach : 0);
+    if (b.triangles) FindMeshContacts(a, b, motion, margin);
+    else FindContacts(a.convex, b.convex, motion, margin, contacts);
+
+    pair.contactCount = contacts.size() - pair.firstContact;
+    pair.relativeVelocity = (b.body ? b.body->state.velocity : Vec3()) - a.body->state.velocity;
+    if (pair.contactCount > 0) solids.push_back(pair);
+}
+
+void PairFinder::FindMeshContacts(const Shape& shape, const Shape& mesh, Vec3 motion, float margin) {
+    if (gatheredFrom != &mesh) GatherTriangles(mesh, shape.body->reach);
+    gatheredFrom = &mesh;
+    const size_t first = contacts.size();
+    for (const Convex& triangle : nearby) {
+        if (!triangle.bounds.Overlaps(shape.reach)) continue;
+        const size_t before = contacts.size();
+        FindContacts(shape.convex, triangle, motion, margin, contacts);
+        if (shape.convex.IsSphere() && contacts.size() > before) MergeRepeat(contacts, first);
+    }
+}
+
+void PairFinder::GatherTriangles(const Shape& mesh, const Aabb& box) {
+    triangles.clear();
+    mesh.triangles->Collect(box, triangles);
+    if (trianglePool.size() < triangles.size()) trianglePool.resize(triangles.size());
+    for (size_t i = 0; i < triangles.size(); ++i) trianglePool[i].SetTriangle(triangles[i]);
+    nearby = std::span(trianglePool).first(triangles.size());
+    gatheredFrom = nullptr;
+}
+
+bool PairFinder::Overlaps(const Convex& probe, const Shape& shape, Vec3 motion) {
+    const Aabb swept = probe.bounds.Swept(motion);
+    if (!swept.Overlaps(shape.convex.bounds)) return false;
+    if (!shape.triangles) return OverlapAlong(probe, shape.convex, motion);
+    GatherTriangles(shape, swept);
+    return std::ranges::any_of(nearby, [&](const Convex& each) {
+        return swept.Overlaps(each.bounds) && OverlapAlong(probe, each, motion);
+    });
+}
+
+void PairFinder::ConfirmTriggers() {
+    std::erase_if(triggers, [this](const Pair& pair) {
+        // A kinematic body has made its move already, so it is swept back to where it came from.
+        const auto sweep = [](const Body* body) {
+            return !body ? Vec3() : body->state.isKinematic ? -body->Motion() : body->Motion();
+        };
+        return !Overlaps(pair.a->convex, *pair.b, sweep(pair.a->body) - sweep(pair.b->body));
+    });
+}
+
+}  // namespace skidline::physics

@@ -1,0 +1,124 @@
+#include "engine/physics/internal/reporter.h"
+
+#include "engine/physics/internal/simulation.h"
+
+namespace skidline::physics {
+namespace {
+
+using Stage = ContactCalls::Stage;
+
+std::uint64_t KeyOf(const Shape& a, const Shape& b) {
+    return std::uint64_t{std::min(a.id, b.id)} << 32 | std::max(a.id, b.id);
+}
+
+bool IsAtRest(const Shape* shape) {
+    return shape && (!shape->body || shape->body->asleep);
+}
+
+template <class Report>
+void SendToOwners(Collider& collider, Stage stage, Report& report) {
+    const Shape* shape = Simulation::ShapeOf(collider);
+    SceneObject* bodyObject = shape && shape->body ? &shape->body->state.Object() : nullptr;
+    ContactCalls::Send(collider.Object(), stage, report);
+    if (bodyObject && bodyObject != &collider.Object()) ContactCalls::Send(*bodyObject, stage, report);
+}
+
+}  // namespace
+
+Reporter::Touch Reporter::TouchOf(const Pair& pair) {
+    return {.key = KeyOf(*pair.a, *pair.b), .a = pair.a->collider, .b = pair.b->collider};
+}
+
+void Reporter::Record(const PairFinder& pairs) {
+    previous.swap(current);
+    current.clear();
+    ended.clear();
+    points.clear();
+    for (const Pair& pair : pairs.triggers) {
+        Touch& touch = current.emplace_back(TouchOf(pair));
+        touch.isTrigger = touch.touching = true;
+    }
+    for (const Pair& pair : pairs.solids) {
+        RecordSolid(pair, std::span(pairs.contacts).subspan(pair.firstContact, pair.contactCount));
+    }
+    std::ranges::sort(current, {}, &Touch::key);
+
+    const auto found = static_cast<std::ptrdiff_t>(current.size());
+    for (Touch& before : previous) {
+        const auto end = current.begin() + found;
+        const auto now = std::ranges::lower_bound(current.begin(), end, before.key, {}, &Touch::key);
+        if (now != end && now->key == before.key) {
+            Continue(before, *now);
+        } else if (before.touching && before.a && before.b) {
+            // Sleepers are not searched, so what they touched they still touch.
+            const Shape *a = Simulation::ShapeOf(*before.a), *b = Simulation::ShapeOf(*before.b);
+            before.dormant = IsAtRest(a) && IsAtRest(b) && (a->body || b->body) && KeyOf(*a, *b) == before.key;
+            before.isNew = false;
+            before.pointCount = 0;
+            (before.dormant ? current : ended).push_back(std::move(before));
+        }
+    }
+}
+
+void Reporter::RecordSolid(const Pair& pair, std::span<const Contact> contacts) {
+    Touch touch = TouchOf(pair);
+    touch.relativeVelocity = pair.relativeVelocity;
+    touch.firstPoint = points.size();
+    for (const Contact& contact : contacts) {
+        if (contact.gap > kSkin && contact.impulse <= 0) continue;
+        touch.touching |= contact.gap <= kSkin;
+        touch.impulse += contact.normal * contact.impulse;
+        points.push_back({contact.point, contact.normal, contact.normal * contact.impulse});
+        if (contact.impulse > glm::length(points[touch.firstPoint].impulse)) {
+            std::swap(points[touch.firstPoint], points.back());
+        }
+    }
+    touch.pointCount = points.size() - touch.firstPoint;
+    if (touch.pointCount > 0) current.push_back(std::move(touch));
+}
+
+void Reporter::Continue(const Touch& before, Touch& now) {
+    now.isNew = !before.touching;
+    now.touching = true;
+    if (before.touching || now.isTrigger) return;
+
+    // A fast crash is braked over two steps: one closes the gap, the next stops it. It is reported as one.
+    const float side = before.a.Get() == now.a.Get() ? 1 : -1;
+    now.relativeVelocity = before.relativeVelocity * side;
+    now.impulse += before.impulse * side;
+    points[now.firstPoint].impulse += before.impulse * side;
+}
+
+void Reporter::Send() {
+    for (const Touch& touch : ended) Send(touch, Stage::Exit);
+    for (const bool triggers : {true, false}) {
+        for (Touch& touch : current) {
+            if (touch.isTrigger != triggers || !touch.touching || (touch.dormant && !triggers)) continue;
+            if (touch.a->IsActiveAndEnabled() && touch.b->IsActiveAndEnabled()) {
+                Send(touch, touch.isNew ? Stage::Enter : Stage::Stay);
+            } else if (touch.isNew) {
+                touch.touching = false;  // An earlier call switched it off: no enter, so no exit.
+            }
+        }
+    }
+}
+
+void Reporter::Send(const Touch& touch, Stage stage) {
+    Collider &a = *touch.a, &b = *touch.b;
+    if (touch.isTrigger) {
+        SendToOwners(a, stage, b);
+        SendToOwners(b, stage, a);
+        return;
+    }
+    std::span<const ContactPoint> own;
+    if (touch.pointCount > 0) own = std::span(points).subspan(touch.firstPoint, touch.pointCount);
+    flipped.clear();
+    for (const ContactPoint& point : own) flipped.push_back({point.point, -point.normal, -point.impulse});
+
+    const Collision forA{&a, &b, touch.relativeVelocity, touch.impulse, own};
+    const Collision forB{&b, &a, -touch.relativeVelocity, -touch.impulse, flipped};
+    SendToOwners(a, stage, forA);
+    SendToOwners(b, stage, forB);
+}
+
+}  // namespace skidline::physics

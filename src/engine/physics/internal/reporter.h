@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/internal/pair_finder.h"
+
+namespace skidline::physics {
+
+/// Compares each step's pairs with the last one's, and sends the enter, stay and exit calls.
+class Reporter {
+public:
+    /// Takes what it needs from the shapes, which the calls may then remove.
+    void Record(const PairFinder& pairs);
+    void Send();
+
+private:
+    struct Touch {
+        std::uint64_t key = 0;
+        Ref<Collider> a, b;
+        bool isTrigger = false;
+        bool touching = false;  ///< False while they are only about to touch.
+        bool isNew = true;
+        bool dormant = false;
+        Vec3 relativeVelocity, impulse;
+        size_t firstPoint = 0, pointCount = 0;
+    };
+
+    static Touch TouchOf(const Pair& pair);
+    void RecordSolid(const Pair& pair, std::span<const Contact> contacts);
+    void Continue(const Touch& before, Touch& now);
+    void Send(const Touch& touch, ContactCalls::Stage stage);
+
+    std::vector<Touch> current, previous, ended;
+    std::vector<ContactPoint> points, flipped;
+};
+
+}  // namespace skidline::physics

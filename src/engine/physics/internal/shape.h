@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/internal/convex.h"
+#include "engine/physics/internal/triangle_tree.h"
+#include "engine/scene/scene_object.h"
+
+struct btDbvtNode;
+
+namespace skidline::physics {
+
+struct Body;
+
+/// An enabled collider, as the physics holds it.
+struct Shape {
+    Shape(Collider& source, unsigned serial) : collider(source), id(serial) {}
+
+    Collider& collider;
+    const unsigned id;           ///< Orders pairs the same way in every run.
+    Body* body = nullptr;        ///< Null when static.
+    btDbvtNode* leaf = nullptr;  ///< Its place in the tree of static shapes.
+    bool stale = true;           ///< Its object has moved since `Place`.
+    bool queued = false;         ///< Waiting to be filed under a body or in the tree.
+
+    Convex convex;                           ///< For a static mesh, only its bounds.
+    std::unique_ptr<TriangleTree> triangles; ///< Only for a static mesh.
+    std::unique_ptr<Hull> hull;              ///< Only for a mesh on a body.
+    Aabb reach;                              ///< All that it may touch in this step.
+
+    int Layer() const { return collider.Object().Layer(); }
+    /// Brings the geometry up to date with the collider and its object.
+    void Place();
+};
+
+/// Sets `convex` to a box or sphere collider's shape, or to a mesh collider's bounding box.
+void Outline(const Collider& collider, Convex& convex);
+
+}  // namespace skidline::physics

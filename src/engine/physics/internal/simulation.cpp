@@ -1,0 +1,158 @@
+#include "engine/physics/internal/simulation.h"
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+#include "engine/physics/internal/bullet_math.h"
+#include "engine/scene/world.h"
+
+namespace skidline::physics {
+namespace {
+
+btDbvtVolume VolumeOf(const Aabb& box) {
+    return btDbvtVolume::FromMM(ToBullet(box.min), ToBullet(box.max));
+}
+
+void CollectLeaves(const btDbvtNode& node, const btDbvtVolume& volume, std::vector<Shape*>& found) {
+    if (!::Intersect(node.volume, volume)) return;
+    if (node.isleaf()) return found.push_back(static_cast<Shape*>(node.data));
+    for (const btDbvtNode* child : node.childs) CollectLeaves(*child, volume, found);
+}
+
+/// Filing this many static shapes at once, as a new scene does, is worth rebuilding the tree.
+constexpr size_t kShapesWorthRebuild = 200;
+
+}  // namespace
+
+Simulation& Simulation::Current() {
+    return World::Current().Local<Simulation>();
+}
+
+Simulation::Simulation() : statics(std::make_unique<btDbvt>()) {
+    World& world = World::Current();
+    world.OnPhase(Phase::BeforeSteps, [this] { ShowTruePoses(); });
+    world.OnPhase(Phase::Physics, [this] { Step(); });
+    world.OnPhase(Phase::AfterSteps, [this] { ShowDrawnPoses(); });
+}
+
+Simulation::~Simulation() = default;
+
+void Simulation::Add(Collider& collider) {
+    collider.shape = &shapes.try_emplace(&collider, collider, nextShapeId++).first->second;
+    Queue(*collider.shape);
+}
+
+void Simulation::Remove(Collider& collider) {
+    Unfile(*std::exchange(collider.shape, nullptr));
+    shapes.erase(&collider);
+}
+
+void Simulation::NoteChanged(Shape& shape) {
+    shape.stale = true;
+    if (!shape.body || !shape.collider.Object().IsWithin(shape.body->state.Object())) Queue(shape);
+}
+
+void Simulation::Add(RigidBody& body) {
+    auto added = std::make_unique<Body>(body);
+    bodyOn[&body.Object()] = body.simulated = added.get();
+    const auto place = std::ranges::upper_bound(bodies, added->depth, {}, [](const auto& each) { return each->depth; });
+    bodies.insert(place, std::move(added));
+    QueueAllBelow(body.Object());
+}
+
+void Simulation::Remove(RigidBody& body) {
+    Body* removed = std::exchange(body.simulated, nullptr);
+    for (Shape* shape : std::vector(removed->shapes)) {
+        Unfile(*shape);
+        Queue(*shape);
+    }
+    bodyOn.erase(&body.Object());
+    std::erase_if(bodies, [removed](const auto& each) { return each.get() == removed; });
+}
+
+void Simulation::Add(Joint& joint) {
+    links.emplace_back(joint);
+}
+
+void Simulation::Remove(Joint& joint) {
+    std::erase_if(links, [&](const Link& link) { return link.joint == &joint; });
+    if (Body* freed = BodyOf(joint.Object().Get<RigidBody>())) freed->stillSeconds = 0;
+}
+
+void Simulation::Queue(Shape& shape) {
+    if (!std::exchange(shape.queued, true)) queue.emplace_back(shape.collider);
+}
+
+void Simulation::QueueAllBelow(const SceneObject& object) {
+    for (const Collider* collider : object.GetAllInChildren<Collider>()) {
+        if (collider->shape) Queue(*collider->shape);
+    }
+}
+
+void Simulation::Unfile(Shape& shape) {
+    if (shape.leaf || shape.body) WakeWithin(shape.reach);
+    if (shape.leaf) statics->remove(std::exchange(shape.leaf, nullptr));
+    if (Body* body = std::exchange(shape.body, nullptr)) {
+        std::erase(body->shapes, &shape);
+        body->measured = false;
+    }
+}
+
+Body* Simulation::OwnerOf(const Shape& shape) const {
+    for (const SceneObject* object = &shape.collider.Object(); object; object = object->Parent()) {
+        if (const auto found = bodyOn.find(object); found != bodyOn.end()) return found->second;
+    }
+    return nullptr;
+}
+
+void Simulation::FileShapes() {
+    if (queue.empty()) return;
+    for (const Collider* collider : queue) {
+        Shape* shape = collider ? collider->shape : nullptr;
+        if (!shape || !std::exchange(shape->queued, false)) continue;
+        Unfile(*shape);
+        shape->body = OwnerOf(*shape);
+        shape->stale = true;
+        shape->Place();
+        shape->reach = shape->convex.bounds;
+        if (shape->body) {
+            shape->body->shapes.push_back(shape);
+            shape->body->measured = false;
+            shape->body->stillSeconds = 0;
+        } else {
+            shape->leaf = statics->insert(VolumeOf(shape->reach), shape);
+            WakeWithin(shape->reach);
+        }
+    }
+    if (queue.size() >= kShapesWorthRebuild) statics->optimizeTopDown(8);
+    queue.clear();
+}
+
+void Simulation::WakeWithin(const Aabb& box) {
+    for (const auto& body : bodies) {
+        if (body->stillSeconds > 0 && body->reach.Overlaps(box)) body->stillSeconds = 0;
+    }
+}
+
+void Simulation::CollectStatics(const Aabb& box, std::vector<Shape*>& found) {
+    if (statics->m_root) CollectLeaves(*statics->m_root, VolumeOf(box), found);
+    // The tree's layout may depend on addresses, and the order of contacts must not.
+    std::ranges::sort(found, {}, &Shape::id);
+}
+
+void Simulation::CollectSolids(const Aabb& box, LayerMask mask, std::vector<Shape*>& found, const RigidBody* except) {
+    FileShapes();
+    CollectStatics(box, found);
+    for (const auto& body : bodies) {
+        if (&body->state == except) continue;
+        body->Measure();
+        const Vec3 position = body->state.Object().Position();
+        if (!box.Overlaps(Aabb{position, position}.Grown(body->radius))) continue;
+        found.insert(found.end(), body->shapes.begin(), body->shapes.end());
+    }
+    std::erase_if(found, [mask](const Shape* shape) {
+        return !(mask & MaskOf(shape->Layer())) || shape->collider.isTrigger || shape->collider.IsBeingDestroyed();
+    });
+    for (Shape* shape : found) shape->Place();
+}
+
+}  // namespace skidline::physics

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/physics/internal/reporter.h"
+#include "engine/physics/internal/solver.h"
+#include "engine/physics/physics.h"
+
+struct btDbvt;
+
+namespace skidline::physics {
+
+/// A world's physics: knows every enabled collider, body and joint, and steps them.
+///
+/// Layers, triggers and reports belong to colliders, whereas Bullet's world knows only bodies. So the step
+/// is our own, and Bullet supplies its parts: the search trees, hulls, solver and joints. Static shapes
+/// rest in a tree and cost nothing until a body comes near or their object moves.
+class Simulation {
+public:
+    static Simulation& Current();
+    Simulation();
+    ~Simulation();
+
+    LayerMatrix layers;
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    /// Its pose, parent or form has changed.
+    void NoteChanged(Shape& shape);
+    void Add(RigidBody& body);
+    void Remove(RigidBody& body);
+    void Add(Joint& joint);
+    void Remove(Joint& joint);
+
+    static Shape* ShapeOf(const Collider& collider) { return collider.shape; }
+    static Body* BodyOf(const RigidBody* body) { return body ? body->simulated : nullptr; }
+
+    /// Files the shapes that are new or have changed under their body, or in the static tree.
+    void FileShapes();
+    /// Appends the solid shapes on those layers that may reach into the box, placed.
+    void CollectSolids(const Aabb& box, LayerMask mask, std::vector<Shape*>& found, const RigidBody* except);
+    bool Overlaps(const Convex& probe, const Shape& shape) { return pairs.Overlaps(probe, shape); }
+
+private:
+    void Queue(Shape& shape);
+    void QueueAllBelow(const SceneObject& object);
+    void Unfile(Shape& shape);
+    Body* OwnerOf(const Shape& shape) const;
+    void WakeWithin(const Aabb& box);
+    void CollectStatics(const Aabb& box, std::vector<Shape*>& found);
+
+    void Step();
+    void FindPairs();
+    void ShowTruePoses();
+    void ShowDrawnPoses();
+
+    std::unordered_map<const Collider*, Shape> shapes;
+    std::vector<Ref<Collider>> queue;
+    std::unique_ptr<btDbvt> statics;
+    unsigned nextShapeId = 0;
+
+    std::vector<std::unique_ptr<Body>> bodies;  ///< Parents before their children.
+    std::unordered_map<const SceneObject*, Body*> bodyOn;
+    std::vector<Link> links;
+
+    PairFinder pairs{layers};
+    Solver solver;
+    Reporter reporter;
+    std::vector<Body*> awake;
+    std::vector<Shape*> nearby;
+};
+
+}  // namespace skidline::physics

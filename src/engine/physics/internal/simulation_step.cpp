@@ -1,0 +1,65 @@
+#include "engine/physics/internal/simulation.h"
+#include "engine/scene/time.h"
+
+namespace skidline::physics {
+
+void Simulation::Step() {
+    FileShapes();
+    for (const auto& body : bodies) {
+        // The step is drawn from where the last one ended, so a turn made by game code is drawn smoothly.
+        if (!body->state.isKinematic) body->previous = body->pose;
+        body->TakePose(true);
+        body->BeginStep();
+    }
+    FindPairs();
+    solver.Advance(awake, pairs, links);
+    pairs.ConfirmTriggers();
+    reporter.Record(pairs);
+    for (const auto& body : bodies) body->Show(body->pose);
+    reporter.Send();
+}
+
+void Simulation::FindPairs() {
+    pairs.Clear();
+    for (Link& link : links) link.Resolve();
+    for (auto first = bodies.begin(); first != bodies.end(); ++first) {
+        for (auto second = first + 1; second != bodies.end(); ++second) {
+            Body &a = **first, &b = **second;
+            if ((a.asleep && b.asleep) || !a.reach.Overlaps(b.reach)) continue;
+            if (std::ranges::none_of(links, [&](const Link& link) { return link.Ties(a, b); })) pairs.AddBetween(a, b);
+        }
+    }
+    for (const Link& link : links) {
+        if (!link.own || !link.other) continue;
+        // Bodies tied to each other never sleep.
+        link.own->Wake();
+        link.other->Wake();
+    }
+
+    awake.clear();
+    for (const auto& body : bodies) {
+        if (body->asleep) continue;
+        body->index = static_cast<int>(awake.size());
+        awake.push_back(body.get());
+        nearby.clear();
+        CollectStatics(body->reach, nearby);
+        for (Shape* fixed : nearby) pairs.AddAgainstStatic(*body, *fixed);
+    }
+}
+
+void Simulation::ShowTruePoses() {
+    for (const auto& body : bodies) body->TakePose(false);
+    for (const auto& body : bodies) body->Show(body->pose);
+}
+
+void Simulation::ShowDrawnPoses() {
+    for (const auto& body : bodies) body->TakePose(true);
+    const float fraction = Time::StepFraction();
+    for (const auto& body : bodies) {
+        const Pose &from = body->previous, &to = body->pose;
+        if (!body->state.interpolate) body->Show(to);
+        else body->Show({Lerp(from.position, to.position, fraction), glm::slerp(from.rotation, to.rotation, fraction)});
+    }
+}
+
+}  // namespace skidline::physics

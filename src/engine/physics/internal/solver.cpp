@@ -1,0 +1,149 @@
+#include "engine/physics/internal/solver.h"
+
+#include <deque>
+
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+#include <LinearMath/btTransformUtil.h>
+
+#include "engine/physics/internal/bullet_math.h"
+#include "engine/scene/time.h"
+
+namespace skidline::physics {
+namespace {
+
+constexpr int kIterations = 8;
+/// Shapes that appear inside each other part as if they overlapped by no more than this.
+constexpr float kDeepestOverlap = 0.5f;
+constexpr float kSlowestBounce = 2;
+
+btContactSolverInfo Settings() {
+    btContactSolverInfo settings;
+    settings.m_timeStep = Time::kFixedStep;
+    settings.m_numIterations = kIterations;
+    settings.m_leastSquaresResidualThreshold = 1e-6f;
+    settings.m_solverMode = SOLVER_SIMD | SOLVER_USE_WARMSTARTING;  // Without it, no impulses are reported.
+    settings.m_restitutionVelocityThreshold = kSlowestBounce;
+    // Overlap is undone by moving, never by speed, which would toss a car into the air.
+    settings.m_splitImpulsePenetrationThreshold = 0;
+    settings.m_erp2 = 0.4f;
+    settings.m_erp = 0.5f;
+    return settings;
+}
+
+btManifoldPoint PointFor(const Pair& pair, const Contact& contact) {
+    const Collider &a = pair.a->collider, &b = pair.b->collider;
+    btManifoldPoint point({0, 0, 0}, {0, 0, 0}, ToBullet(contact.normal), std::max(contact.gap, -kDeepestOverlap));
+    point.m_positionWorldOnA = ToBullet(contact.point);
+    point.m_positionWorldOnB = ToBullet(contact.point - contact.normal * contact.gap);
+    point.m_combinedFriction = a.friction * b.friction;
+    point.m_combinedRestitution = std::max(a.bounciness, b.bounciness);
+    return point;
+}
+
+}  // namespace
+
+struct Solver::Bullet {
+    btSequentialImpulseConstraintSolver solver;
+    const btContactSolverInfo settings = Settings();
+    btRigidBody world{0, nullptr, nullptr};
+
+    // Pools that only grow, and the part of each that this step uses.
+    std::deque<btRigidBody> proxyPool;
+    std::deque<btPersistentManifold> manifoldPool;
+    std::vector<btCollisionObject*> proxies;
+    std::vector<btPersistentManifold*> manifolds;
+    std::vector<btRigidBody*> standIns;  ///< By body: a copy that nothing can move, made on demand.
+
+    btRigidBody& AddProxy(const Body& body, bool movable) {
+        if (proxies.size() == proxyPool.size()) proxyPool.emplace_back(0, nullptr, nullptr).setFlags(0);
+        btRigidBody& proxy = proxyPool[proxies.size()];
+        proxy.setWorldArrayIndex(static_cast<int>(proxies.size()));
+        proxies.push_back(&proxy);
+
+        const RigidBody& state = body.state;
+        const Vec3 center = body.pose.position + body.pose.rotation * state.LocalCenter();
+        proxy.setWorldTransform(ToBullet(center, body.pose.rotation));
+        proxy.setMassProps(movable ? state.mass : 0, ToBullet(movable ? state.Inertia() : Vec3()));
+        proxy.setCollisionFlags(movable ? 0 : btCollisionObject::CF_KINEMATIC_OBJECT);
+        proxy.updateInertiaTensor();
+        proxy.setLinearVelocity(ToBullet(state.velocity));
+        proxy.setAngularVelocity(ToBullet(state.angularVelocity));
+        return proxy;
+    }
+
+    btRigidBody& ProxyOf(const Body* body, bool movable = true) {
+        if (!body) return world;
+        if (movable || body->state.isKinematic) return proxyPool[body->index];
+        btRigidBody*& standIn = standIns[body->index];
+        if (!standIn) standIn = &AddProxy(*body, false);
+        return *standIn;
+    }
+
+    void AddContacts(const Pair& pair, std::span<const Contact> contacts) {
+        const btRigidBody &a = ProxyOf(pair.a->body, pair.movesA), &b = ProxyOf(pair.b->body, pair.movesB);
+        for (size_t i = 0; i < contacts.size(); ++i) {
+            const int slot = static_cast<int>(i % MANIFOLD_CACHE_SIZE);
+            if (slot == 0) {
+                if (manifolds.size() == manifoldPool.size()) manifoldPool.emplace_back(&a, &b, 0, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+                manifolds.emplace_back(&manifoldPool[manifolds.size()])->setBodies(&a, &b);
+            }
+            manifolds.back()->setNumContacts(slot + 1);
+            manifolds.back()->getContactPoint(slot) = PointFor(pair, contacts[i]);
+        }
+    }
+
+    void Solve(std::span<const Link> links) {
+        std::vector<std::unique_ptr<btTypedConstraint>> owned;
+        std::vector<btTypedConstraint*> joints;
+        for (const Link& link : links) {
+            if (!link.own || link.own->asleep || link.own->state.isKinematic) continue;
+            joints.push_back(owned.emplace_back(link.MakeConstraint(ProxyOf(link.own), ProxyOf(link.other))).get());
+        }
+        solver.solveGroup(proxies.data(), static_cast<int>(proxies.size()), manifolds.data(),
+                          static_cast<int>(manifolds.size()), joints.data(), static_cast<int>(joints.size()),
+                          settings, nullptr, nullptr);
+    }
+
+    void Move(Body& body) {
+        const btRigidBody& proxy = proxyPool[body.index];
+        RigidBody& state = body.state;
+        state.velocity = FromBullet(proxy.getLinearVelocity());
+        state.angularVelocity = FromBullet(proxy.getAngularVelocity());
+        btTransform moved;
+        btTransformUtil::integrateTransform(proxy.getWorldTransform(), proxy.getLinearVelocity(),
+                                            proxy.getAngularVelocity(), Time::kFixedStep, moved);
+        body.pose.rotation = glm::normalize(FromBullet(moved.getRotation()));
+        body.pose.position = FromBullet(moved.getOrigin()) - body.pose.rotation * state.LocalCenter();
+    }
+};
+
+Solver::Solver() : bullet(std::make_unique<Bullet>()) {}
+Solver::~Solver() = default;
+
+void Solver::Advance(std::span<Body* const> bodies, PairFinder& pairs, std::span<const Link> links) {
+    if (bodies.empty()) return;
+    bullet->proxies.clear();
+    bullet->manifolds.clear();
+    bullet->standIns.assign(bodies.size(), nullptr);
+    for (const Body* body : bodies) bullet->AddProxy(*body, !body->state.isKinematic);
+    for (const Pair& pair : pairs.solids) {
+        bullet->AddContacts(pair, std::span(pairs.contacts).subspan(pair.firstContact, pair.contactCount));
+    }
+
+    bullet->Solve(links);
+
+    auto contact = pairs.contacts.begin();
+    for (const btPersistentManifold* manifold : bullet->manifolds) {
+        for (int i = 0; i < manifold->getNumContacts(); ++i) {
+            (contact++)->impulse = manifold->getContactPoint(i).getAppliedImpulse();
+        }
+    }
+    for (Body* body : bodies) {
+        if (!body->state.isKinematic) bullet->Move(*body);
+    }
+    for (const Link& link : links) link.Project();
+}
+
+}  // namespace skidline::physics

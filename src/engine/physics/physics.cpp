@@ -1,0 +1,35 @@
+#include "engine/physics/physics.h"
+
+#include "engine/physics/internal/simulation.h"
+
+namespace skidline {
+
+using physics::Shape;
+using physics::Simulation;
+
+void Physics::SetLayersCollide(int a, int b, bool collide) {
+    auto& ignores = Simulation::Current().layers.ignores;
+    for (const auto& [own, other] : {std::pair(a, b), std::pair(b, a)}) {
+        ignores.at(own) = collide ? ignores.at(own) & ~MaskOf(other) : ignores.at(own) | MaskOf(other);
+    }
+}
+
+void Physics::SetLayerYields(int light, int heavy) {
+    Simulation::Current().layers.yieldsTo.at(light) |= MaskOf(heavy);
+}
+
+std::optional<RayHit> Physics::Raycast(const Ray& ray, float length, LayerMask layers, const RigidBody* except) {
+    static thread_local std::vector<Shape*> nearby;
+    nearby.clear();
+    Simulation::Current().CollectSolids(physics::Aabb{ray.origin, ray.origin}.Swept(ray.direction * length), layers, nearby, except);
+
+    std::optional<RayHit> nearest;
+    for (const Shape* shape : nearby) {
+        const auto entry = shape->triangles ? shape->triangles->Intersect(ray, length) : Intersect(shape->convex, ray, length);
+        if (!entry || (nearest && nearest->distance <= entry->distance)) continue;
+        nearest = {&shape->collider, ray.origin + ray.direction * entry->distance, entry->normal, entry->distance};
+    }
+    return nearest;
+}
+
+}  // namespace skidline

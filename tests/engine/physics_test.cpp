@@ -1,0 +1,276 @@
+#include "engine/physics/physics.h"
+
+#include "driver/stage.h"
+#include "engine/physics/box_overlap_detector.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/joints.h"
+#include "engine/physics/rigid_body.h"
+
+namespace skidline::test {
+namespace {
+
+using testing::ElementsAre;
+
+struct Witness : Component {
+    void OnCollisionEnter(const Collision& hit) override {
+        calls.push_back("hit " + hit.other->Object().name);
+        first = hit.contacts.front();
+        impulse = hit.impulse;
+        relativeVelocity = hit.relativeVelocity;
+    }
+    void OnCollisionExit(const Collision& hit) override { calls.push_back("off " + hit.other->Object().name); }
+    void OnTriggerEnter(Collider& other) override { calls.push_back("in " + other.Object().name); }
+    void OnTriggerStay(Collider&) override { ++stays; }
+    void OnTriggerExit(Collider& other) override { calls.push_back("out " + other.Object().name); }
+
+    std::vector<std::string> calls;
+    ContactPoint first;
+    Vec3 impulse, relativeVelocity;
+    int stays = 0;
+};
+
+BoxCollider& Box(std::string name, Vec3 position, Vec3 size = Vec3(1)) {
+    SceneObject& object = SceneObject::Create(std::move(name));
+    object.SetPosition(position);
+    auto& box = object.Add<BoxCollider>();
+    box.size = size;
+    return box;
+}
+
+SceneObject& Floor() {
+    return Box("Floor", {0, -1, 0}, {400, 2, 400}).Object();
+}
+
+RigidBody& Crate(Vec3 position) {
+    return Box("Crate", position).Object().Add<RigidBody>();
+}
+
+RigidBody& Missile(Vec3 position, Vec3 velocity) {
+    RigidBody& body = Crate(position);
+    body.useGravity = false;
+    body.velocity = velocity;
+    return body;
+}
+
+SharedMesh Quad(Vec3 center, Vec3 u, Vec3 v) {
+    return std::make_shared<Mesh>(Mesh{.positions = {center - u - v, center - u + v, center + u + v, center + u - v},
+                                       .indices = {0, 1, 2, 0, 2, 3}});
+}
+
+class PhysicsTest : public testing::Test {
+protected:
+    PhysicsTest() { stage.frameSeconds = Time::kFixedStep; }
+    Stage stage;
+};
+
+TEST_F(PhysicsTest, BoxesBallsAndHullsComeToRestOnBoxesAndMeshes) {
+    Floor().SetPosition({0, -1, -300});
+    SceneObject::Create("Sheet").Add<MeshCollider>().SetMesh(Quad({}, kRight * 50.0f, kForward * 50.0f));
+    auto cube = std::make_shared<Mesh>();
+    for (int i = 0; i < 8; ++i) cube->positions.push_back(Vec3(i & 1, i >> 1 & 1, i >> 2) - 0.5f);
+
+    std::vector<SceneObject*> dropped;
+    for (const float z : {0.0f, -300.0f}) {
+        for (int kind = 0; kind < 3; ++kind) {
+            SceneObject& object = *dropped.emplace_back(&SceneObject::Create("Dropped"));
+            object.SetPose({kind * 10, 30, z}, FromEuler({20, 30, 10}));
+            if (kind == 0) object.Add<BoxCollider>();
+            if (kind == 1) object.Add<SphereCollider>();
+            if (kind == 2) object.Add<MeshCollider>().SetMesh(cube);
+            object.Add<RigidBody>();
+        }
+    }
+    stage.Wait(8);
+    for (const SceneObject* object : dropped) {
+        EXPECT_NEAR(object->Position().y, 0.5f, 0.02f);
+        EXPECT_LT(glm::length(object->Require<RigidBody>().velocity), 0.05f);
+    }
+}
+
+TEST_F(PhysicsTest, AFastBodyMeetsEveryThinTriggerAndStopsAtAThinWallWithOneReport) {
+    Box("Gate", {0, 0, 20}, {400, 4, 0.05f}).isTrigger = true;
+    Box("Beyond", {0, 0, 40.3f}, {400, 4, 0.05f}).isTrigger = true;
+    SceneObject::Create("Wall").Add<MeshCollider>().SetMesh(Quad({0, 0, 40}, kRight * 200.0f, kUp * 9.0f));
+    std::vector<Witness*> witnesses;
+    for (int i = 0; i < 14; ++i) {  // Every phase of the 1.4 units that a step covers.
+        witnesses.push_back(&Missile({i * 5, 0, i * 0.1f}, {0, 0, 70}).Object().Add<Witness>());
+    }
+    stage.Wait(0.8f);
+    for (const Witness* witness : witnesses) {
+        EXPECT_NEAR(witness->Object().Position().z, 39.5f, 0.05f);
+        EXPECT_THAT(witness->calls, ElementsAre("in Gate", "out Gate", "hit Wall"));
+        EXPECT_NEAR(witness->impulse.z, -70, 1);
+        EXPECT_NEAR(witness->relativeVelocity.z, -70, 0.1f);
+        EXPECT_NEAR(witness->first.normal.z, -1, 0.01f);
+        EXPECT_NEAR(witness->first.point.z, 40, 0.1f);
+    }
+}
+
+TEST_F(PhysicsTest, SlidingOverSeamsCostsNoSpeed) {
+    for (int i = 0; i < 40; ++i) Box("Slab", {0, i % 2 * 0.02f - 1, i * 4}, {9, 1, 4}).friction = 0;
+    RigidBody& puck = Crate({0, 0.02f, 0});
+    puck.velocity = {0, 0, 60};
+    stage.Wait(2);
+    EXPECT_NEAR(puck.velocity.z, 60, 0.1f);
+    EXPECT_NEAR(puck.Object().Position().y, 0, 0.05f);
+}
+
+TEST_F(PhysicsTest, ForceModesScaleByMassAndStep) {
+    const std::pair<ForceMode, float> cases[] = {{ForceMode::Force, 0.5f}, {ForceMode::Acceleration, 2},
+                                                 {ForceMode::Impulse, 25}, {ForceMode::VelocityChange, 100}};
+    for (const auto& [mode, speed] : cases) {
+        RigidBody& body = Missile({0, speed * 10, 0}, {});
+        body.mass = 4;
+        body.AddForce({100, 0, 0}, mode);
+        stage.Step(3);
+        EXPECT_NEAR(body.velocity.x, speed, 1e-4f);
+    }
+    RigidBody& struck = Missile({0, -50, 0}, {});
+    struck.AddForceAt(kRight, Vec3(0, -50, 0.5f), ForceMode::Impulse);
+    EXPECT_NEAR(struck.angularVelocity.y, 3, 0.01f);  // The nose swings right.
+    EXPECT_NEAR(struck.VelocityAt({0, -50, 0.5f}).x, 2.5f, 0.01f);
+}
+
+TEST_F(PhysicsTest, LayersAreReadPerColliderAndLightOnesYield) {
+    Physics::SetLayersCollide(0, 9, false);
+    Physics::SetLayerYields(10, 7);
+    Box("Wall", {0, 0, 10}, {50, 5, 1});
+    RigidBody& ghost = Missile({-10, 0, 0}, {0, 0, 20});
+    RigidBody& plough = Missile({10, 0, 0}, {20, 0, 0});
+    RigidBody& boulder = Missile({15, 0, 0}, {});
+    plough.Object().SetLayer(7);
+    boulder.Object().SetLayer(10);
+    boulder.mass = 1000;
+    stage.Step(5);
+    ghost.Object().SetLayer(9);
+    stage.Wait(1);
+    EXPECT_GT(ghost.Object().Position().z, 15);
+    EXPECT_FLOAT_EQ(plough.velocity.x, 20);
+    EXPECT_GT(boulder.velocity.x, 19);
+}
+
+TEST_F(PhysicsTest, ATriggerFollowsItsObjectAndEndsItsPairsWhenDisabled) {
+    Floor();
+    BoxCollider& zone = Box("Zone", {20, 0, 0}, Vec3(4));
+    zone.isTrigger = true;
+    const Witness& witness = zone.Object().Add<Witness>();
+    Crate({0, 0.5f, 0});
+    stage.Wait(2);  // The crate falls asleep.
+    zone.Object().SetPosition({0, 2.2f, 0});
+    stage.Step(101);
+    EXPECT_EQ(witness.stays, 100);
+    zone.SetEnabled(false);
+    stage.Step();
+    EXPECT_THAT(witness.calls, ElementsAre("in Crate", "out Crate"));
+}
+
+TEST_F(PhysicsTest, ASleeperFallsWhenItsSupportGoes) {
+    SceneObject& floor = Floor();
+    const RigidBody& crate = Crate({0, 0.5f, 0});
+    stage.Wait(2);
+    Destroy(floor);
+    stage.Wait(1);
+    EXPECT_LT(crate.Object().Position().y, -3);
+}
+
+TEST_F(PhysicsTest, APartThatIsGivenABodyLeavesItsParent) {
+    Floor();
+    RigidBody& carrier = Missile({0, 5, 0}, {5, 0, 0});
+    SceneObject& part = carrier.Object().AddChild("Part");
+    part.SetLocalPosition({0, -2, 0});
+    part.Add<BoxCollider>();
+    stage.Wait(1);
+    part.Add<RigidBody>();
+    part.SetParent(nullptr);
+    stage.Wait(2);
+    EXPECT_LT(glm::distance(part.Position(), Vec3(5, 0.5f, 0)), 0.2f);
+    EXPECT_LT(glm::distance(carrier.Object().Position(), Vec3(15, 5, 0)), 0.2f);
+}
+
+TEST_F(PhysicsTest, BodiesAreDrawnSmoothlyTeleportAtOnceAndIgnoreAMovingCentre) {
+    stage.frameSeconds = 1.0f / 144;
+    RigidBody& body = Missile({}, {0, 0, 14.4f});
+    stage.Step(10);
+    for (int frame = 0; frame < 30; ++frame) {
+        const Vec3 before = body.Object().Position();
+        body.centerOfMass = {frame % 3, -1, 0};
+        stage.Step();
+        EXPECT_LT(glm::distance(body.Object().Position() - before, Vec3(0, 0, 0.1f)), 1e-3f);
+    }
+    body.Object().SetPosition({100, 0, 0});
+    stage.Step();
+    EXPECT_FLOAT_EQ(body.Object().Position().x, 100);
+}
+
+TEST_F(PhysicsTest, AKinematicBodyBatsOthersAway) {
+    RigidBody& bat = Crate({-3, 0, 0});
+    bat.isKinematic = true;
+    const RigidBody& ball = Missile({}, {});
+    for (int i = 0; i < 20; ++i) {
+        bat.Object().SetPosition(bat.Object().Position() + kRight * 0.2f);
+        stage.Step();
+    }
+    EXPECT_NEAR(ball.velocity.x, 10, 0.5f);
+}
+
+TEST_F(PhysicsTest, RaysFindTheNearestSolidOnTheirLayers) {
+    Floor().SetLayer(3);
+    SceneObject& sheet = SceneObject::Create("Sheet");
+    sheet.Add<MeshCollider>().SetMesh(Quad(kUp, kRight, kForward));
+    sheet.SetLocalScale(Vec3(2));
+    Box("Zone", {0, 5, 0}).isTrigger = true;
+    Crate({0, 10, 0});
+    const Ray down{{0.1f, 10, 0}, -kUp};
+
+    EXPECT_NEAR(Physics::Raycast(down, 20)->distance, 8, 1e-3f);
+    EXPECT_NEAR(Physics::Raycast(down, 20)->normal.y, 1, 1e-3f);
+    EXPECT_EQ(Physics::Raycast(down, 20, MaskOf(3))->collider->Object().name, "Floor");
+    EXPECT_EQ(Physics::Raycast({{0, 12, 0}, -kUp}, 20)->collider->Object().name, "Crate");
+    EXPECT_FALSE(Physics::Raycast(down, 7.9f));
+}
+
+TEST_F(PhysicsTest, ADetectorKnowsOfAColliderBeforeTheCrashIsReported) {
+    Box("Wall", {0, 0, 20}, {9, 9, 1});
+    RigidBody& body = Missile({}, {0, 0, 70});
+    Witness& witness = body.Object().Add<Witness>();
+    auto& nose = body.Object().AddChild("Nose").Add<BoxOverlapDetector>();
+    nose.center = kForward * 0.15f;
+    nose.entered.Subscribe([&](Collider& other) { witness.calls.push_back("sees " + other.Object().name); });
+    nose.left.Subscribe([&](Collider& other) { witness.calls.push_back("loses " + other.Object().name); });
+    stage.Wait(0.5f);
+    body.velocity = {0, 0, -20};
+    stage.Wait(0.5f);
+    EXPECT_THAT(witness.calls, ElementsAre("sees Wall", "hit Wall", "loses Wall", "off Wall"));
+}
+
+TEST_F(PhysicsTest, AHingeSwingsToItsLimitUntilItIsDestroyed) {
+    RigidBody& flap = Crate({0, 0, 2});
+    auto& hinge = flap.Object().Add<HingeJoint>();
+    hinge.anchor = {0, 0, -2};
+    hinge.useLimits = true;
+    hinge.maxAngle = 30;
+    stage.Wait(3);
+    EXPECT_NEAR(flap.Object().Euler().x, 30, 1);
+    EXPECT_NEAR(flap.Object().Position().y, -1, 0.05f);
+    Destroy(hinge);
+    stage.Wait(1);
+    EXPECT_LT(flap.Object().Position().y, -5);
+}
+
+TEST_F(PhysicsTest, AConfigurableJointCarriesAChildWithinItsLimit) {
+    RigidBody& carrier = Crate({});
+    carrier.isKinematic = true;
+    SceneObject& wheel = carrier.Object().AddChild("Wheel");
+    wheel.Add<SphereCollider>();
+    wheel.Add<RigidBody>().velocity = {9, 0, 0};
+    auto& joint = wheel.Add<ConfigurableJoint>();
+    joint.connectedBody = carrier;
+    joint.yMotion = ConfigurableJoint::Motion::Limited;
+    joint.linearLimit.limit = 0.3f;
+    joint.projectionMode = ConfigurableJoint::Projection::PositionAndRotation;
+    stage.Wait(2);
+    EXPECT_LT(glm::distance(wheel.Position(), Vec3(0, -0.3f, 0)), 0.02f);
+}
+
+}  // namespace
+}  // namespace skidline::test
