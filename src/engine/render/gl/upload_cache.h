@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+namespace skidline::gl {
+
+/// Keeps a `Copy` in graphics memory of each `Source` in use, and uploads it again when its revision moves.
+template <class Source, class Copy>
+class UploadCache {
+public:
+    Copy& Get(const std::shared_ptr<const Source>& source) {
+        Entry& entry = entries[source.get()];
+        if (entry.source.expired() || entry.revision != source->revision) {
+            entry.source = source;
+            entry.revision = source->revision;
+            entry.copy.Upload(*source);
+        }
+        return entry.copy;
+    }
+
+    /// Frees the copies of sources that are gone.
+    void Sweep() {
+        std::erase_if(entries, [](const auto& entry) { return entry.second.source.expired(); });
+    }
+
+    int Count() const { return static_cast<int>(entries.size()); }
+
+private:
+    struct Entry {
+        std::weak_ptr<const Source> source;
+        unsigned revision = 0;
+        Copy copy;
+    };
+
+    std::unordered_map<const Source*, Entry> entries;
+};
+
+}  // namespace skidline::gl
