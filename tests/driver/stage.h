@@ -18,6 +18,10 @@
 #include "engine/scene/find.h"
 #include "engine/scene/time.h"
 
+namespace skidline {
+struct Bitmap;
+}
+
 namespace skidline::test {
 
 /// A wall clock that moves only when told to. It starts at noon on 2025-03-10, in UTC.
@@ -95,6 +99,13 @@ public:
     bool ShowsText(std::string_view text) const;
     /// Every control that `Tap` would reach now.
     std::vector<SceneObject*> Tappable() const;
+
+    // The screen
+
+    /// What the window would show now, at the `Screen` size.
+    Bitmap Picture();
+    /// The same as a PNG file; its folder is made if need be.
+    void Shot(const std::filesystem::path& file);
 
     // The log
 

@@ -39,8 +39,9 @@ std::vector<Billboard> VisibleParticles(const SceneView& view) {
         for (ParticleSystem::Particle& particle : system->LiveParticles()) {
             const float depth = glm::dot(particle.position - view.eye, ahead);
             if (depth <= 0 || !view.frustum.Touches({particle.position, Vec3(particle.size)})) continue;
-            particle.color.a *= InverseLerp(kTooLargeInView, kLargeInView, particle.size / depth) *
-                                (1 - InverseLerp(view.environment->fogStart, view.environment->fogEnd, depth));
+            particle.color.a *=
+                InverseLerp(kTooLargeInView, kLargeInView, particle.size / depth) *
+                (1 - InverseLerp(view.environment->fogStart, view.environment->fogEnd, depth));
             if (particle.color.a > kFaintest) billboards.push_back({particle, system, depth});
         }
     }
@@ -73,7 +74,7 @@ void AppendBillboard(const SceneView& view, const Billboard& billboard, std::vec
     const float hardness = shape == Shape::Glow ? 1 : 2.2f;
     const Color color = Premultiplied(billboard.particle.color, billboard.system->additive);
 
-    for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
         const Vec3 offset = view.facing * Vec3(across * corner.x + up * corner.y, 0);
         const bool inShade = shape == Shape::Puff && corner.y < 0;
         quads.push_back({billboard.particle.position + offset, Vec3(corner * roundness, hardness),
@@ -98,7 +99,8 @@ Rung TrailRung(const SceneView& view, const TrailRenderer& trail, size_t index) 
     const auto& points = trail.Points();
     const TrailRenderer::Point& point = points[index];
     const Vec3 before = points[point.joined && index > 0 ? index - 1 : index].position;
-    const Vec3 after = points[index + 1 < points.size() && points[index + 1].joined ? index + 1 : index].position;
+    const Vec3 after =
+        points[index + 1 < points.size() && points[index + 1].joined ? index + 1 : index].position;
     const float left = InverseLerp(trail.seconds, 0, static_cast<float>(Time::Now() - point.time));
     const Vec3 side = Normalized(glm::cross(after - before, point.position - view.eye));
     return {point.position, side * (trail.width / 2 * left),
@@ -130,7 +132,8 @@ void AppendTrailQuads(const SceneView& view, std::vector<EffectVertex>& quads) {
         if (!view.Sees(*trail)) continue;
         for (size_t index = 1; index < trail->Points().size(); ++index) {
             if (!trail->Points()[index].joined) continue;
-            AppendRibbonPiece(TrailRung(view, *trail, index - 1), TrailRung(view, *trail, index), 1.3f, quads);
+            AppendRibbonPiece(TrailRung(view, *trail, index - 1), TrailRung(view, *trail, index), 1.3f,
+                              quads);
         }
     }
 }
@@ -141,7 +144,7 @@ void AppendParticleQuads(const SceneView& view, std::vector<EffectVertex>& quads
 
 void AppendDebugLines(std::vector<EffectVertex>& lineEnds) {
     for (const DebugDraw::Segment& line : DebugDraw::Segments()) {
-        for (const Vec3 end : {line.from, line.to}) {
+        for (const Vec3& end : {line.from, line.to}) {
             lineEnds.push_back({end, {0, 0, 1}, Premultiplied(line.color, false)});
         }
     }

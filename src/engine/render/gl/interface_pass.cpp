@@ -12,7 +12,8 @@ Vec2 PictureSize(std::span<const DrawList::Vertex> quad) {
     const Vec2 shown = glm::max(glm::abs(quad[2].uv - quad[0].uv), Vec2(0.05f));
     const float first = glm::distance(quad[0].position, quad[1].position);
     const float second = glm::distance(quad[1].position, quad[2].position);
-    const bool firstGoesAcross = std::abs(quad[1].uv.x - quad[0].uv.x) > std::abs(quad[1].uv.y - quad[0].uv.y);
+    const bool firstGoesAcross =
+        std::abs(quad[1].uv.x - quad[0].uv.x) > std::abs(quad[1].uv.y - quad[0].uv.y);
     return (firstGoesAcross ? Vec2(first, second) : Vec2(second, first)) / shown;
 }
 
@@ -37,8 +38,10 @@ void InterfacePass::Prepare(const DrawList& list) {
         const auto corners = std::span(vertices).subspan(batch.firstVertex, batch.vertexCount);
         if ((batch.camera || batch.modelPortrait.model) && corners.size() >= 4) {
             const Vec2 pixels = PictureSize(corners);
-            pictures.push_back(batch.camera ? &ViewOf(*batch.camera, pixels) : &PortraitOf(batch.modelPortrait, pixels));
-            for (DrawList::Vertex& corner : corners) corner.uv.y = 1 - corner.uv.y;  // Drawn bottom row first.
+            pictures.push_back(batch.camera ? &ViewOf(*batch.camera, pixels)
+                                            : &PortraitOf(batch.modelPortrait, pixels));
+            for (DrawList::Vertex& corner : corners)
+                corner.uv.y = 1 - corner.uv.y;  // Drawn bottom row first.
         } else {
             pictures.push_back(batch.bitmap ? &bitmaps.Get(batch.bitmap) : nullptr);
         }
@@ -68,7 +71,8 @@ void InterfacePass::Draw(const DrawList& list, Size screen) {
 void InterfacePass::Fill(const Texture& picture) {
     Begin(Vec2(1));
     std::vector<DrawList::Vertex> corners;
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) corners.push_back({corner, corner, kWhite});
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
+        corners.push_back({corner, corner, kWhite});
     quads.SetVertices(corners, true);
     glDisable(GL_BLEND);
     pictureProgram.Use();

@@ -1,0 +1,65 @@
+#include "app/play.h"
+
+#include <random>
+
+#include "app/session.h"
+#include "engine/base/errors.h"
+#include "engine/base/log.h"
+#include "engine/render/debug_draw.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/painter.h"
+#include "platform/desktop/system_clock.h"
+#include "platform/desktop/window/window.h"
+
+namespace skidline {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+constexpr glm::ivec2 kLandscapeSize{1280, 720}, kPortraitSize{576, 1024};
+
+void RequireScene(const std::string& name) {
+    if (name.empty() || Scenes::Current().Has(name)) return;
+    throw FatalError(fmt::format("there is no scene \"{}\"; try one of: {}", name,
+                                 fmt::join(Scenes::Current().Names(), ", ")));
+}
+
+float SecondsBetween(Stopwatch::time_point from, Stopwatch::time_point to) {
+    return std::chrono::duration<float>(to - from).count();
+}
+
+}  // namespace
+
+void Play(const Options& options) {
+    const Stopwatch::time_point launch = Stopwatch::now();
+    if (options.setup.testMode) Log::SetConsoleLevel(Log::Level::Info);
+
+    Window window(options.size.value_or(options.setup.portrait ? kPortraitSize : kLandscapeSize),
+                  !options.size);
+    Renderer renderer(Renderer::Edges::Fast);
+    DrawList interface;
+    // PENDING(SoundOutput)
+    const SystemClock clock;
+    Session session(options.dataFolder, clock, std::random_device()());
+
+    DebugDraw::SetVisible(options.setup.testMode);
+    session.world.OnPhase(Phase::Draw, [&] {
+        if (window.IsMinimized()) return;
+        PaintInterface(interface);
+        renderer.Draw(interface);
+    });
+    if (!window.PumpEvents()) return;  // The first scene is built for the window's size.
+    StartGame(options.setup);
+    RequireScene(options.setup.scene);
+
+    Stopwatch::time_point frameStart = Stopwatch::now();
+    for (bool isFirst = true; window.PumpEvents(); isFirst = false) {
+        const Stopwatch::time_point previous = std::exchange(frameStart, Stopwatch::now());
+        session.world.RunFrame(SecondsBetween(previous, frameStart));
+        window.Present();
+        if (isFirst) Log::Info("First frame after {:.2f} s", SecondsBetween(launch, Stopwatch::now()));
+    }
+}
+
+}  // namespace skidline
