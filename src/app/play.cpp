@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/session.h"
+#include "engine/audio/sound_output.h"
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
 #include "engine/render/debug_draw.h"
@@ -39,10 +40,11 @@ void Play(const Options& options) {
                   !options.size);
     Renderer renderer(Renderer::Edges::Fast);
     DrawList interface;
-    // PENDING(SoundOutput)
+    const std::unique_ptr<SoundOutput> sound = SoundOutput::OpenDevice();
     const SystemClock clock;
     Session session(options.dataFolder, clock, std::random_device()());
 
+    if (sound) session.world.Provide(*sound);
     DebugDraw::SetVisible(options.setup.testMode);
     session.world.OnPhase(Phase::Draw, [&] {
         if (window.IsMinimized()) return;
