@@ -8,7 +8,7 @@ namespace skidline {
 namespace {
 
 void PlayClick(const std::string& sound) {
-    (void)sound;  // PENDING(if (!sound.empty()) PlayInterfaceSound(sound);)
+    if (!sound.empty()) PlayInterfaceSound(sound);
 }
 
 }  // namespace
