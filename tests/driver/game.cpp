@@ -1,0 +1,124 @@
+#include "driver/game.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include "content/game_setup.h"
+#include "core/loading_screen.h"
+#include "core/record/saving_system.h"
+#include "core/scenes_controller.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/view.h"
+#include "support/record_json.h"
+
+namespace skidline::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+GameOptions Returning(GameOptions options) {
+    options.edit = [edit = std::move(options.edit)](SavingsForSDKs& record) {
+        record.raceCount = Game::kReturningRaceCount;
+        if (edit) edit(record);
+    };
+    return options;
+}
+
+}  // namespace
+
+std::string AnalyticsEvent::operator[](std::string_view key) const {
+    const Json value = Json::parse(parameters).at(std::string(key));
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+std::vector<AnalyticsEvent> SentEvents(const Stage& stage, std::string_view name) {
+    std::vector<AnalyticsEvent> events;
+    std::ifstream file(stage.DataFolder() / FileEventAnalytics::kFileName);
+    for (std::string line; std::getline(file, line);) {
+        const Json json = Json::parse(line);
+        AnalyticsEvent event{json.at("event").get<std::string>(), json.at("parameters").dump()};
+        if (name.empty() || event.name == name) events.push_back(std::move(event));
+    }
+    return events;
+}
+
+Game::Game(GameOptions gameOptions) : Game(std::move(gameOptions), "", [](Game& game) { game.Step(); }) {}
+
+Game::Game(GameOptions gameOptions, std::string sceneName, const std::function<void(Game&)>& enter)
+    : Stage(gameOptions.seed), options(std::move(gameOptions)), scene(std::move(sceneName)) {
+    device.language = options.language;
+    Launch();
+    if (options.edit) {
+        // Before the loader listens, so this load only writes the save that the real start-up will read.
+        Hub().InitLoad();
+        options.edit(Record());
+        Hub().Save();
+    }
+    enter(*this);
+}
+
+Game Game::InMeta(GameOptions options) {
+    return {Returning(std::move(options)), "", &Game::Play};
+}
+
+Game Game::InRace(std::string_view mode, int level, GameOptions options) {
+    return {Returning(std::move(options)), "", [=](Game& game) {
+        game.PressPlay();
+        DataController& hub = game.Hub();
+        hub.ChooseGameMode(mode.empty() ? hub.gameModes.front().gameModeName : mode);
+        hub.SetGameModeProgress(*hub.CurrentGameMode, level, level);
+        ScenesController::LoadGameModeScene(hub.GetCurrentGameModeLevelConfig().sceneName);
+        game.WaitForScene();
+    }};
+}
+
+Game Game::InScene(std::string_view name, GameOptions options) {
+    options.testMode = true;
+    return {Returning(std::move(options)), std::string(name), &Game::Play};
+}
+
+void Game::Launch() {
+    Screen& screen = Screen::Current();
+    screen.width = options.portrait ? 720 : 1280;
+    screen.height = options.portrait ? 1280 : 720;
+    StartGame({.portrait = options.portrait, .testMode = options.testMode, .scene = scene});
+}
+
+void Game::PressPlay() {
+    played = true;
+    // Both at once, so that no frame passes between the loader's request and the return from here.
+    Input::Current().Send(Input::KeyEvent{Key::Return, true});
+    Input::Current().Send(Input::KeyEvent{Key::Return, false});
+    WaitUntil([] { return Scenes::Current().IsLoading(); });
+}
+
+void Game::Play() {
+    PressPlay();
+    WaitForScene();
+}
+
+void Game::WaitForScene() {
+    WaitUntil([] { return !Scenes::Current().IsLoading() && !LoadingScreen::instance->loadingWindow->IsShown(); });
+}
+
+void Game::Restart() {
+    Stage::Restart();
+    Launch();
+    if (played) return Play();
+    Step();
+}
+
+const std::string& Game::SceneName() const {
+    return Scenes::Current().ActiveName();
+}
+
+std::filesystem::path Game::SaveFile() const {
+    return DataFolder().string() + std::string(SavingSystem::FileName);
+}
+
+SavingsForSDKs Game::Saved() const {
+    std::ifstream file(SaveFile());
+    return FromJson<SavingsForSDKs>(std::string(std::istreambuf_iterator<char>(file), {})).value();
+}
+
+}  // namespace skidline::test
