@@ -6,7 +6,6 @@
 #include "core/startup/start_screen_loading.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
-#include "race/boot/load_scene.h"
 
 namespace skidline {
 
@@ -25,7 +24,7 @@ Sequence SceneShortcut::Jump() {
     co_await While([] { return Scenes::Current().IsLoading(); });
 
     // A track hides the overlay when it is ready; a test scene need not know about it.
-    if (!Find<LoadScene>()) LoadingScreen::instance->ShowLoadingWindow(false);
+    LoadingScreen::instance->ShowLoadingWindow(false);  // PENDING(race: only if (!Find<LoadScene>()))
     Destroy(Object());
 }
 

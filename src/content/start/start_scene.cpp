@@ -2,6 +2,7 @@
 
 #include "content/audio/audio_templates.h"
 #include "content/game_setup.h"
+#include "content/services/services_object.h"
 #include "content/start/scene_shortcut.h"
 #include "content/start/start_screen.h"
 #include "content/ui/loading_overlay.h"
@@ -14,7 +15,6 @@
 #include "core/startup/start_screen_loading.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
-#include "services/analytics/firebase_analitics.h"
 #include "support/audio/music_controller.h"
 
 namespace skidline {
@@ -26,13 +26,15 @@ void AddHub(const GameSetup& setup) {
     auto& hub = object.Add<DataController>();
     hub.IsVertical = setup.portrait;
     hub.TestMode = setup.testMode;
-    LoadConfiguration(hub, {.carTemplate = CarTemplate, .partTemplate = PartTemplate, .hasScene = [](std::string_view name) { return Scenes::Current().Has(name); }});
+    LoadConfiguration(hub, {.carTemplate = CarTemplate,
+                            .partTemplate = PartTemplate,
+                            .hasScene = [](std::string_view name) { return Scenes::Current().Has(name); }});
 }
 
 SceneObject& AddLoader() {
     SceneObject& object = SceneObject::Create("Game loader");
     object.SetActive(false);
-    object.Add<GameLoader>();  // PENDING(lead: .adsAnalyticController = the services object's template)
+    object.Add<GameLoader>().adsAnalyticController = ServicesTemplate();
     return object;
 }
 
@@ -47,9 +49,9 @@ void BuildStartScene() {
     if (DataController::instance) return;
     AddHub(setup);
     AddLoadingOverlay();
-    SceneObject::Create("Impression analytics").Add<FirebaseAnalitics>();
     screen.musicController = Instantiate(MusicPlayerTemplate()).Require<MusicController>();
-    if (!setup.scene.empty()) SceneObject::Create("Scene shortcut").Add<SceneShortcut>().sceneName = setup.scene;
+    if (!setup.scene.empty())
+        SceneObject::Create("Scene shortcut").Add<SceneShortcut>().sceneName = setup.scene;
 }
 
 }  // namespace skidline
