@@ -7,6 +7,7 @@
 #include "engine/scene/find.h"
 #include "engine/scene/time.h"
 #include "services/analytics/analytic_event_controller.h"
+#include "support/single_instance.h"
 
 namespace skidline {
 namespace {
@@ -18,8 +19,7 @@ constexpr int kGameplayRunning = 2;
 
 void DataController::OnCreate() {
     _startOfChangeTime = Time::Wall().Now();
-    if (instance) return Destroy(Object());
-    instance = this;
+    ClaimInstance(instance, *this);
 }
 
 void DataController::Initialize() {

@@ -3,13 +3,12 @@
 #include "core/platform_communication.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/view.h"
+#include "support/single_instance.h"
 
 namespace skidline {
 
 void LoadingScreen::OnCreate() {
-    if (instance) return Destroy(Object());
-    instance = this;
-    KeepAcrossScenes(Object());
+    if (ClaimInstance(instance, *this)) KeepAcrossScenes(Object());
 }
 
 void LoadingScreen::ShowLoadingWindow(bool isShow) {
