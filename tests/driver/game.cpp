@@ -1,7 +1,9 @@
 #include "driver/game.h"
 
 #include <fstream>
+
 #include <nlohmann/json.hpp>
+
 #include "content/game_setup.h"
 #include "core/loading_screen.h"
 #include "core/record/saving_system.h"
@@ -9,6 +11,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/view.h"
+#include "race/race_controller.h"
 #include "support/record_json.h"
 
 namespace skidline::test {
@@ -63,13 +66,13 @@ Game Game::InMeta(GameOptions options) {
 
 Game Game::InRace(std::string_view mode, int level, GameOptions options) {
     return {Returning(std::move(options)), "", [=](Game& game) {
-        game.PressPlay();
-        DataController& hub = game.Hub();
-        hub.ChooseGameMode(mode.empty() ? hub.gameModes.front().gameModeName : mode);
-        hub.SetGameModeProgress(*hub.CurrentGameMode, level, level);
-        ScenesController::LoadGameModeScene(hub.GetCurrentGameModeLevelConfig().sceneName);
-        game.WaitForScene();
-    }};
+                game.PressPlay();
+                DataController& hub = game.Hub();
+                hub.ChooseGameMode(mode.empty() ? hub.gameModes.front().gameModeName : mode);
+                hub.SetGameModeProgress(*hub.CurrentGameMode, level, level);
+                ScenesController::LoadGameModeScene(hub.GetCurrentGameModeLevelConfig().sceneName);
+                game.WaitForScene();
+            }};
 }
 
 Game Game::InScene(std::string_view name, GameOptions options) {
@@ -98,7 +101,15 @@ void Game::Play() {
 }
 
 void Game::WaitForScene() {
-    WaitUntil([] { return !Scenes::Current().IsLoading() && !LoadingScreen::instance->loadingWindow->IsShown(); });
+    WaitUntil(
+        [] { return !Scenes::Current().IsLoading() && !LoadingScreen::instance->loadingWindow->IsShown(); });
+}
+
+void Game::FinishRace(int place) {
+    auto* race = Find<RaceController>();
+    if (!race || !race->initialized) throw std::runtime_error("No race is in progress");
+    race->EndRace(place);
+    Step();
 }
 
 void Game::Restart() {

@@ -49,6 +49,8 @@ public:
     void Play();
     /// Until no scene is loading and the overlay has been told to hide.
     void WaitForScene();
+    /// Ends the race in progress at once, with the player in that place.
+    void FinishRace(int place);
     /// Quits and starts again; a game that was past its start screen is played past it again.
     void Restart() override;
 

@@ -1,0 +1,178 @@
+#include "core/data_controller.h"
+#include "driver/practice_race.h"
+#include "engine/render/follow_camera.h"
+#include "engine/scene/scenes.h"
+#include "engine/spline/spline.h"
+#include "race/boot/load_scene.h"
+#include "race/drivers/driver_boosters_controller.h"
+#include "race/drivers/move_by_spline.h"
+#include "race/hud/joystick_adapter.h"
+#include "race/hud/main_menu_ui.h"
+#include "race/result/gameover_controller.h"
+#include "support/layers.h"
+#include "vehicle/camera/car_player_arrow.h"
+#include "vehicle/camera/player_camera_switcher.h"
+
+namespace skidline::test {
+namespace {
+
+const RaceData& Result() {
+    return Find<GameoverController>()->gameoverData.raceData;
+}
+
+TEST(RaceStart, CountsDownOnceEverythingIsReadyAndAPauseHoldsIt) {
+    int ready = 0;
+    PracticeRace game({.drivers = 8, .dress = [&](SceneConfig& config) {
+                           LoadScene::OnSceneInitialized.Subscribe(&config, [&] { ++ready; });
+                       }});
+    EXPECT_EQ(ready, 1);
+    EXPECT_EQ(game.Drivers().drivers.size(), 8u);
+    EXPECT_EQ(game.Body().mass, 4 * game.Drivers().drivers[0].car->Object().Require<RigidBody>().mass);
+    EXPECT_EQ(game.TextOf("Countdown"), "3");
+
+    game.Wait(1.1f);
+    game.Press(Key::P);
+    game.Wait(5);
+    EXPECT_EQ(game.TextOf("Countdown"), "2");
+    game.Tap("Continue");
+    game.Wait(1.7f);
+    EXPECT_FALSE(game.Rival().isRaceStarted);
+    EXPECT_FALSE(game.Shows("Speed"));
+
+    game.Wait(2);
+    EXPECT_EQ(game.TextOf("Level"), "LEVEL 2");
+    EXPECT_EQ(game.TextOf("Position"), "8");
+    EXPECT_EQ(game.TextOf("Speed"), "0") << "in landscape the car waits for the gas";
+    EXPECT_GT(game.Rival().pvel.z, 10);
+}
+
+TEST(RaceLaps, ACircuitEndsAfterItsLapsAndTheClockIsRightAtAnyFrameRate) {
+    PracticeRace game;
+    game.Race().laps = 2;
+    game.frameSeconds = 1.0f / 144;
+    game.WaitForTheStart();
+    const double start = Time::Now();
+    game.Wait(0.3f);
+    EXPECT_EQ(game.TextOf("Lap"), "Lap 0/2");
+
+    Autopilot player(game);
+    player.DriveUntil([&] { return game.Tracker().carProcents > 2.02; });
+    player.DriveFor(0.3f);
+    EXPECT_EQ(game.TextOf("Lap"), "Lap 2/2");
+    EXPECT_LT(std::abs(game.Car().Object().Require<MoveBySpline>().angle), 45);
+    player.DriveToTheFlag();
+
+    EXPECT_EQ(game.Tracker().curLap, 3);
+    EXPECT_NEAR(Result().raceTime, Time::Now() - start, 0.05);
+}
+
+TEST(RaceLaps, AnOpenTrackEndsAtTheRacingLineAndTheCarStopsAtTheRoadsEnd) {
+    PracticeRace game({.circuit = false});
+    EXPECT_EQ(game.Tracker().curLap, 1);
+    Autopilot(game).DriveToTheFlag();
+    EXPECT_NEAR(game.Car().Object().Position().z, 500, 3);
+    EXPECT_EQ(Result().playerPosition, 1);
+}
+
+TEST(RaceStandings, ThoseWhoHaveFinishedKeepTheirOrder) {
+    PracticeRace game({.circuit = false, .drivers = 5});
+    std::vector<CarInRaceController*> finishers;
+    game.WaitUntil(
+        [&] {
+            for (CarInRaceController* car : FindAll<CarInRaceController>()) {
+                if (car->curLap > 1 && std::ranges::count(finishers, car) == 0) finishers.push_back(car);
+            }
+            return finishers.size() == 4;
+        },
+        60);
+    game.Wait(0.2f);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(finishers[i]->carPosition, i + 1);
+
+    Autopilot(game).DriveToTheFlag();
+    game.Wait(0.2f);
+    EXPECT_EQ(Result().playerPosition, 5);
+    EXPECT_EQ(game.Tracker().carPosition, 5);
+}
+
+TEST(RaceRespawn, OnTheStartLineGhostsForTwoSecondsAndCostsNoProgress) {
+    PracticeRace game;
+    Autopilot player(game);
+    player.DriveUntil([&] { return game.Tracker().carProcents > 1.03; });
+    game.Tap("Respawn");
+    game.Step(3);
+    EXPECT_LT(glm::length(game.Car().Object().Position()), 1);
+    EXPECT_EQ(game.Tracker().carPusherCollider[0]->Object().Layer(), Layers::kRespawning);
+    EXPECT_LT(game.Tracker().carProcents, 1.05);
+
+    player.DriveFor(2.1f);
+    EXPECT_FALSE(game.Tracker().inReset);
+    EXPECT_FALSE(game.Tracker().wrogWay);
+    EXPECT_EQ(game.Tracker().carPusherCollider[0]->Object().Layer(), Layers::kCarPusher);
+    EXPECT_GT(game.Tracker().carProcents, 1.04);
+}
+
+TEST(RaceTutorial, StopsTheFirstPortraitRaceUntilTheStickMoves) {
+    PracticeRace game({.portrait = true, .firstRace = true});
+    game.WaitUntil([] { return Time::Scale() == 0; });
+    EXPECT_TRUE(game.Shows("Steering tutorial"));
+    EXPECT_FALSE(game.Race().canTurning);
+
+    game.Hold(Key::Right);
+    game.Wait(0.9f);
+    EXPECT_EQ(Time::Scale(), 0) << "not within the first second";
+    EXPECT_EQ(game.Race().turn, 0);
+    game.Wait(0.6f);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(game.Shows("Steering tutorial"));
+    EXPECT_EQ(game.Race().turn, 1);
+
+    const CarPlayerArrow& arrow = *game.Race().currentArrows;
+    EXPECT_NEAR(arrow.spline->Points()[arrow.bendPointIndex].y, arrow.maxX, 0.05);
+}
+
+TEST(RaceTutorial, RunningOutLeavesAPausedGamePaused) {
+    PracticeRace game({.portrait = true, .firstRace = true});
+    game.WaitUntil([] { return Time::Scale() == 0; });
+    game.Press(Key::P);
+    game.Wait(7);
+    EXPECT_FALSE(game.Shows("Steering tutorial"));
+    EXPECT_EQ(Time::Scale(), 0);
+    game.Tap("Continue");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST(RaceCamera, WidensInABoostEvenWhileNarrowingAndChangesForAFlight) {
+    PracticeRace game({.circuit = false});
+    game.WaitForTheStart();
+    const auto& cameras = *Find<PlayerCameraSwitcher>();
+    const float normal = cameras.cameraPlayerOnGround->fieldOfView;
+    auto& boosters = game.Car().Object().Require<DriverBoostersController>();
+
+    boosters.ActivateBoostPickup(1.2f, 2, 1.2f);
+    game.Wait(1.5f);
+    boosters.ActivateBoostPickup(1.2f, 2, 1.5f);
+    game.Wait(1.3f);
+    EXPECT_FLOAT_EQ(cameras.cameraPlayerOnGround->fieldOfView, normal * 1.2f);
+    game.Wait(1.5f);
+    EXPECT_FLOAT_EQ(cameras.cameraPlayerInAir->fieldOfView, normal);
+
+    game.Car().Object().SetPosition({0, 30, 0});
+    game.Wait(0.2f);
+    EXPECT_EQ(Find<CameraRig>()->Live(), cameras.cameraPlayerInAir);
+}
+
+TEST(RaceGrid, ThePlayersCarCanBeChangedOnTheGrid) {
+    PracticeRace game({.drivers = 3});
+    const Ref<DriftController> before = game.Car();
+    DataController::instance->ChooseCar("Mule");
+    game.Drivers().ChangePlayerCar("");
+    game.WaitForTheStart();
+
+    EXPECT_FALSE(before);
+    EXPECT_EQ(game.Car().Object().name, "Mule");
+    EXPECT_EQ(Find<CameraRig>()->Live()->follow, &game.Car().Object());
+}
+
+}  // namespace
+
+}  // namespace skidline::test
