@@ -22,7 +22,7 @@ void DeformJob::Execute(int index) const {
     ++deformationCounts[index];
 }
 
-void ArcadeDamageSystem::OnStart() {
+void ArcadeDamageSystem::CaptureShapes() {
     const size_t count = ObjectMeshFilters.size();
     deformingMeshes.assign(count, nullptr);
     originalVerticesList.assign(count, {});
@@ -132,6 +132,8 @@ void ArcadeDamageSystem::DetectChildMeshesAndColliders() {
     }
     Log::Info("Detected {0} MeshFilters and {1} MeshColliders in children.", ObjectMeshFilters.size(),
               ObjectMeshColliders.size());
+    // What was kept for the old list would be applied to the wrong meshes.
+    if (!deformingMeshes.empty()) CaptureShapes();
 }
 
 }  // namespace skidline::Brev_ADS

@@ -55,10 +55,11 @@ public:
     void DetectChildMeshesAndColliders();
 
 private:
-    void OnStart() override;
+    void OnStart() override { CaptureShapes(); }
     void OnFrame() override;
     void OnCollisionEnter(const Collision& hit) override;
 
+    void CaptureShapes();
     bool IsDeformable(size_t index) const;
     void Dent(size_t index, Vec3 contactPoint, Vec3 contactNormal);
     void ShowCurrentShape(size_t index);

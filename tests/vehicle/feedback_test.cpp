@@ -1,0 +1,121 @@
+#include "content/vehicles/catalog.h"
+#include "driver/car_yard.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/skid_marks.h"
+#include "engine/render/trail_renderer.h"
+#include "race/boot/meta_controller.h"
+#include "race/drivers/driver_boosters_controller.h"
+#include "vehicle/feedback/car_direction_shower.h"
+#include "vehicle/feedback/car_effects.h"
+#include "vehicle/feedback/car_engine_sound.h"
+#include "vehicle/feedback/wheels_rotater.h"
+
+namespace skidline::test {
+namespace {
+
+/// A car whose driving is switched off, so that a test can dictate its state.
+struct CarFeedback : testing::Test {
+    CarFeedback() {
+        yard.Step(2);
+        car.SetEnabled(false);
+        root.Require<DriverBoostersController>().SetEnabled(false);
+    }
+
+    bool Smokes() const { return root.FindDescendant("Wheel smoke")->Require<ParticleSystem>().IsPlaying(); }
+    static size_t Marks() { return Find<SkidMarks>()->Segments().size(); }
+
+    CarYard yard;
+    DriftController& car = yard.Park("Comet");
+    SceneObject& root = car.Object();
+    CarEngineSound& sound = root.Require<CarEngineSound>();
+};
+
+TEST_F(CarFeedback, TheEnginesPitchFollowsTheSpeed) {
+    const struct {
+        float speed, topSpeed, pitch;
+    } cases[] = {{0, 40, 1}, {20, 40, 1.5f}, {55, 40, 3}, {-30, 40, 1}, {0, 0, 1}};
+    for (const auto& each : cases) {
+        car.pvel.z = each.speed;
+        car.topSpeed = each.topSpeed;
+        yard.Step(3);
+        EXPECT_FLOAT_EQ(sound.engineAudioSource->pitch, each.pitch) << each.speed;
+    }
+    EXPECT_TRUE(sound.engineAudioSource->IsPlaying());
+}
+
+TEST_F(CarFeedback, FlamesBurnUntilTheBoostIsExactlyOneAndTheSoundUntilItIsNoMore) {
+    const auto& effects = root.Require<CarEffects>();
+    const auto burning = [&] { return effects.nitroParticles[0]->IsPlaying() + effects.trails[0]->emitting; };
+    EXPECT_EQ(burning(), 0);
+
+    car.Boost = 2;
+    yard.Wait(sound.nitroStart.Length() + 0.2f);
+    EXPECT_EQ(burning(), 2);
+    EXPECT_TRUE(sound.nitroAudioSource->IsPlaying());
+
+    car.Boost = 0.9f;
+    yard.Wait(0.15f);
+    EXPECT_EQ(burning(), 2);
+    EXPECT_FALSE(sound.nitroAudioSource->IsPlaying());
+
+    car.Boost = 1;
+    yard.Step();
+    EXPECT_EQ(burning(), 0);
+}
+
+TEST_F(CarFeedback, ASlideOnTheGroundSmokesScreechesAndMarksOnceTheStartIsOver) {
+    MetaController::OnStartRace.Raise();
+    yard.Wait(1.4f);
+    EXPECT_TRUE(Smokes());
+    EXPECT_EQ(Marks(), 0u) << "a standing car has no direction to skid in";
+    yard.Wait(0.2f);
+    EXPECT_FALSE(Smokes());
+
+    car.rigidBody->velocity = {10, 0, 0};
+    car.inSlip = true;
+    yard.Wait(0.2f);
+    EXPECT_TRUE(Smokes());
+    EXPECT_TRUE(sound.skidAudioSource->IsPlaying());
+    ASSERT_GT(Marks(), 4u);
+    EXPECT_NEAR(Find<SkidMarks>()->Segments().back().end.center.y, 0, 0.1f);
+
+    car.isGrounded = false;
+    const size_t laid = Marks();
+    yard.Wait(0.15f);
+    EXPECT_FALSE(Smokes());
+    EXPECT_FALSE(sound.skidAudioSource->IsPlaying());
+    EXPECT_EQ(Marks(), laid);
+}
+
+TEST_F(CarFeedback, AllWheelsSpinAndTheFrontOnesSteer) {
+    car.pvel.z = 3;
+    car.inTurn = 1;
+    yard.Step(6);
+
+    const auto& wheels = root.Require<WheelsRotater>();
+    EXPECT_LT(glm::distance(wheels.wheelsFront[0].wheelTrasform->LocalEuler(), Vec3(30, 10, 0)), 0.1f);
+    EXPECT_LT(glm::distance(wheels.wheelsBack[0].wheelTrasform->LocalEuler(), Vec3(30, 0, 0)), 0.1f);
+}
+
+TEST_F(CarFeedback, TheDirectionArrowTurnsOnTheGroundAndFadesInTheAir) {
+    const auto& marker = Instantiate(DirectionMarkerTemplate(), &root).Require<CarDirectionShower>();
+    const float& alpha = marker.arrowImage->material.baseColor.a;
+    car.directionTouch = 0.5f;
+    yard.Step(2);
+    EXPECT_NEAR(marker.directionArrowGameobjet->LocalEuler().y, 15, 0.01f);
+
+    car.isGrounded = false;
+    yard.Wait(0.5f);
+    EXPECT_NEAR(alpha, 0.05f, 0.011f);
+    yard.Wait(1);
+    EXPECT_EQ(alpha, 0);
+
+    car.isGrounded = true;
+    yard.Step(2);
+    EXPECT_FLOAT_EQ(alpha, 0.1f);
+}
+
+}  // namespace
+}  // namespace skidline::test
