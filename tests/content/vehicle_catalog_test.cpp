@@ -51,7 +51,7 @@ TEST(VehicleCatalog, AHardCrashShowsAndAGrazeDoesNot) {
         yard.AddWall({22.5f, 2, 0}, {2, 4, 80});
         DriftController &crashing = yard.Park("Comet"), &grazing = yard.Park("Comet", {20, 0, 0}, 6);
         for (DriftController* car : {&crashing, &grazing}) car->Object().Require<RigidBody>().mass = mass;
-        yard.Step();
+        yard.Wait(0.3f);
         const auto intact = BodyOf(crashing).positions;
         const Ref<SceneObject> bumper = PartOf(crashing, "bumper_front");
         const Vec3 bumperPlace = bumper->LocalPosition();

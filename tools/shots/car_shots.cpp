@@ -1,7 +1,9 @@
 #include "content/vehicles/catalog.h"
+#include "content/vehicles/chassis.h"
 #include "core/config/car_part.h"
 #include "driver/car_yard.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/ui_rect.h"
 #include "race/boot/meta_controller.h"
@@ -50,12 +52,12 @@ TEST_F(CarShots, LineUp) {
     for (int i = 0; i < std::ssize(names); ++i) {
         const int row = std::min(i / 4, 2), column = i - 4 * row;
         const float x = row < 2 ? (column - 1.5f) * 5.6f : (column - 2) * 5.8f;
-        cars.push_back(&Show(names[i], {x, 0, row * 7}, 0));
+        cars.push_back(&Show(names[i], {x, 0, row * 8.5f}, 0));
     }
     for (const auto& [view, heading] : {std::pair("front", 215), std::pair("side", 270), std::pair("rear", 330)}) {
         for (SceneObject* car : cars) car->SetEuler({0, heading, 0});
         yard.Step(3);
-        Photograph(fmt::format("line_up_{}", view), {0, 0.8f, 5.6f}, {0, 16, -36}, 20);
+        Photograph(fmt::format("line_up_{}", view), {0, 0.8f, 7}, {0, 19, -38}, 20);
     }
 }
 
@@ -123,18 +125,18 @@ TEST_F(CarShots, Crash) {
     yard.AddWall({1.2f, 0.6f, 8}, {2, 1.2f, 2});
     SceneObject& car = Show("Comet", {}, 0);
     const auto photograph = [&](std::string_view name) { Photograph(name, car.Position() + kUp * 0.5f, {6, 2.6f, 5}); };
-    yard.Step(2);
+    yard.Wait(0.5f);
     photograph("crash_before");
     for (const char* name : {"crash_after", "crash_twice", "crash_thrice"}) {
         auto& body = car.Require<RigidBody>();
         body.velocity = kForward * 38.0f;
         yard.Wait(1);
-        car.SetPose({0, car.Position().y, -2}, {});
+        car.SetPose({0, kRideHeight, -2}, {});
         body.velocity = body.angularVelocity = {};
-        yard.Wait(0.3f);
+        yard.Wait(0.8f);
         photograph(name);
     }
-    car.Require<CarInRaceController>().CrashCar();
+    for (const auto& effect : car.Require<CarInRaceController>().explosionParticles) effect->Play();
     yard.Wait(0.25f);
     Photograph("wreck", car.Position() + kUp, {0, 3, -9}, 60);
 }

@@ -111,6 +111,14 @@ MeshBuilder::Ring RingOf(const ModelLine& row) {
     return ring;
 }
 
+/// A slanted streak of light across a four-cornered pane.
+void AddGlint(Shape& shape, std::span<const Vec3> pane, Color glass) {
+    const Vec3 lift = PolygonNormal(pane) * kPaneLift;
+    const auto near = [&](float share) { return Lerp(pane[0], pane[1], share) + lift; };
+    const auto far = [&](float share) { return Lerp(pane[3], pane[2], share) + lift; };
+    shape.out.Quad(near(0.2f), near(0.42f), far(0.7f), far(0.48f), Lerp(glass, Color::Hex(0xbfe6ff), 0.3f));
+}
+
 /// "[glass]" lays a pane of that colour on a face of the shape's own.
 void AddLoftFace(Shape& shape, const ModelLine& source, std::string_view word,
                  std::span<const Vec3> corners) {
@@ -118,7 +126,9 @@ void AddLoftFace(Shape& shape, const ModelLine& source, std::string_view word,
         shape.out.Polygon(corners, shape.color);
         std::vector<Vec3> pane = InsetPolygon(corners, shape.line.Number("frame", 0.06f));
         for (Vec3& corner : pane) corner += PolygonNormal(corners) * kPaneLift;
-        shape.out.Polygon(pane, shape.Band(source, word.substr(1, word.size() - 2)));
+        const Color glass = shape.Band(source, word.substr(1, word.size() - 2));
+        shape.out.Polygon(pane, glass);
+        if (pane.size() == 4) AddGlint(shape, pane, glass);
     } else if (const Color color = shape.Band(source, word); color.a > 0) {
         shape.out.Polygon(corners, color);
     }

@@ -26,7 +26,7 @@ ParticleSystem& AsBurst(ParticleSystem& particles, int count) {
 
 ParticleSystem& AsJet(ParticleSystem& particles, float speed, float size) {
     particles.followsObject = true;
-    particles.rate = 110;
+    particles.rate = 160;
     particles.lifetime = {0.11f, 0.16f};
     particles.speed = {speed * 0.8f, speed};
     particles.size = {size * 0.85f, size};
@@ -40,16 +40,15 @@ ParticleSystem& AsJet(ParticleSystem& particles, float speed, float size) {
 Template WheelSmokeTemplate() {
     return {"Wheel smoke", [](SceneObject& root) {
                 root.SetLocalEuler({-90, 0, 0});
-                auto& smoke = AddParticles(root, Shape::Puff, kWhite.WithAlpha(0.55f), kWhite.WithAlpha(0));
-                smoke.rate = 22;
-                smoke.lifetime = {0.35f, 0.6f};
-                smoke.speed = {1, 2.4f};
-                smoke.size = {0.8f, 1.25f};
-                smoke.spread = 45;
-                smoke.radius = 0.15f;
+                auto& smoke = AddParticles(root, Shape::Puff, kWhite.WithAlpha(0.7f), kWhite.WithAlpha(0));
+                smoke.rate = 42;
+                smoke.lifetime = {0.3f, 0.55f};
+                smoke.speed = {2.4f, 3.8f};
+                smoke.size = {0.8f, 1.4f};
+                smoke.spread = 32;
                 smoke.drag = 2;
-                smoke.inheritVelocity = 0.6f;
-                smoke.sizeOverLife = {{0, 0.4f}, {0.3f, 0.9f}, {1, 1.3f}};
+                smoke.inheritVelocity = 0.75f;
+                smoke.sizeOverLife = {{0, 0.3f}, {0.3f, 0.75f}, {1, 1.3f}};
             }};
 }
 
@@ -69,6 +68,16 @@ std::vector<Ref<ParticleSystem>> AddNitroFlame(SceneObject& exhaust) {
     auto& core = AddParticles(exhaust, Shape::Glow, Color::Hex(0xbfeaff), Color::Hex(0x2a7bff).WithAlpha(0));
     core.additive = true;
     return {AsJet(flame, 10, 0.45f), AsJet(core, 5, 0.5f)};
+}
+
+ParticleSystem& AddLampFlash(SceneObject& lamp, Color color) {
+    auto& flash = AsBurst(AddParticles(lamp, Shape::Glow, color, color.WithAlpha(0.5f)), 2);
+    flash.additive = true;
+    flash.followsObject = true;
+    flash.lifetime = {0.16f, 0.18f};
+    flash.speed = {0, 0};
+    flash.size = {1.8f, 2.2f};
+    return flash;
 }
 
 std::vector<Ref<ParticleSystem>> AddExplosion(SceneObject& center) {

@@ -93,11 +93,8 @@ void MakePolice(const Vehicle& car) {
     auto& beacon = car.root.Add<PoliceBeacon>();
     beacon.siren = AddSound(car.root, "siren", 0.5f);
     for (const auto& [point, rgb] : {std::pair("flash_red", 0xff2a2a), std::pair("flash_blue", 0x2a6bff)}) {
-        SceneObject& flash = AddAt(car.chassis.model, car.model.RequirePoint(point));
-        const Model& glow = ModelLibrary::Load("cars/shared:Flash", {{"flash", Color::Hex(rgb)}});
-        flash.Add<MeshRenderer>(glow.mesh, Material{.blend = Material::Blend::Additive, .lit = false});
-        flash.SetActive(false);
-        beacon.flashes.emplace_back(flash);
+        SceneObject& lamp = AddAt(car.chassis.model, car.model.RequirePoint(point));
+        beacon.flashes.emplace_back(AddLampFlash(lamp, Color::Hex(rgb)));
     }
 }
 
@@ -166,11 +163,19 @@ std::string PartModel(std::string_view name) {
     return std::string(kPartsFile) + ":" + std::string(name);
 }
 
+void AddPartMeshes(SceneObject& root, std::string_view name) {
+    for (const Model::Group& group : ModelLibrary::Load(PartModel(name)).groups) {
+        SceneObject& piece = root.AddChild(group.name);
+        piece.SetLocalPosition(group.pivot);
+        piece.Add<MeshRenderer>(group.mesh, Material{.lit = group.name != "glow"});
+    }
+}
+
 /// The part as the shop shows it: hoods and roofs on a piece of bodywork, without which the flat ones would
 /// be hard to make out.
 Sprite PartIcon(const std::string& name, const PartKind& kind) {
     const Template display(name + " display", [=](SceneObject& root) {
-        root.Add<MeshRenderer>(ModelLibrary::Load(PartModel(name)).mesh);
+        AddPartMeshes(root, name);
         if (kind.type == CarPartObjectType::WHEEL) return;
         root.AddChild("Stand").Add<MeshRenderer>(ModelLibrary::Load("cars/shared:PartStand").mesh);
     });
@@ -188,12 +193,7 @@ Template PartTemplate(std::string_view name) {
     const PartKind* kind = KindOf(name);
     if (!kind || !ModelLibrary::Exists(PartModel(name))) return {};
     return {std::string(name), [kind, id = std::string(name)](SceneObject& root) {
-                const Model& model = ModelLibrary::Load(PartModel(id));
-                for (const Model::Group& group : model.groups) {
-                    SceneObject& piece = root.AddChild(group.name);
-                    piece.SetLocalPosition(group.pivot);
-                    piece.Add<MeshRenderer>(group.mesh, Material{.lit = group.name != "glow"});
-                }
+                AddPartMeshes(root, id);
                 auto& part = root.Add<CarPart>();
                 part.id = id;
                 part.carPartType = kind->type;

@@ -1,6 +1,7 @@
 #include "content/vehicles/police_beacon.h"
 
 #include "engine/audio/audio.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "vehicle/drift_controller.h"
 
@@ -9,7 +10,7 @@ namespace skidline {
 Sequence PoliceBeacon::Flash() {
     for (size_t turn = 0;; ++turn) {
         co_await Seconds(flashSeconds);
-        for (size_t i = 0; i < flashes.size(); ++i) flashes[i]->SetActive(i == turn % flashes.size());
+        flashes.at(turn % flashes.size())->Play();
         const bool isChasing = Object().Require<DriftController>().isRaceStarted;
         if (isChasing != siren->IsPlaying()) isChasing ? siren->Play() : siren->Stop();
     }

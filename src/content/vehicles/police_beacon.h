@@ -7,11 +7,12 @@
 namespace skidline {
 
 class AudioSource;
+class ParticleSystem;
 
 /// Flashes a police car's lamps in turn, and sounds its siren while it gives chase.
 class PoliceBeacon : public Component {
 public:
-    std::vector<Ref<SceneObject>> flashes;  ///< One is active at a time.
+    std::vector<Ref<ParticleSystem>> flashes;
     Ref<AudioSource> siren;
     float flashSeconds = 0.16f;
 
