@@ -22,7 +22,8 @@ const Mesh& BodyOf(const DriftController& car) {
 TEST(VehicleCatalog, EveryVehicleStandsOnItsWheelsUnderItsOwnId) {
     CarYard yard;
     std::map<std::string, DriftController*> cars;
-    for (const std::string& name : CarNames()) cars[name] = &yard.Park(name, kRight * 8.0f * float(cars.size()));
+    for (const std::string& name : CarNames())
+        cars[name] = &yard.Park(name, kRight * 8.0f * float(cars.size()));
     for (auto& [name, car] : cars) car->StartRace(false);
     yard.Wait(0.5f);
 
@@ -38,7 +39,8 @@ TEST(VehicleCatalog, EveryVehicleStandsOnItsWheelsUnderItsOwnId) {
 TEST(VehicleCatalog, PartsCarryTheirIds) {
     Stage stage;
     ASSERT_FALSE(PartNames().empty());
-    for (const std::string& name : PartNames()) EXPECT_EQ(PartTemplate(name).Prototype().Require<CarPart>().id, name);
+    for (const std::string& name : PartNames())
+        EXPECT_EQ(PartTemplate(name).Prototype().Require<CarPart>().id, name);
     EXPECT_FALSE(PartTemplate("wheel_square"));
     EXPECT_FALSE(PartTemplate("Tyre"));
 }
@@ -56,7 +58,8 @@ TEST(VehicleCatalog, AHardCrashShowsAndAGrazeDoesNot) {
         const Ref<SceneObject> bumper = PartOf(crashing, "bumper_front");
         const Vec3 bumperPlace = bumper->LocalPosition();
 
-        for (DriftController* car : {&crashing, &grazing}) car->rigidBody->velocity = car->Object().Forward() * 35.0f;
+        for (DriftController* car : {&crashing, &grazing})
+            car->rigidBody->velocity = car->Object().Forward() * 45.0f;
         yard.Wait(0.6f);
 
         EXPECT_NE(BodyOf(crashing).positions, intact);

@@ -54,7 +54,8 @@ TEST_F(CarShots, LineUp) {
         const float x = row < 2 ? (column - 1.5f) * 5.6f : (column - 2) * 5.8f;
         cars.push_back(&Show(names[i], {x, 0, row * 8.5f}, 0));
     }
-    for (const auto& [view, heading] : {std::pair("front", 215), std::pair("side", 270), std::pair("rear", 330)}) {
+    for (const auto& [view, heading] :
+         {std::pair("front", 215), std::pair("side", 270), std::pair("rear", 330)}) {
         for (SceneObject* car : cars) car->SetEuler({0, heading, 0});
         yard.Step(3);
         Photograph(fmt::format("line_up_{}", view), {0, 0.8f, 7}, {0, 19, -38}, 20);
@@ -65,7 +66,8 @@ TEST_F(CarShots, PartsOnEveryCar) {
     const auto names = CarNames();
     std::vector<CarCustomization*> cars;
     for (int i = 0; i < kGarageCars; ++i) {
-        cars.push_back(&Show(names[i], {(i % 4 - 1.5f) * 4.6f, 0, i / 4 * 7}, 212).Require<CarCustomization>());
+        cars.push_back(
+            &Show(names[i], {(i % 4 - 1.5f) * 4.6f, 0, i / 4 * 7}, 212).Require<CarCustomization>());
     }
     const auto fit = [](std::string_view kind, size_t choice, const auto& points, auto& instances) {
         auto parts = PartNames();
@@ -86,7 +88,8 @@ TEST_F(CarShots, PartsOnEveryCar) {
 
 TEST_F(CarShots, Icons) {
     std::vector<Sprite> icons;
-    for (const auto& name : CarNames()) icons.push_back(CarTemplate(name).Prototype().Require<CarConfig>().carIcon);
+    for (const auto& name : CarNames())
+        icons.push_back(CarTemplate(name).Prototype().Require<CarConfig>().carIcon);
     for (const auto& name : PartNames()) {
         icons.push_back(PartTemplate(name).Prototype().Require<CarPart>().carPartIcon);
     }
@@ -124,12 +127,15 @@ TEST_F(CarShots, Boost) {
 TEST_F(CarShots, Crash) {
     yard.AddWall({1.2f, 0.6f, 8}, {2, 1.2f, 2});
     SceneObject& car = Show("Comet", {}, 0);
-    const auto photograph = [&](std::string_view name) { Photograph(name, car.Position() + kUp * 0.5f, {6, 2.6f, 5}); };
+    car.Require<RigidBody>().mass *= 4;  // As the grid does for the player.
+    const auto photograph = [&](std::string_view name) {
+        Photograph(name, car.Position() + kUp * 0.5f, {6, 2.6f, 5});
+    };
     yard.Wait(0.5f);
     photograph("crash_before");
     for (const char* name : {"crash_after", "crash_twice", "crash_thrice"}) {
         auto& body = car.Require<RigidBody>();
-        body.velocity = kForward * 38.0f;
+        body.velocity = kForward * 24.0f;
         yard.Wait(1);
         car.SetPose({0, kRideHeight, -2}, {});
         body.velocity = body.angularVelocity = {};

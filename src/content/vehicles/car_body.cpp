@@ -28,11 +28,11 @@ struct Panel {
 };
 
 constexpr Panel kPanels[] = {
-    {"bumper_front", kForward, 70, 25, {0, -0.08f, 0.02f}, {0, 4, 9}},
+    {"bumper_front", kForward, 78, 25, {0, -0.08f, 0.02f}, {0, 4, 9}},
     {"hood", kForward, 50, 0, {0, 0.13f, 0}, {-17, 4, 4}},
-    {"bumper_rear", -kForward, 70, 25, {0, -0.08f, -0.02f}, {0, -4, -9}},
+    {"bumper_rear", -kForward, 78, 25, {0, -0.08f, -0.02f}, {0, -4, -9}},
     {"spoiler", -kForward, 50, 0, {0, -0.06f, 0}, {0, 7, 8}},
-    {"door", kRight, 70, 25, {0.16f, -0.03f, 0}, {-5, -17, 0}},
+    {"door", kRight, 78, 25, {0.16f, -0.03f, 0}, {-5, -17, 0}},
 };
 
 RaycastCarSide& AddSide(SceneObject& model, std::string name, Vec3 outward, const ChassisDimensions& car) {
@@ -41,7 +41,8 @@ RaycastCarSide& AddSide(SceneObject& model, std::string name, Vec3 outward, cons
     auto& box = zone.Add<BoxOverlapDetector>();
     box.center = outward * footprint / 2.0f + kUp * (car.height + car.wheelRadius) / 2.0f;
     // The ends take the corners; the flanks stop short of them, so that a head-on crash spares the doors.
-    box.size = outward.z != 0 ? Vec3(footprint.x, 0, 2 * kZoneReach) : Vec3(2 * kZoneReach, 0, car.length / 2);
+    box.size =
+        outward.z != 0 ? Vec3(footprint.x, 0, 2 * kZoneReach) : Vec3(2 * kZoneReach, 0, car.length / 2);
     box.size.y = car.height - car.wheelRadius;
     box.layers = kAllLayers & ~MaskOf(Layers::kGround);
     return zone.Add<RaycastCarSide>();
@@ -69,7 +70,10 @@ void MakeBreakable(SceneObject& part, const Panel& panel, const Sides& sides) {
     auto& damage = part.Add<DamageVisualizer>();
     damage.raycastCarSide = std::ranges::find(sides, panel.side * mirror, &Sides::value_type::first)->second;
     damage.damageStages = {
-        {.maxHealth = panel.lostAt, .playParticles = PanelChipsTemplate(), .particlePlay = true, .destroyGM = true},
+        {.maxHealth = panel.lostAt,
+         .playParticles = PanelChipsTemplate(),
+         .particlePlay = true,
+         .destroyGM = true},
         {.minHealth = panel.lostAt,
          .maxHealth = panel.looseAt,
          .playParticles = PanelChipsTemplate(),
@@ -138,7 +142,8 @@ CarCustomization::Objects AddPartPoints(SceneObject& parent, const Model& model,
 }  // namespace
 
 ChassisDimensions DimensionsOf(const Model& model) {
-    const Vec3 front = model.RequirePoint("wheel_front").position, rear = model.RequirePoint("wheel_rear").position;
+    const Vec3 front = model.RequirePoint("wheel_front").position,
+               rear = model.RequirePoint("wheel_rear").position;
     const Vec3 corner = model.RequirePoint("hull").position;
     return {.width = 2 * corner.x,
             .length = 2 * corner.z,
@@ -157,7 +162,8 @@ SceneObject& AddAt(SceneObject& parent, const Model::Point& point) {
     return child;
 }
 
-void AddCarBody(SceneObject& root, const Chassis& chassis, const Model& model, const std::vector<Color>& repaints) {
+void AddCarBody(SceneObject& root, const Chassis& chassis, const Model& model,
+                const std::vector<Color>& repaints) {
     const auto panels = AddPanels(chassis.model, model, AddSides(root, chassis.model, DimensionsOf(model)));
 
     // Ahead of the damage system, which copies the meshes as it starts.
