@@ -6,6 +6,7 @@
 #include "support/layers.h"
 #include "vehicle/center_of_mass_controller.h"
 #include "vehicle/drift_controller.h"
+#include "vehicle/self_righting.h"
 
 namespace skidline {
 namespace {
@@ -14,8 +15,6 @@ namespace {
 constexpr float kShoveReach = 0.25f;
 /// The hull's top, as a share of the way from the hubs to the roof.
 constexpr float kBeltline = 0.7f;
-/// At road level, the centre of mass brings a car back onto its wheels from any side.
-constexpr Vec3 kCenterOfMass{0, -kRideHeight, 0};
 
 /// A frictionless collider: the drift model supplies all grip itself.
 template <class Shape>
@@ -59,24 +58,38 @@ Collider& AddShoveVolume(SceneObject& model, const ChassisDimensions& car) {
 }
 
 void AddDriving(SceneObject& root, const ChassisDimensions& car) {
+    // Level with the hull's flank: a blow from the side would roll a car whose centre lay any lower.
+    const Vec3 center = kUp * (car.wheelRadius + 0.1f - kRideHeight);
     auto& body = root.Add<RigidBody>();
     body.mass = car.mass;
-    body.inertiaScale = {2, 3, 4};
+    body.inertiaScale = {2, 2, 4};
     body.maxAngularVelocity = 4;
 
     auto& drift = root.Add<DriftController>();
     drift.Boost = 1;
-    drift.CoM = kCenterOfMass / (car.height / 2);
+    drift.CoM = center / (car.height / 2);
     drift.distToGroundMore = kRideHeight + 0.7f - car.height / 2;
-    drift.SlipL = {{0.1f, 0}, {0.3f, 1}};
-    drift.SlipU = {{0.05f, 0}, {0.65f, 1}};
+    // What a car drives like until a race gives it a driver's stats.
+    drift.topSpeed = 48;
+    drift.Accel = 18;
+    drift.RotateConfig = 72;
+    drift.RotVel = 0.68f;
+    drift.AngDragG = 6;
+    drift.AngDragA = 4;
+    drift.GripX = 20;
+    drift.GripZ = 6;
+    // The tail steps out after a third of a second at full lock. The slip then falls again as the slide
+    // widens, so a held drift settles at some 20 degrees instead of spinning out.
+    drift.SlipL = {{0, 0.3f}, {0.2f, 1}};
+    drift.SlipU = {{0.05f, 0}, {0.25f, 0.5f}, {0.5f, 0.5f}, {0.9f, 0.02f}};
 
     auto& balance = root.Add<CenterOfMassController>();
     balance.carStabilityInTurn = 10;
     balance.carCenterOfMassOnWheels = root.AddChild("Centre of mass on wheels");
-    balance.carCenterOfMassOnWheels->SetLocalPosition(kCenterOfMass);
+    balance.carCenterOfMassOnWheels->SetLocalPosition(center);
     balance.carCenterOfMassInAir = root.AddChild("Centre of mass in air");
-    balance.carCenterOfMassInAir->SetLocalPosition(kCenterOfMass * 2.0f);
+    balance.carCenterOfMassInAir->SetLocalPosition(-kUp * kRideHeight);
+    root.Add<SelfRighting>();
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ struct Chassis {
 inline constexpr float kRideHeight = 0.3f;
 
 /// Adds the physical half of a car to its root: the body and its colliders, `DriftController`,
-/// `CenterOfMassController` and `ImpactEffects`.
+/// `CenterOfMassController`, `SelfRighting` and `ImpactEffects`.
 Chassis AddChassis(SceneObject& root, const ChassisDimensions& dimensions = {});
 
 }  // namespace skidline

@@ -1,0 +1,182 @@
+#include "test_track.h"
+#include "vehicle/car_pusher.h"
+#include "vehicle/center_of_mass_controller.h"
+
+namespace skidline::test {
+namespace {
+
+constexpr float kDt = Time::kFixedStep;
+
+class Drift : public testing::Test {
+protected:
+    Drift() { TestTrack::AddFlatGround(); }
+
+    /// A car with round numbers that never slides, one step after it was given the velocity.
+    DriftController& Rolling(Vec3 velocity) {
+        DriftController& car = TestTrack::AddCar({nextX += 100, 0, 0});
+        car.RotateConfig = 50;
+        car.GripX = car.GripZ = 0;
+        car.SlipL = car.SlipU = {};
+        BodyOf(car).velocity = velocity;
+        track.Step();
+        return car;
+    }
+
+    float YawRate(DriftController& car) {
+        const float before = Heading(car);
+        track.Step();
+        return DeltaAngle(before, Heading(car)) / kDt;
+    }
+
+    /// A frame shows the pose of the step before, so these tests look at the true one.
+    struct Track : TestTrack {
+        void Step(int steps = 1) {
+            for (RigidBody* body : FindAll<RigidBody>()) body->interpolate = false;
+            TestTrack::Step(steps);
+        }
+    } track;
+    float nextX = -900;
+};
+
+TEST_F(Drift, YawGrowsWithSpeed) {
+    for (const auto& [speed, rate] : {std::pair{0.9f, 0.0f}, {2, 25}, {4, 50}, {30, 50}}) {
+        DriftController& car = Rolling({0, 0, speed});
+        car.ChangeTurn(1.0f);
+        EXPECT_NEAR(YawRate(car), rate, 0.1f) << speed;
+    }
+}
+
+TEST_F(Drift, ThrottleNeedsMoreThanHalfAndARunningRaceAndEndsAtTopSpeed) {
+    DriftController& car = Rolling({});
+    car.Accel = 10;
+    car.Boost = 2;
+    car.topSpeed = 5;
+    car.inThrottle = 0.5f;
+    track.Step();
+    EXPECT_NEAR(car.pvel.z, 0, 1e-3f);
+
+    car.ChangeGass(-1);
+    track.Step();
+    EXPECT_NEAR(car.pvel.z, -20 * kDt, 1e-3f);
+    track.Step(50);
+    EXPECT_NEAR(BodyOf(car).velocity.z, -5, 0.01f);
+
+    car.ChangeTopSpeed(-3);
+    car.StartRace(false);
+    track.Step();
+    EXPECT_NEAR(BodyOf(car).velocity.z, 0, 0.01f);
+    EXPECT_EQ(car.inThrottle, 0);
+}
+
+TEST_F(Drift, RotVelIsTheShareOfVelocityThatTurns) {
+    for (const float share : {0.0f, 0.6f, 1.0f}) {
+        DriftController& car = Rolling({0, 0, 30});
+        car.ActivateRotVelChanger(true, share);
+        car.ChangeTurn(1.0f);
+        track.Step();
+        EXPECT_NEAR(SignedAngle(kForward, BodyOf(car).velocity, kUp), share * 50 * kDt, 0.02f);
+    }
+}
+
+TEST_F(Drift, GripStopsASlideWithoutReversingIt) {
+    DriftController& car = Rolling({-0.3f, 0, 10});
+    car.GripX = 12;
+    car.GripZ = 3;
+    track.Step();
+    EXPECT_NEAR(BodyOf(car).velocity.x, -0.06f, 1e-3f);
+    track.Step();
+    EXPECT_NEAR(BodyOf(car).velocity.x, 0, 1e-3f);
+    EXPECT_NEAR(BodyOf(car).velocity.z, 10 - 2 * 3 * kDt, 1e-3f);
+}
+
+TEST_F(Drift, ASlideBeginsAtExactlyOneAndEndsAtExactlyZero) {
+    DriftController& car = Rolling({0, 0, 20});
+    car.SlipL = {{0.1f, 0}, {0.3f, 1}};
+    car.SlipU = {{0.05f, 0}, {0.65f, 1}};
+    for (const auto& [sideways, slides] : {std::pair{5.9f, false}, {6.1f, true}, {1.1f, true}, {0.9f, false}}) {
+        BodyOf(car).velocity = {sideways, 0, 20};
+        track.Step(2);
+        EXPECT_EQ(car.inSlip, slides) << sideways;
+    }
+    BodyOf(car).velocity = {15, 0, 20};
+    track.Step(2);
+    car.ChangeTurn(1.0f);
+    EXPECT_NEAR(YawRate(car), 35, 0.1f);
+}
+
+TEST_F(Drift, InFlightOnlyTheSpeedLimitActs) {
+    DriftController& car = TestTrack::AddCar({0, 50, 0});
+    BodyOf(car).velocity = {5, 0, 90};
+    car.ChangeGass(1);
+    car.ChangeTurn(1.0f);
+    track.Step(10);
+    EXPECT_FALSE(car.isGrounded);
+    EXPECT_NEAR(Heading(car), 0, 0.01f);
+    EXPECT_LT(glm::distance(BodyOf(car).velocity, Vec3(5, -19.81f * 10 * kDt, car.topSpeed)), 0.01f);
+    EXPECT_EQ(BodyOf(car).angularDamping, car.AngDragA);
+}
+
+TEST_F(Drift, APlayerFacingAwayIsTurnedBackAtTwiceTheRate) {
+    DriftController& car = Rolling({0, 0, 20});
+    car.CorrectingRotation(-91);
+    track.Step();
+    car.ChangeTurn(1.0f);
+    EXPECT_NEAR(YawRate(car), -100, 0.1f);
+
+    car.CorrectingRotation(-75);
+    track.Step();
+    car.ChangeTurn(-1.0f);
+    EXPECT_NEAR(YawRate(car), -55, 0.1f);
+    EXPECT_FLOAT_EQ(DriftController::GetSteerMultiplier(75, -1, 20), 0.9f);
+    EXPECT_FLOAT_EQ(DriftController::GetSteerMultiplier(75, -1, 1.9f), 1);
+}
+
+TEST_F(Drift, AutomaticSteeringHasADeadZoneAndBearsALostTarget) {
+    DriftController& car = Rolling({});
+    car.carFaction = Faction::Enemy;
+    car.Target = SceneObject::Create("Target");
+    for (const auto& [bearing, turn] : {std::pair{19.0f, 0}, {21, 1}, {-21, -1}}) {
+        car.Target->SetPosition(car.Object().Position() + AngleAxis(bearing, kUp) * kForward * 500.0f);
+        track.Step();
+        EXPECT_EQ(car.inTurn, turn);
+        EXPECT_EQ(car.inThrottle, 1);
+    }
+    Destroy(*car.Target);
+    track.Step(2);
+    EXPECT_EQ(car.inTurn, 0);
+}
+
+TEST_F(Drift, SteeringShiftsTheCentreOfMassAgainstTheTurn) {
+    DriftController& car = Rolling({});
+    car.Object().Require<CenterOfMassController>().carStabilityInTurn = 1.5f;
+    struct Probe : Component {
+        void OnFixedStep() override { shift = BodyOf(*this).centerOfMass.x; }
+        float shift = 0;
+    };
+    const Probe& probe = car.Object().Add<Probe>();
+    car.ChangeTurn(1.0f);
+    track.Step();
+    EXPECT_NEAR(probe.shift, -0.6667f, 1e-3f);
+}
+
+TEST_F(Drift, ThePlayerShovesTwiceAsHardAndASlowCarNotAtAll) {
+    const auto speedGiven = [&](std::optional<Faction> pusher, float speed) {
+        DriftController& car = Rolling({});
+        const DriftController& victim = Rolling({});
+        car.isRaceStarted = false;
+        car.carFaction = pusher.value_or(Faction::Enemy);
+        if (pusher) car.Object().Add<CarPusher>().pushYForce = 0;
+        victim.Object().SetPosition(car.Object().Position() + kForward * 5.0f);
+        BodyOf(car).velocity = kForward * speed;
+        track.Step(15);
+        return BodyOf(victim).velocity.z;
+    };
+    // The crash itself halves the speed; the shove is 100 times what is left, on a mass of 1000.
+    EXPECT_NEAR(speedGiven(std::nullopt, 20), 10, 0.1f);
+    EXPECT_NEAR(speedGiven(Faction::Enemy, 20), 11, 0.1f);
+    EXPECT_NEAR(speedGiven(Faction::Player, 20), 12, 0.1f);
+    EXPECT_NEAR(speedGiven(Faction::Player, 9), 4.5f, 0.1f);
+}
+
+}  // namespace
+}  // namespace skidline::test
