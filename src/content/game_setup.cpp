@@ -4,6 +4,7 @@
 
 #include "content/physics_setup.h"
 #include "content/start/start_scene.h"
+#include "content/test_scenes/test_scenes.h"
 #include "core/loading_screen.h"
 #include "core/scenes_controller.h"
 #include "engine/base/errors.h"
@@ -27,6 +28,7 @@ void AddScenes(Scenes& scenes) {
     // PENDING(meta: the two meta scenes)
     scenes.Add(std::string(ScenesController::kMetaScene), BuildBareScene);
     scenes.Add(std::string(ScenesController::kMetaSceneVertical), BuildBareScene);
+    AddTestScenes();
 }
 
 }  // namespace

@@ -6,15 +6,18 @@ namespace skidline {
 
 class DriftController;
 
-/// Levels a car in flight and turns a tipped one back, so that jumps and crashes end on the wheels.
+/// Levels a car in flight and turns a tipped one back, so that jumps and crashes end on the wheels; and
+/// swings one round that stands nose to a wall, where it has no speed to steer with.
 class SelfRighting : public Component {
 public:
-    float strength = 14;     ///< Radians/s² for each radian of tilt.
+    float strength = 14;      ///< Radians/s² for each radian of tilt.
     float steepestRoad = 30;  ///< On the ground, only tilt beyond this many degrees counts.
+    float pivotRate = 2;      ///< Against a wall, radians/s.
 
 private:
     void OnStart() override;
     void OnFixedStep() override;
+    void OnCollisionStay(const Collision& touch) override;
 
     Ref<DriftController> car;
 };

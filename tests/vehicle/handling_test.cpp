@@ -14,7 +14,8 @@ constexpr float kHalfWidth = 11;
 Vec3 CircuitPoint(int section) {
     const float angle = 2 * kPi * static_cast<float>(section) / kSections;
     const float radius = 230 + 45 * std::sin(3 * angle);
-    return {radius * std::sin(angle), 6 * std::sin(5 * angle) + std::sin(11 * angle), radius * std::cos(angle)};
+    return {radius * std::sin(angle), 6 * std::sin(5 * angle) + std::sin(11 * angle),
+            radius * std::cos(angle)};
 }
 
 Quat CircuitFacing(int section) {
@@ -26,7 +27,8 @@ void AddRibbon(Vec3 from, Vec3 to, int layer) {
     auto mesh = std::make_shared<Mesh>();
     for (unsigned i = 0; i < kSections; ++i) {
         const int section = static_cast<int>(i);
-        for (const Vec3& end : {from, to}) mesh->positions.push_back(CircuitPoint(section) + CircuitFacing(section) * end);
+        for (const Vec3& end : {from, to})
+            mesh->positions.push_back(CircuitPoint(section) + CircuitFacing(section) * end);
         const unsigned here = 2 * i, next = 2 * ((i + 1) % kSections);
         mesh->indices.insert(mesh->indices.end(), {here, next, next + 1, here, next + 1, here + 1});
     }
@@ -40,7 +42,8 @@ struct Lapper : Component {
     void OnFixedStep() override {
         auto& car = Object().Require<DriftController>();
         const int section = node * kSectionsPerNode;
-        if (glm::dot(Object().Position() - CircuitPoint(section), CircuitFacing(section) * kForward) > 0) ++node;
+        if (glm::dot(Object().Position() - CircuitPoint(section), CircuitFacing(section) * kForward) > 0)
+            ++node;
         car.Target->SetPosition(CircuitPoint(node * kSectionsPerNode));
         if (++steps > 200) slowest = std::min(slowest, glm::length(BodyOf(car).velocity));
         leastUpright = std::min(leastUpright, Object().Up().y);
@@ -58,7 +61,8 @@ std::vector<Lapper*> AddCircuitRace(int cars) {
     std::vector<Lapper*> field;
     for (int i = 0; i < cars; ++i) {
         const Quat facing = CircuitFacing(-i);
-        DriftController& car = TestTrack::AddCar(CircuitPoint(-i) + facing * Vec3(i % 2 ? 4 : -4, 0.2f, 0), ToEuler(facing));
+        DriftController& car =
+            TestTrack::AddCar(CircuitPoint(-i) + facing * Vec3(i % 2 ? 4 : -4, 0.2f, 0), ToEuler(facing));
         car.carFaction = Faction::Enemy;
         car.Target = SceneObject::Create("Target");
         car.targetOffset = i % 2 ? 5 : 15;
@@ -76,7 +80,6 @@ TEST(Handling, EightCarsLapAHillyCircuitForFourMinutes) {
     const std::vector<Lapper*> field = AddCircuitRace(8);
     track.Wait(240);
     for (const Lapper* car : field) {
-        printf("nodes %d slowest %.1f up %.2f slide %.2f fly %.3f\n", car->node, car->slowest, car->leastUpright, car->slidingSteps / 12000., car->flyingSteps / 12000.); //TMP
         EXPECT_GE(car->node, 6 * kSections / kSectionsPerNode);
         EXPECT_GT(car->slowest, 10);
         EXPECT_GT(car->leastUpright, 0.8f);
@@ -125,7 +128,6 @@ TEST(Handling, AWallHoldsAtAnyAngleAndDeflectsAGlancingCar) {
         BodyOf(car).velocity = car.Object().Forward() * 70.0f;
         for (int step = 0; step < 100; ++step) {
             track.Step();
-            if (step % 12 == 0) printf("%.0f: x %.1f y %.2f head %.0f v %.0f up %.2f\n", angle, car.Object().Position().x, car.Object().Position().y, Heading(car), car.pvel.z, car.Object().Up().y); //TMP
             ASSERT_LT(car.Object().Position().x, 9.3f);
             ASSERT_GT(car.Object().Up().y, 0.8f);
         }
@@ -133,6 +135,18 @@ TEST(Handling, AWallHoldsAtAnyAngleAndDeflectsAGlancingCar) {
         EXPECT_GT(BodyOf(car).velocity.z, 50);
         EXPECT_NEAR(Heading(car), 0, 15);
     }
+}
+
+TEST(Handling, ACarStandingNoseToAWallCanSteerAway) {
+    TestTrack track;
+    TestTrack::AddFlatGround();
+    TestTrack::AddBox({0, 1, 3}, {400, 2, 1});
+    DriftController& car = TestTrack::AddCar();
+    car.ChangeGass(1);
+    track.Wait(1);
+    car.ChangeTurn(-1.0f);
+    track.WaitUntil([&] { return car.pvel.z > 10; }, 1.5f);
+    EXPECT_LT(Heading(car), -45);
 }
 
 TEST(Handling, JumpsLandOnTheWheelsAtSpeed) {
@@ -149,7 +163,6 @@ TEST(Handling, JumpsLandOnTheWheelsAtSpeed) {
             BodyOf(car).velocity = kForward * speed;
             track.WaitUntil([&] { return !car.isGrounded; });
             track.WaitUntil([&] { return car.isGrounded; });
-            printf("%.0f@%.0f: flew %.0f pitch %.0f\n", slope, speed, car.Object().Position().z - 30, DeltaAngle(0, car.Object().Euler().x)); //TMP
             EXPECT_GT(car.Object().Up().y, 0.85f);
             track.Wait(0.5f);
             EXPECT_TRUE(car.isGrounded);

@@ -1,5 +1,6 @@
 #include "content/test_scenes/test_scenes.h"
 
+#include "core/loading_screen.h"
 #include "engine/scene/scenes.h"
 
 namespace skidline {
@@ -9,7 +10,12 @@ void AddTestScenes() {
         {"ProvingGround", BuildProvingGround},
         {"Prototypes", BuildPrototypes},
     };
-    for (const auto& [name, build] : kScenes) Scenes::Current().Add(name, build);
+    for (const auto& [name, build] : kScenes) {
+        Scenes::Current().Add(name, [build = build] {
+            build();
+            if (LoadingScreen::instance) LoadingScreen::instance->ShowLoadingWindow(false);
+        });
+    }
 }
 
 }  // namespace skidline
