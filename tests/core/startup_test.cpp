@@ -8,6 +8,7 @@
 #include "engine/locale/localization.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/view.h"
+#include "support/time_units.h"
 
 namespace skidline::test {
 namespace {
@@ -69,12 +70,14 @@ TEST(StartUp, UsesTheDeviceLanguageOnlyUntilTheFirstRaceIsFinished) {
     game.device.language = "tr";
     game.Restart();
     EXPECT_EQ(Localization::Current().LanguageIndex(), 2);
+    EXPECT_EQ(TimeUnits::ForPlayer().m, "d");
 
     game.Hub().CompleteLevel(1);
     Find<LanguageSelector>()->ChangeLanguage("de");
     game.Restart();
     EXPECT_EQ(game.Saved().language, "de");
     EXPECT_EQ(Localization::Current().LanguageIndex(), 1);
+    EXPECT_EQ(TimeUnits::ForPlayer().m, "m");
 }
 
 TEST(StartUp, CanBeEnteredAgainWithoutASecondHubOrAStaleMode) {

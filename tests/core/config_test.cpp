@@ -1,0 +1,99 @@
+#include <nlohmann/json.hpp>
+
+#include "content/vehicles/catalog.h"
+#include "core/config/config_loader.h"
+#include "core/data_controller.h"
+#include "driver/stage.h"
+#include "engine/base/errors.h"
+
+namespace skidline::test {
+namespace {
+
+using namespace testing;
+using Json = nlohmann::json;
+
+/// Loads the game's tables with one value replaced.
+DataController& LoadWith(std::string_view table = {}, const std::string& pointer = {},
+                         const Json& value = {}) {
+    auto& hub = SceneObject::Create("Hub").Add<DataController>();
+    const auto read = [&](std::string_view name) {
+        Json json = Json::parse(Assets::Read(name), nullptr, true, /*ignore_comments=*/true);
+        if (name == fmt::format("config/{}.json", table)) json[Json::json_pointer(pointer)] = value;
+        return json.dump();
+    };
+    LoadConfiguration(
+        hub, {CarTemplate, PartTemplate, [](std::string_view scene) { return scene != "Moon"; }, read});
+    return hub;
+}
+
+TEST(Configuration, ABrokenTableStopsTheStartNamingFileAndEntry) {
+    const struct {
+        const char* table;
+        const char* pointer;
+        Json value;
+        const char* complaint;
+    } cases[] = {
+        {"cars", "/carsConfigs/0/carSettings/isDefault", false, "carsConfigs: no car has isDefault"},
+        {"cars", "/carsConfigs/1/id", "Comet", "carsConfigs[1].id: \"Comet\" is listed twice"},
+        {"cars", "/carsConfigs/1/id", "Tank", "carsConfigs[1].id: there is no car"},
+        {"cars", "/carsConfigs/1/carSettings/price", 5, "carsConfigs[1].carSettings: unknown key"},
+        {"car_parts", "/carParts/0/defaultCarPart", false, "carParts: no WHEEL part"},
+        {"car_parts", "/carParts/1/carPartType", 3, "carParts[1].carPartType: expected 0 to 2"},
+        {"ad_rewards", "/templatesForAds", Json::array(), "templatesForAds: needs at least one"},
+        {"upgrades", "/imprPrices", Json::array(), "imprPrices: needs"},
+        {"championships", "/championshipsJSON", Json::array(), "championshipsJSON: championship 1 needs"},
+        {"championships", "/championshipsJSON/0/carTemplateName", "Police", "championshipsJSON[0].carTem"},
+        {"level_types", "/levelTypes/0/playerStatsPresset", "Odd", "levelTypes[0].playerStatsPresset: there"},
+        {"game_modes", "/gameModes/1/levels/0/sceneName", "Moon", "gameModes[1].levels[0].sceneName: there"},
+        {"game_modes", "/gameModes/0/levels/0/levelTypeName", "Odd", "gameModes[0].levels[0].levelTypeName"},
+        {"league", "/cups/1/cups", 0, "cups[1].cups: must be above"},
+        {"league", "/cups/0/game_mode", "BonusLevels", "cups[0].game_mode: there is no"},
+        {"achievements", "/achievements/0/achieventType", "Odd", "achievements[0].achieventType: there"},
+    };
+    const Stage stage;
+    for (const auto& each : cases) {
+        EXPECT_THAT([&] { LoadWith(each.table, each.pointer, each.value); },
+                    ThrowsMessage<FatalError>(
+                        StartsWith(fmt::format("config/{}.json: {}", each.table, each.complaint))));
+    }
+}
+
+TEST(Configuration, PartsSortRoofsFirstAndCarsTakeImportedNames) {
+    const Stage stage;
+    DataController& hub = LoadWith();
+
+    hub.carPartsDatabase.SortCarParts();
+    EXPECT_EQ(hub.carPartsDatabase.carParts.front()->id, "roof_crown");
+    EXPECT_EQ(hub.carPartsDatabase.carParts.back()->id, "wheel_whitewall");
+
+    hub.carsDatabase.json.carsDatabaseJSON = {{"Tank", "Big one"}, {"Mule", "Old Mule"}};
+    hub.carsDatabase.ListOfCarSettings();
+    ASSERT_THAT(hub.carsDatabase.carsSettings, SizeIs(1));
+    EXPECT_EQ(hub.carsDatabase.Find("Mule")->carSettings.carNarrativeName, "Old Mule");
+}
+
+TEST(Configuration, ChampionshipRowsAreGroupedByTournament) {
+    ChampionshipDatabase database{{"rows", R"({"championshipsJSON":[{"levelIndex":1},{"levelIndex":2},
+        {"levelIndex":3,"tournamentNumber":1},{"levelIndex":4}]})"}};
+    database.ReadDataFromJson();
+
+    const auto level = [](int index) { return Field(&LevelInTournamentConfig::levelIndex, index); };
+    ASSERT_THAT(database.championatsList, SizeIs(1));
+    EXPECT_THAT(database.championatsList[0].tournamentsList,
+                ElementsAre(FieldsAre("0", ElementsAre(level(1), level(2), level(4))),
+                            FieldsAre("1", ElementsAre(level(3)))));
+}
+
+TEST(Configuration, ForeignRowsAreSkippedWithAWarning) {
+    const Stage stage;
+    CupsConfig league;
+    league.cups.resize(5);
+
+    league.ApplyRows({CupReward{10}, LevelInGamemode(), std::any(), CupReward{20}});
+
+    EXPECT_THAT(league.cups, ElementsAre(Field(&CupReward::cups, 10), Field(&CupReward::cups, 20)));
+    EXPECT_EQ(stage.CountLogged("[CupsConfig] Получена строка неправильного типа: "), 2);
+}
+
+}  // namespace
+}  // namespace skidline::test

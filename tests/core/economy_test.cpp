@@ -1,0 +1,135 @@
+#include "core/loaded_hub.h"
+
+namespace skidline::test {
+namespace {
+
+using namespace testing;
+using Economy = LoadedHub;
+using Opening = CarSettings::CarOpeningType;
+
+TEST_F(Economy, BalancesStopAtTheLimitsAndAreSavedAfterTheListeners) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    hub.DataChanged.Subscribe([this] { record.cupsCount = record.diamonds; });
+
+    hub.AddMoney(kMost);
+    hub.AddGears(-kMost);
+    hub.AddGears(-kMost);
+    hub.AddDiamonds(-30);
+
+    EXPECT_EQ(game.Saved().money, kMost);
+    EXPECT_EQ(game.Saved().gears, std::numeric_limits<int>::min());
+    EXPECT_EQ(game.Saved().cupsCount, -8);
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(Economy, ACarIsSoldOnceAndOnlyForItsOwnCurrency) {
+    CarData& car = *record.FindCar("Brawler");
+    car.carSettingsData = {.carPrice = 300, .carOpeningType = Opening::Money};
+    record.money = 299;
+    record.diamonds = 1000;
+
+    hub.BuyCarForMoney("Brawler");
+    hub.BuyCarForDiamonds("Brawler");
+    hub.BuyCarForGears("Brawler");
+    EXPECT_FALSE(car.IsOwned());
+    EXPECT_EQ(changes, 0);
+
+    record.money = 600;
+    hub.BuyCarForMoney("Brawler");
+    hub.BuyCarForMoney("Brawler");
+    EXPECT_TRUE(game.Saved().FindCar("Brawler")->IsOwned());
+    EXPECT_EQ(game.Saved().money, 300);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(Economy, AGivenCarCostsGearsEvenIntoDebtUntilThePricesRunOut) {
+    hub.carPrices.root.carPrices = {{1, 300}};
+
+    hub.OpenCar("Gale");
+    hub.OpenCar("Apex");
+
+    EXPECT_EQ(game.Saved().gears, -300);
+    EXPECT_EQ(game.Saved().currentCar, "Apex");
+    EXPECT_EQ(game.Events("opened_car").at(1).parameters, R"({"car_name":"Apex","race_count":1,"carID":2})");
+}
+
+TEST_F(Economy, BlueprintsGoToTheCheapestCarThatIsNotOwned) {
+    const auto car = record.FindCar("Duke");
+    car->carSettingsData = {.carPriceTemplate = 5, .carOpeningType = Opening::Templates};
+
+    hub.AddTemplatesForDailyReward(4);
+    hub.BuyCarForTemplates("Duke");
+    EXPECT_FALSE(car->IsOwned());
+
+    hub.AddTemplatesForDailyReward(1);
+    hub.BuyCarForTemplates("Duke");
+    hub.AddTemplatesForCar(10, *car);
+    EXPECT_TRUE(car->IsOwned());
+    EXPECT_EQ(car->amountOfTemplates, 5);
+    EXPECT_NE(hub.GetNextCarForOpen(), car);
+
+    for (const auto& each : record.carsData) each->openingProcent = kOwnedProcent;
+    EXPECT_EQ(hub.GetNextCarForOpen(), nullptr);
+}
+
+TEST_F(Economy, UpgradesClimbALadderOfCarLevels) {
+    const auto car = hub.GetCurrentCar();
+    hub.playerImprDatabase.maxCarRang = 4;
+    hub.playerImprDatabase.root.levelOfNitro[0].price = 101;
+    EXPECT_FALSE(hub.BuyImpr(DataController::kNitro));
+    hub.AddMoney(1);
+    EXPECT_TRUE(hub.BuyImpr(DataController::kNitro));
+    EXPECT_EQ(game.Saved().money, 0);
+    EXPECT_EQ(car->nitroLevel, 1);
+
+    hub.AddMoney(1'000'000);
+    EXPECT_FALSE(hub.BuyImpr(3));
+    for (const int cap : {2, 6, 12, 20, 20}) {
+        for (const int type : {DataController::kEngine, DataController::kNitro, DataController::kHandling}) {
+            while (hub.BuyImpr(type)) {
+            }
+            hub.IncreaseCarLevel();
+        }
+        EXPECT_EQ(car->Rating(), 20 + 3 * cap);
+    }
+    EXPECT_EQ(game.Saved().FindCar("Comet")->carLevel, 4);
+}
+
+TEST_F(Economy, APartIsChargedInItsCurrencyAndFittedToItsSlot) {
+    hub.OpenCarPart("roof_crown", true);
+    hub.OpenCarPart("wheel_rally", false);
+    for (const char* part : {"roof_crown", "wheel_rally", "hood_scoop"}) hub.ChooseCarPart(part);
+
+    const SavingsForSDKs saved = game.Saved();
+    EXPECT_EQ(saved.diamonds, 22 - hub.carPartsDatabase.Find("roof_crown")->price);
+    EXPECT_EQ(saved.money, 100);
+    EXPECT_TRUE(saved.FindCarPart("wheel_rally")->IsOwned());
+    EXPECT_THAT(saved.playerCustomization, FieldsAre("wheel_rally", "hood_scoop", "roof_crown", ""));
+    EXPECT_EQ(game.Events("skin_unlock").at(0).parameters,
+              R"({"skin_type":"ROOF","skin_name":"roof_crown","level_count":1,)"
+              R"("result_new":true,"open_type":"DIAMONDS"})");
+    EXPECT_EQ(hub.GetDefaultCarPart(CarPartObjectType::CAPOT), "hood_stock");
+    EXPECT_THAT(hub.GetRandomCarPart(CarPartObjectType::ROOF), StartsWith("roof_"));
+}
+
+TEST_F(Economy, AnAdPaysTheFirstAmountAndCountsOnlyBelowTheLastStep) {
+    hub.currenciesForAdsConfig->currenciesLevels.moneyForAds = {500, 700, 900};
+    for (int round = 0; round < 2; ++round) {
+        hub.AddMoneyForAds();
+        hub.IncreaseMoneyForAdsRang();
+    }
+    EXPECT_EQ(game.Saved().money, 2100);
+    EXPECT_EQ(game.Saved().moneyForAdsLevel, 1);
+    EXPECT_EQ(hub.GetMaxMoneyForAdsLevel(), 6);
+}
+
+TEST_F(Economy, OnlyOneChestOfARarityIsTaken) {
+    using enum ChestRarity;
+    record.rarityChests = {Rare, Simple, Rare};
+    hub.Remove(Epic);
+    hub.Remove(Rare);
+    EXPECT_THAT(game.Saved().rarityChests, ElementsAre(Simple, Rare));
+}
+
+}  // namespace
+}  // namespace skidline::test
