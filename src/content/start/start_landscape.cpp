@@ -2,18 +2,38 @@
 
 #include "content/models/model_library.h"
 #include "content/ui/place.h"
+#include "content/vehicles/car_shadow.h"
+#include "content/vehicles/catalog.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/tween.h"
+#include "support/layers.h"
 
 namespace skidline {
 
 namespace {
 
+constexpr std::string_view kShowCar = "Brawler";
 constexpr float kRoadRadius = 60;
 constexpr float kLapSeconds = 22;
 constexpr float kDriftDegrees = 24;
+
+/// Only what is seen of a car: the real one would need a race to drive in.
+void CopyLooks(const SceneObject& source, SceneObject& parent) {
+    for (const auto& part : source.Children()) {
+        if (!part->IsActive()) continue;
+        SceneObject& copy = parent.AddChild(part->name);
+        copy.SetLocalPosition(part->LocalPosition());
+        copy.SetLocalRotation(part->LocalRotation());
+        copy.SetLocalScale(part->LocalScale());
+        if (const auto* looks = part->Get<MeshRenderer>()) copy.Add<MeshRenderer>(looks->mesh, looks->material);
+        if (const auto* shadow = part->Get<CarShadow>()) copy.Add<CarShadow>().size = shadow->size;
+        if (part->name == "Spin") TweenTurn(copy, {360, 0, 0}, 0.4f).SetEase(Ease::Linear).SetLoops(Tween::kForever);
+        CopyLooks(*part, copy);
+    }
+}
 
 void AddTyreSmoke(SceneObject& car, float side) {
     SceneObject& tyre = car.AddChild("Smoke");
@@ -35,7 +55,8 @@ void AddDriftingCar(SceneObject& rig) {
     TweenTurn(car, {0, -10, 0}, 1.7f)
         .SetEase(Ease::InOutSine)
         .SetLoops(Tween::kForever, Tween::Loop::BackAndForth);
-    // PENDING(car model)
+    const SceneObject& model = *CarTemplate(kShowCar).Prototype().FindDescendant("Model");
+    CopyLooks(model, car);
     AddTyreSmoke(car, -0.9f);
     AddTyreSmoke(car, 0.9f);
 }
@@ -53,6 +74,11 @@ void AddCamera(SceneObject& rig) {
 void AddStartLandscape() {
     SceneObject& country = SceneObject::Create("Country");
     country.Add<MeshRenderer>(ModelLibrary::Load("start:Country").mesh);
+    // For the car's shadow to fall on.
+    country.SetLayer(Layers::kGround);
+    auto& ground = country.Add<BoxCollider>();
+    ground.center = -kUp;
+    ground.size = {3 * kRoadRadius, 2, 3 * kRoadRadius};
 
     SceneObject& hub = SceneObject::Create("Carousel");
     TweenTurn(hub, {0, -360, 0}, kLapSeconds).SetEase(Ease::Linear).SetLoops(Tween::kForever);
