@@ -28,9 +28,11 @@ void CopyLooks(const SceneObject& source, SceneObject& parent) {
         copy.SetLocalPosition(part->LocalPosition());
         copy.SetLocalRotation(part->LocalRotation());
         copy.SetLocalScale(part->LocalScale());
-        if (const auto* looks = part->Get<MeshRenderer>()) copy.Add<MeshRenderer>(looks->mesh, looks->material);
+        if (const auto* looks = part->Get<MeshRenderer>())
+            copy.Add<MeshRenderer>(looks->mesh, looks->material);
         if (const auto* shadow = part->Get<CarShadow>()) copy.Add<CarShadow>().size = shadow->size;
-        if (part->name == "Spin") TweenTurn(copy, {360, 0, 0}, 0.4f).SetEase(Ease::Linear).SetLoops(Tween::kForever);
+        if (part->name == "Spin")
+            TweenTurn(copy, {360, 0, 0}, 0.4f).SetEase(Ease::Linear).SetLoops(Tween::kForever);
         CopyLooks(*part, copy);
     }
 }
@@ -74,6 +76,8 @@ void AddCamera(SceneObject& rig) {
 void AddStartLandscape() {
     SceneObject& country = SceneObject::Create("Country");
     country.Add<MeshRenderer>(ModelLibrary::Load("start:Country").mesh);
+    country.Add<MeshRenderer>(ModelLibrary::Load("start:Clouds").mesh,
+                              Material{.lit = false, .fogged = false});
     // For the car's shadow to fall on.
     country.SetLayer(Layers::kGround);
     auto& ground = country.Add<BoxCollider>();
@@ -82,6 +86,8 @@ void AddStartLandscape() {
 
     SceneObject& hub = SceneObject::Create("Carousel");
     TweenTurn(hub, {0, -360, 0}, kLapSeconds).SetEase(Ease::Linear).SetLoops(Tween::kForever);
+    hub.Add<MeshRenderer>(ModelLibrary::Load("start:TyreMarks").mesh,
+                          Material{.blend = Material::Blend::Alpha});
     SceneObject& rig = hub.AddChild("Rig");
     rig.SetLocalPosition({kRoadRadius, 0, 0});
     AddDriftingCar(rig);
@@ -89,6 +95,10 @@ void AddStartLandscape() {
 
     auto& environment = country.Add<Environment>();
     environment.sunDirection = {-0.3f, -0.8f, -0.5f};
+    // The car is seen from every side of the sun, so even its shaded side is kept bright.
+    environment.skyLight = Color::Hex(0xb0b8c6);
+    environment.groundLight = Color::Hex(0xa09c94);
+    environment.sunlight = Color::Hex(0x6e6654);
     environment.fogEnd = 900;
 }
 

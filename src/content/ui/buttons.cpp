@@ -1,5 +1,6 @@
 #include "content/ui/buttons.h"
 
+#include "content/ui/lists.h"
 #include "content/ui/text.h"
 
 namespace skidline::kit {
@@ -38,11 +39,11 @@ void AddOffer(ButtonParts& parts, SceneObject& area, Vec2 size, const std::strin
     }
     const float row = size.y * (key.empty() ? 0.76f : 0.54f);
     if (!key.empty()) parts.label = &AddFaceLabel(area, TopStrip(0, size.y * 0.44f), key, size.y * 0.34f);
-    const float width = size.x > 0 ? std::min(size.x, row * 3.3f) : row * 3.3f;
-    SceneObject& amount =
-        AddGroup(area, "Amount", key.empty() ? Sized(width, row) : Bottom(0, 2, width, row));
-    parts.icon = &AddIcon(amount, Left(0, 0, row, row), currencyArt);
-    parts.value = &AddText(amount, "Value", Stretch(row, 0, -4, -4), "0", kBody.Sized(row * 0.82f));
+    RowLayout& amount = AddRow(area, "Amount", key.empty() ? Stretch() : BottomStrip(2, row), 6);
+    parts.icon = &AddIcon(amount, Sized(row, row), currencyArt);
+    parts.value = &AddText(amount, "Value", Sized(row, row + 8), "0", kBody.Sized(row * 0.82f));
+    auto& fitter = parts.value->Object().Add<LabelFitter>();
+    if (size.x > 0) fitter.maxWidth = size.x - row - amount.spacing;
 }
 
 }  // namespace
@@ -65,7 +66,7 @@ ButtonParts AddButton(Node parent, std::string name, const Place& place, const s
 ButtonParts AddIconButton(Node parent, std::string name, const Place& place, const std::string& art,
                           Color color) {
     ButtonParts parts = AddGlossyButton(parent, std::move(name), place, color);
-    const float margin = HeightOf(place) * 0.15f;
+    const float margin = HeightOf(place) * 0.11f;
     parts.icon = &AddIcon(parts.face, Stretch(margin, margin, margin, margin + kLip / 2), art);
     return parts;
 }

@@ -9,7 +9,7 @@ inline constexpr Color kInk = Color::Hex(0x1b2150);                   ///< Outli
 inline constexpr Color kDim = Color::Hex(0x0b1033).WithAlpha(0.78f);  ///< Behind a modal window.
 inline constexpr Color kWell = kInk.WithAlpha(0.6f);                  ///< Hollows that hold a value.
 
-inline constexpr Color kPanel = Color::Hex(0x3567dd);
+inline constexpr Color kPanel = Color::Hex(0x3f7bf7);
 inline constexpr Color kPanelDark = Color::Hex(0x283f9e);
 inline constexpr Color kCard = Color::Hex(0x74b9ff);
 inline constexpr Color kPaper = Color::Hex(0xfff6e0);
@@ -23,6 +23,7 @@ inline constexpr Color kBlue = Color::Hex(0x35b1ff);    ///< Ordinary buttons.
 inline constexpr Color kPurple = Color::Hex(0xb566ff);  ///< Offers paid for by watching an ad.
 inline constexpr Color kGrey = Color::Hex(0x9fabc9);    ///< Decline, locked.
 
+inline constexpr Color kSunbeam = Color::Hex(0xfff3b0);
 inline constexpr Color kBackdropTop = Color::Hex(0x36a9ff);
 inline constexpr Color kBackdropBottom = Color::Hex(0x2b3fc0);
 

@@ -21,7 +21,7 @@ constexpr std::array<SlicedArt, 9> kShapes{{{"panel", 48},
                                             {"pill", 32},
                                             {"bar", 14},
                                             {"frame", 32},
-                                            {"ribbon", 76},
+                                            {"ribbon", 59},
                                             {"keycap", 24}}};
 
 /// Scattered small pictures cover a tenth of the screen, where a tiled one would paint all of it again.

@@ -41,7 +41,7 @@ Image& AddIcon(Node parent, const Place& place, const Sprite& sprite);
 SceneObject& AddBadge(Node parent, float size = 56);
 
 /// Turning beams of light, to put behind a prize.
-Image& AddRays(Node parent, const Place& place, Color color = palette::kYellow);
+Image& AddRays(Node parent, const Place& place, Color color = palette::kSunbeam);
 
 /// A burst of `count` pictures, to `Play`.
 UiParticles& AddParticles(Node parent, std::string name, const Place& place, const std::string& art,
