@@ -6,6 +6,7 @@
 #include "core/startup/start_screen_loading.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
+#include "race/boot/load_scene.h"
 
 namespace skidline {
 
@@ -24,7 +25,7 @@ Sequence SceneShortcut::Jump() {
     co_await While([] { return Scenes::Current().IsLoading(); });
 
     // A track hides the overlay when it is ready; a test scene need not know about it.
-    LoadingScreen::instance->ShowLoadingWindow(false);  // PENDING(race: only if (!Find<LoadScene>()))
+    if (!Find<LoadScene>()) LoadingScreen::instance->ShowLoadingWindow(false);
     Destroy(Object());
 }
 
