@@ -1,0 +1,138 @@
+#include "content/tracks/layout/routes.h"
+#include "content/tracks/objects/props.h"
+#include "content/tracks/objects/track_objects.h"
+#include "content/tracks/track_site.h"
+#include "content/vehicles/catalog.h"
+#include "content/vehicles/chassis.h"
+#include "race/boot/scene_config.h"
+#include "race/drivers/police.h"
+#include "race/modes/gm_challenges.h"
+#include "race/modes/gm_nitro_mandess.h"
+#include "race/track/nitro_randomizers.h"
+
+namespace skidline {
+namespace {
+
+constexpr float kAmbushSpacing = 620;
+constexpr float kHazardSpacing = 75;
+constexpr float kPadSpacing = 130;
+constexpr float kBonusRowSpacing = 24;
+
+/// Adds a set-up of that name which switches on, one by one, the groups that are added to it.
+class HiddenGroups {
+public:
+    HiddenGroups(TrackSite& site, SceneConfig& config, const std::string& modeName)
+        : setup(site.root.AddChild(modeName + " set-up").Add<GM_Challenges>()) {
+        config.gameModesInRace.push_back({modeName, setup});
+    }
+
+    SceneObject& Add(std::string name) {
+        SceneObject& group = setup.Object().AddChild(std::move(name));
+        group.SetActive(false);
+        setup.obstakles.emplace_back(group);
+        return group;
+    }
+
+private:
+    GM_Challenges& setup;
+};
+
+/// Distances from `first` after the start line to near the finish, leaving out ramps, landings and the grid.
+std::vector<float> Spots(const TrackFile& track, float first, float spacing) {
+    const Course& course = track.course;
+    std::vector<float> spots;
+    for (float at = course.StartLine() + first; at < course.FinishLine() - Course::kGridLength - 10; at += spacing) {
+        const auto isOnJump = [&](const Jump& jump) { return at > jump.at - Jump::kRunUp - 12 && at < jump.at + 60; };
+        if (std::ranges::none_of(track.jumps, isOnJump)) spots.push_back(at);
+    }
+    return spots;
+}
+
+/// Police wait on both verges, and pull out behind the first racer to go by.
+void AddPolice(TrackSite& site, SceneConfig& config) {
+    HiddenGroups groups(site, config, "Police");
+    for (const float at : Spots(site.track, 12, kAmbushSpacing)) {
+        SceneObject& ambush = groups.Add("Ambush");
+        auto& trigger = site.AddGate("Police trigger", at + 22, ambush).Add<PoliceTrigger>();
+        const float kerb = site.track.course.At(at).halfWidth;
+        for (const float side : {-1.0f, 1.0f}) {
+            const TrackSite::Pose pose = site.PoseAt(at, side * kerb, kRideHeight + 0.1f, -side * 12);
+            trigger.policies.emplace_back(site.Put(CarTemplate("Police"), pose, ambush).Require<PoliceAI>());
+        }
+    }
+}
+
+/// Blades narrow the road from its edges and spinners sweep its lanes; the centre line stays open.
+void AddChallenges(TrackSite& site, SceneConfig& config) {
+    HiddenGroups groups(site, config, "Challenges");
+    int index = 0;
+    for (const float at : Spots(site.track, 55, kHazardSpacing)) {
+        SceneObject& group = groups.Add("Obstacle");
+        const float edge = site.track.course.At(at).halfWidth;
+        if (++index % 2 == 0 && at > site.track.FirstRescue()) {
+            site.Put(TrackObjects::Spinner(), site.PoseAt(at, index % 4 ? 6.5f : -6.5f), group);
+            continue;
+        }
+        for (const float lane : {-1.0f, 1.0f}) {
+            // Clear of the racing line, or a computer car would be wrecked here after every respawn.
+            const float line = lane * RacingLineSide(site.track.course, at, lane);
+            site.Put(TrackObjects::Blade(), site.PoseAt(at, lane * std::max(line + 5.5f, edge * 0.7f)), group);
+        }
+    }
+}
+
+/// More pads, and all of them at their strongest.
+void AddNitro(TrackSite& site, SceneConfig& config) {
+    SceneObject& extra = HiddenGroups(site, config, "Nitro").Add("Pads");
+    const auto isCrowded = [&](float at) {
+        return std::ranges::any_of(site.track.placements, [&](const Placement& other) {
+            const bool liesFlat = other.kind == "pad" || other.kind == "strip" || other.kind == "slick";
+            return liesFlat && std::abs(other.at - at) < 45;
+        });
+    };
+    int index = 0;
+    for (const float at : Spots(site.track, 45, kPadSpacing)) {
+        if (isCrowded(at)) continue;
+        const float lane = Grid::kLanes[++index % Grid::kLanes.size()];
+        site.Put(TrackObjects::BoostPad(), site.PoseAt(at, RacingLineSide(site.track.course, at, lane)), extra);
+    }
+
+    auto& strongest = extra.Parent()->Add<GM_NitroMandess>();
+    for (auto* pad : site.root.GetAllInChildren<NitroForceRandomizer>(Include::Inactive)) {
+        strongest.nitros.emplace_back(pad);
+    }
+    // They are turned up ten a second, so those in sight of the grid go first.
+    std::ranges::stable_sort(strongest.nitros, {}, [&](const Ref<NitroForceRandomizer>& pad) {
+        return site.track.course.NearestTo(OnMap(pad->Object().Position())).distance;
+    });
+    config.gameModesInRace.push_back({"Nitro", strongest});
+}
+
+void AddBonus(TrackSite& site, SceneConfig& config) {
+    constexpr int kRowsInGroup = 12;
+    HiddenGroups groups(site, config, "Bonus");
+    Dice dice(site.track.seed);
+    SceneObject* group = nullptr;
+    int row = 0;
+    for (const float at : Spots(site.track, 25, kBonusRowSpacing)) {
+        if (row++ % kRowsInGroup == 0) group = &groups.Add("Props");
+        const Template prop = PropTemplate(dice.Pick(site.track.theme.bonusProps));
+        const int count = 4 + row % 2;
+        const float gap = site.track.course.At(at).halfWidth * 0.4f;
+        for (int i = 0; i < count; ++i) {
+            const float side = (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * gap;
+            site.Put(prop, site.PoseAt(at + dice.Range(-3.0f, 3.0f), side, 0, dice.Range(155.0f, 205.0f)), *group);
+        }
+    }
+}
+
+}  // namespace
+
+void AddModeSetups(TrackSite& site, SceneConfig& config) {
+    AddPolice(site, config);
+    AddChallenges(site, config);
+    AddNitro(site, config);
+    AddBonus(site, config);
+}
+
+}  // namespace skidline
