@@ -15,7 +15,7 @@ constexpr float kNodeSpacing = 28;
 constexpr float kGridBackNode = 56, kGridFrontNode = 11;
 /// How far an open track's position spline outlasts the race: the steering assist wraps near its end.
 constexpr float kPastFinish = 60;
-constexpr float kCarHeight = kRideHeight + 0.15f;
+constexpr float kCarHeight = kRideHeight + 0.2f;
 
 /// Evenly spaced, both ends included.
 void AppendNodes(std::vector<float>& distances, float from, float to) {
