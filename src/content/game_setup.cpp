@@ -5,6 +5,7 @@
 #include "content/physics_setup.h"
 #include "content/start/start_scene.h"
 #include "content/test_scenes/test_scenes.h"
+#include "content/tracks/track_scene.h"
 #include "core/loading_screen.h"
 #include "core/scenes_controller.h"
 #include "engine/base/errors.h"
@@ -15,7 +16,7 @@
 namespace skidline {
 namespace {
 
-// PENDING(remove once the tracks and the meta scenes have arrived)
+// PENDING(remove once the meta scenes have arrived)
 void BuildBareScene() {
     LoadingScreen::instance->ShowLoadingWindow(false);
 }
@@ -23,8 +24,7 @@ void BuildBareScene() {
 /// In the order of their build indexes.
 void AddScenes(Scenes& scenes) {
     scenes.Add(std::string(kStartScene), BuildStartScene);
-    // PENDING(tracks: a scene for each track file)
-    for (const char* track : {"CanyonRun", "Meadow"}) scenes.Add(track, BuildBareScene);
+    AddTrackScenes();
     // PENDING(meta: the two meta scenes)
     scenes.Add(std::string(ScenesController::kMetaScene), BuildBareScene);
     scenes.Add(std::string(ScenesController::kMetaSceneVertical), BuildBareScene);

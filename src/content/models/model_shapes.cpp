@@ -61,7 +61,8 @@ void AddLathe(Shape& shape) {
     std::vector<Color> bands;
     for (const std::string& word : line.Words("bands")) bands.push_back(shape.Band(line, word));
     bands.push_back(shape.color);
-    shape.out.Lathe(line.Pairs("points"), shape.Sides(8), bands, line.Number("arc", 360));
+    const int sides = line.ToCount(line.Number("sides", 8), line.Has("arc") ? 1 : 3);
+    shape.out.Lathe(line.Pairs("points"), sides, bands, line.Number("arc", 360));
 }
 
 void AddFace(Shape& shape, std::vector<Vec3> corners) {

@@ -5,6 +5,7 @@
 
 #include "content/tracks/ground/delaunay.h"
 #include "content/tracks/layout/track_file.h"
+#include "engine/base/dice.h"
 
 namespace skidline {
 

@@ -4,6 +4,7 @@
 
 #include "content/models/model_library.h"
 #include "content/tracks/objects/object_parts.h"
+#include "engine/base/dice.h"
 #include "engine/base/json_asset.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/particle_system.h"
@@ -20,12 +21,16 @@ namespace {
 using Sound = SoundManager::SoundType;
 using Size = CrashObstacles::ObjectType;
 
-const std::map<std::string, Sound> kSounds{
-    {"small_house", Sound::SmallHouseCrash}, {"wood_house", Sound::SmallWoodHouse},
-    {"big_house", Sound::BigHouseCrash},     {"tree", Sound::Tree},
-    {"wood", Sound::SmallWoodObj},           {"car", Sound::CarCrash},
-    {"soft", Sound::SoftObject},             {"loose", Sound::LooseObject},
-    {"explosion", Sound::Explosion},         {"ice", Sound::Ice}};
+const std::map<std::string, Sound> kSounds{{"small_house", Sound::SmallHouseCrash},
+                                           {"wood_house", Sound::SmallWoodHouse},
+                                           {"big_house", Sound::BigHouseCrash},
+                                           {"tree", Sound::Tree},
+                                           {"wood", Sound::SmallWoodObj},
+                                           {"car", Sound::CarCrash},
+                                           {"soft", Sound::SoftObject},
+                                           {"loose", Sound::LooseObject},
+                                           {"explosion", Sound::Explosion},
+                                           {"ice", Sound::Ice}};
 
 struct SizeClass {
     Size type;
@@ -53,7 +58,8 @@ class DebrisBurst : public Component {
         for (RigidBody* piece : Object().GetAllInChildren<RigidBody>()) {
             const Vec3 wobble{dice.Range(-1.0f, 1.0f), dice.Range(-1.0f, 1.0f), dice.Range(-1.0f, 1.0f)};
             const Vec3 outward = Normalized(piece->Object().Position() - origin) + wobble * 0.6f;
-            piece->velocity = carried * dice.Range(0.65f, 1.1f) + outward * 7.0f + kUp * dice.Range(3.0f, 8.0f);
+            piece->velocity =
+                carried * dice.Range(0.65f, 1.1f) + outward * 7.0f + kUp * dice.Range(3.0f, 8.0f);
             piece->angularVelocity = wobble * 9.0f;
             TweenScale(piece->Object().Child(0), Vec3(0.01f), 0.5f).SetDelay(2.9f);
         }
@@ -62,8 +68,9 @@ class DebrisBurst : public Component {
 
     static Vec3 NearestCarVelocity(Vec3 place) {
         const std::vector<DriftController*> cars = FindAll<DriftController>();
-        const auto nearest = std::ranges::min_element(
-            cars, {}, [&](const DriftController* car) { return glm::distance(car->Object().Position(), place); });
+        const auto nearest = std::ranges::min_element(cars, {}, [&](const DriftController* car) {
+            return glm::distance(car->Object().Position(), place);
+        });
         return nearest == cars.end() ? Vec3() : (*nearest)->Object().Require<RigidBody>().velocity;
     }
 };
@@ -134,7 +141,8 @@ struct PropCatalog {
                             Choose(kSizes, row["size"]), row["puff"].As<Color>()};
             if (!ModelLibrary::Exists(prop.model)) row["model"].Fail("no such model");
             const Template debris(name + " debris", [prop](SceneObject& root) { BuildDebris(root, prop); });
-            templates[name] = Template(name, [prop, debris](SceneObject& root) { BuildProp(root, prop, debris); });
+            templates[name] =
+                Template(name, [prop, debris](SceneObject& root) { BuildProp(root, prop, debris); });
         }
     }
 
