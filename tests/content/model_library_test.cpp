@@ -33,7 +33,7 @@ TEST(Models, SolidsAreClosedAndFaceOutward) {
         {"extrude c points 0 0, 2 0, 2 1, 1 1, 1 2, 0 2 width 2", 6},
         {"extrude c points 0 2, 1 2, 1 1, 2 1, 2 0, 0 0 width 2", 6},
         {"loft c\nsection 0 1 0, 1 1\nsection 3 1 0, 1 1", 6},
-        {"loft c\nlevel 0 1 0, 1 1\nlevel 3 1 0, 1 1", 6},
+        {"loft c fan\nlevel 0 1 0, 1 1\nlevel 3 1 0, 1 1", 6},
     };
     for (const auto& [shape, volume] : cases) {
         EXPECT_NEAR(VolumeOf(*ModelLibrary::Parse("color c #ffffff\nmodel M\n" + shape).mesh), volume, 1e-3)

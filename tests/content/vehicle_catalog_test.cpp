@@ -64,7 +64,7 @@ TEST(VehicleCatalog, AHardCrashShowsAndAGrazeDoesNot) {
 
         EXPECT_NE(BodyOf(crashing).positions, intact);
         EXPECT_NE(bumper->LocalPosition(), bumperPlace);
-        EXPECT_EQ(PartOf(crashing, "Rear")->Require<RaycastCarSide>().health, 100);
+        EXPECT_EQ(PartOf(crashing, "Rear side")->Require<RaycastCarSide>().health, 100);
         EXPECT_LT(grazing.Object().Position().x, 21) << "it slid along the wall";
         EXPECT_EQ(BodyOf(grazing).positions, intact);
         EXPECT_EQ(PartOf(grazing, "bumper_front")->LocalPosition(), bumperPlace);

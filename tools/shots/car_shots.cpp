@@ -58,7 +58,7 @@ TEST_F(CarShots, LineUp) {
          {std::pair("front", 215), std::pair("side", 270), std::pair("rear", 330)}) {
         for (SceneObject* car : cars) car->SetEuler({0, heading, 0});
         yard.Step(3);
-        Photograph(fmt::format("line_up_{}", view), {0, 0.8f, 7}, {0, 19, -38}, 20);
+        Photograph(fmt::format("line_up_{}", view), {0, 0.8f, 7}, {0, 11, -16.5f}, 42);
     }
 }
 
@@ -82,7 +82,7 @@ TEST_F(CarShots, PartsOnEveryCar) {
             fit("roof", round + i, car.roofCarPartSpawnPositions, car.roofCarPartsInstances);
         }
         yard.Step(2);
-        Photograph(fmt::format("parts_{}", round + 1), {0, 0.8f, 3}, {0, 16, -32}, 18);
+        Photograph(fmt::format("parts_{}", round + 1), {0, 0.8f, 3}, {0, 10, -19}, 30);
     }
 }
 
@@ -133,9 +133,9 @@ TEST_F(CarShots, Crash) {
     };
     yard.Wait(0.5f);
     photograph("crash_before");
-    for (const char* name : {"crash_after", "crash_twice", "crash_thrice"}) {
+    for (const char* name : {"crash_after", "crash_twice"}) {
         auto& body = car.Require<RigidBody>();
-        body.velocity = kForward * 24.0f;
+        body.velocity = kForward * 19.0f;
         yard.Wait(1);
         car.SetPose({0, kRideHeight, -2}, {});
         body.velocity = body.angularVelocity = {};

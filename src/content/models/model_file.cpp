@@ -15,7 +15,7 @@ namespace {
 constexpr std::string_view kOptions =
     "at on turn scale mirror mirrorz repeat around rough shade size bevel taper lean radius height sides "
     "width "
-    "points from to arc bands frame caps twosided with apart";
+    "points from to arc bands frame caps twosided with apart fan";
 constexpr int kLargestCount = 1000;
 
 bool IsAmong(std::string_view word, std::string_view list) {

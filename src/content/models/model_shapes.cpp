@@ -135,6 +135,16 @@ void AddLoftFace(Shape& shape, const ModelLine& source, std::string_view word,
     }
 }
 
+/// Triangles that meet in the middle, which gives a dent a vertex to push there.
+void AddFan(Shape& shape, std::span<const Vec3> corners, Color color) {
+    if (color.a == 0) return;
+    Vec3 middle;
+    for (Vec3 corner : corners) middle += corner / static_cast<float>(corners.size());
+    for (size_t i = 0; i < corners.size(); ++i) {
+        shape.out.Triangle(middle, corners[i], corners[(i + 1) % corners.size()], color);
+    }
+}
+
 void AddLoft(Shape& shape) {
     const ModelLine& line = shape.line;
     if (line.rows.size() < 2) line.Fail("needs two or more sections or levels");
@@ -151,7 +161,9 @@ void AddLoft(Shape& shape) {
         const auto words = source.Words(isCap ? "caps" : "bands");
         // Band 0 closes the ring, and the left half repeats the right one backwards.
         const size_t index = isCap ? face.span > 0 : std::min<size_t>(face.edge + 1, edges - 1 - face.edge);
-        AddLoftFace(shape, source, index < words.size() ? words[index] : ".", face.corners);
+        const std::string word = index < words.size() ? words[index] : ".";
+        if (isCap && line.Has("fan")) return AddFan(shape, face.corners, shape.Band(line, word));
+        AddLoftFace(shape, source, word, face.corners);
     });
 }
 
@@ -171,7 +183,7 @@ constexpr ShapeKind kShapes[] = {
     {"lathe", "points sides arc bands", AddLathe},
     {"poly", "points twosided", AddPolygon},
     {"plate", "size radius sides points twosided", AddPlate},
-    {"loft", "bands caps frame", AddLoft},
+    {"loft", "bands caps frame fan", AddLoft},
 };
 
 /// The shift depends on the position alone, so faces that share a corner stay joined.

@@ -2,6 +2,7 @@
 
 #include "content/vehicles/car_finish.h"
 #include "content/vehicles/car_particles.h"
+#include "content/vehicles/part_models.h"
 #include "engine/physics/box_overlap_detector.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -53,7 +54,7 @@ using Sides = std::vector<std::pair<Vec3, RaycastCarSide*>>;
 
 Sides AddSides(SceneObject& root, SceneObject& model, const ChassisDimensions& car) {
     const std::pair<const char*, Vec3> layout[] = {
-        {"Front", kForward}, {"Rear", -kForward}, {"Left", -kRight}, {"Right", kRight}};
+        {"Front side", kForward}, {"Rear side", -kForward}, {"Left side", -kRight}, {"Right side", kRight}};
     auto& detection = root.Add<CarHitSideDetection>();
     Sides sides;
     for (const auto& [name, outward] : layout) {
@@ -99,7 +100,7 @@ std::vector<Ref<MeshRenderer>> AddPanels(SceneObject& parent, const Model& model
 /// A bare model, which `CarCustomization` replaces. It carries no `CarPart`: the car is the only catalogue
 /// entry in its own template.
 void AddStockPart(SceneObject& spawnPoint, const std::string& name) {
-    spawnPoint.AddChild(name).Add<MeshRenderer>(ModelLibrary::Load("cars/parts:" + name).mesh);
+    AddPartMeshes(spawnPoint.AddChild(name), name);
 }
 
 void AddWheels(SceneObject& root, const Chassis& chassis, const Model& model, CarCustomization& fitting) {
@@ -174,8 +175,8 @@ void AddCarBody(SceneObject& root, const Chassis& chassis, const Model& model,
 
     auto& dents = root.Add<Brev_ADS::ArcadeDamageSystem>();
     dents.ObjectMeshFilters = panels;
-    dents.deformationRadius = 1.5f;
-    dents.deformationSmoothness = 0.34f;
+    dents.deformationRadius = 1.25f;
+    dents.deformationSmoothness = 0.4f;
     dents.maxDeformationsPerVertex = 2;
 
     auto& fitting = root.Add<CarCustomization>();

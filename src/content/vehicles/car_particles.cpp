@@ -84,15 +84,15 @@ std::vector<Ref<ParticleSystem>> AddExplosion(SceneObject& center) {
     auto& smoke = AddParticles(center, Shape::Puff, Color::Hex(0x33333b), Color::Hex(0x77777f).WithAlpha(0));
     smoke.lifetime = {0.8f, 1.3f};
     smoke.speed = {3, 7};
-    auto& fire = AddParticles(center, Shape::Puff, Color::Hex(0xffe65a), Color::Hex(0xff3c0a).WithAlpha(0));
+    auto& fire = AddParticles(center, Shape::Puff, Color::Hex(0xffe65a), Color::Hex(0xff3c0a).WithAlpha(0.6f));
     fire.lifetime = {0.4f, 0.75f};
-    fire.speed = {4, 9};
+    fire.speed = {7, 13};
     for (ParticleSystem* cloud : {&smoke, &fire}) {
         cloud->size = {1.6f, 2.6f};
         cloud->radius = 0.7f;
         cloud->drag = 3;
         cloud->gravity = -5;
-        cloud->sizeOverLife = {{0, 0.5f}, {0.25f, 1}, {1, 1.2f}};
+        cloud->sizeOverLife = {{0, 0.6f}, {0.25f, 1.1f}, {0.7f, 1}, {1, 0.2f}};
     }
 
     auto& sparks = AddParticles(center, Shape::Streak, Color::Hex(0xfff0a0), Color::Hex(0xff7a1a));
@@ -101,7 +101,7 @@ std::vector<Ref<ParticleSystem>> AddExplosion(SceneObject& center) {
     sparks.speed = {9, 18};
     sparks.size = {0.1f, 0.18f};
     sparks.gravity = 16;
-    return {AsBurst(smoke, 12), AsBurst(fire, 16), AsBurst(sparks, 28)};
+    return {AsBurst(smoke, 12), AsBurst(fire, 26), AsBurst(sparks, 28)};
 }
 
 }  // namespace skidline

@@ -3,6 +3,7 @@
 #include "content/vehicles/car_body.h"
 #include "content/vehicles/car_particles.h"
 #include "content/vehicles/car_shadow.h"
+#include "content/vehicles/part_models.h"
 #include "content/vehicles/police_beacon.h"
 #include "core/config/car_part.h"
 #include "engine/base/json_asset.h"
@@ -22,7 +23,6 @@
 namespace skidline {
 namespace {
 
-constexpr std::string_view kPartsFile = "cars/parts";
 constexpr float kTrafficSpeed = 14;
 
 /// A vehicle while its recipe runs.
@@ -159,18 +159,6 @@ const PartKind* KindOf(std::string_view name) {
     return kind == std::end(kPartKinds) ? nullptr : kind;
 }
 
-std::string PartModel(std::string_view name) {
-    return std::string(kPartsFile) + ":" + std::string(name);
-}
-
-void AddPartMeshes(SceneObject& root, std::string_view name) {
-    for (const Model::Group& group : ModelLibrary::Load(PartModel(name)).groups) {
-        SceneObject& piece = root.AddChild(group.name);
-        piece.SetLocalPosition(group.pivot);
-        piece.Add<MeshRenderer>(group.mesh, Material{.lit = group.name != "glow"});
-    }
-}
-
 /// The part as the shop shows it: hoods and roofs on a piece of bodywork, without which the flat ones would
 /// be hard to make out.
 Sprite PartIcon(const std::string& name, const PartKind& kind) {
@@ -191,7 +179,7 @@ Template CarTemplate(std::string_view name) {
 
 Template PartTemplate(std::string_view name) {
     const PartKind* kind = KindOf(name);
-    if (!kind || !ModelLibrary::Exists(PartModel(name))) return {};
+    if (!kind || !HasPartModel(name)) return {};
     return {std::string(name), [kind, id = std::string(name)](SceneObject& root) {
                 AddPartMeshes(root, id);
                 auto& part = root.Add<CarPart>();
@@ -218,8 +206,7 @@ std::vector<std::string> CarNames() {
 }
 
 std::vector<std::string> PartNames() {
-    std::vector<std::string> names = ModelLibrary::List(kPartsFile);
-    for (std::string& name : names) name.erase(0, kPartsFile.size() + 1);
+    std::vector<std::string> names = PartModelNames();
     std::erase_if(names, [](const std::string& name) { return !KindOf(name); });
     return names;
 }
