@@ -28,6 +28,10 @@ protected:
         camera.Object().SetPosition(subject + offset);
         camera.Object().LookAt(subject);
         camera.fieldOfView = fieldOfView;
+        // The long lens stands far enough away to get the plain wheels.
+        for (MeshRenderer* renderer : FindAll<MeshRenderer>()) {
+            renderer->maxDistance = renderer->minDistance > 0 ? 0 : camera.farPlane;
+        }
         Snap(yard, fmt::format("cars_{}", name));
     }
 
@@ -58,7 +62,7 @@ TEST_F(CarShots, LineUp) {
          {std::pair("front", 215), std::pair("side", 270), std::pair("rear", 330)}) {
         for (SceneObject* car : cars) car->SetEuler({0, heading, 0});
         yard.Step(3);
-        Photograph(fmt::format("line_up_{}", view), {0, 0.8f, 7}, {0, 11, -16.5f}, 42);
+        Photograph(fmt::format("line_up_{}", view), {0, 0.8f, 7}, {0, 19, -38}, 20);
     }
 }
 
@@ -82,7 +86,7 @@ TEST_F(CarShots, PartsOnEveryCar) {
             fit("roof", round + i, car.roofCarPartSpawnPositions, car.roofCarPartsInstances);
         }
         yard.Step(2);
-        Photograph(fmt::format("parts_{}", round + 1), {0, 0.8f, 3}, {0, 10, -19}, 30);
+        Photograph(fmt::format("parts_{}", round + 1), {0, 0.8f, 3}, {0, 16, -32}, 18);
     }
 }
 
