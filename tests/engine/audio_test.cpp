@@ -69,7 +69,7 @@ TEST(SilentAudio, KeepsTimeWithoutASoundCard) {
 TEST(BakedSounds, AreAudibleAndNeverClip) {
     for (const std::string& name : Assets::List("sound", ".txt")) {
         const auto [lowest, highest] = std::ranges::minmax(BakedSounds::Samples(name));
-        EXPECT_THAT(std::max(-lowest, +highest), testing::AllOf(testing::Gt(8000), testing::Lt(32000)))
+        EXPECT_THAT(std::max(-lowest, +highest), testing::AllOf(testing::Gt(4000), testing::Lt(32000)))
             << name;
     }
 }

@@ -21,7 +21,9 @@ float Input::RawAxis(Axis axis) const {
 
 void Input::ReleaseAll() {
     queue.clear();
-    for (const Touch& touch : touches) Send(TouchEvent{touch.id, Touch::Phase::Ended, touch.position});
+    // Lifted off the screen, so that no held button counts it as a click.
+    for (const Touch& touch : touches)
+        Send(TouchEvent{touch.id, Touch::Phase::Ended, {touch.position.x, -1}});
     for (size_t bit = 0; bit < down.size(); ++bit) {
         if (down[bit]) Send(KeyEvent{static_cast<Key>(bit), false});
     }

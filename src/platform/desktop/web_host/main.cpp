@@ -81,6 +81,16 @@ void AddBridge() {
     webkit_user_script_unref(script);
 }
 
+/// The usual scroll bar floats over the page's edge and would take the clicks meant for the close button.
+void SlimScrollBar() {
+    WebKitUserStyleSheet* style = webkit_user_style_sheet_new(
+        "::-webkit-scrollbar { width: 10px; background: #8884; } ::-webkit-scrollbar-thumb { background: "
+        "#888; }",
+        WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_STYLE_LEVEL_AUTHOR, nullptr, nullptr);
+    webkit_user_content_manager_add_style_sheet(webkit_web_view_get_user_content_manager(view), style);
+    webkit_user_style_sheet_unref(style);
+}
+
 void Initialize(bool transparent, const std::string& userAgent, bool dark) {
     view = WEBKIT_WEB_VIEW(webkit_web_view_new_with_context(webkit_web_context_new_ephemeral()));
     WebKitSettings* settings = webkit_web_view_get_settings(view);
@@ -91,6 +101,7 @@ void Initialize(bool transparent, const std::string& userAgent, bool dark) {
     webkit_web_view_set_background_color(view, &background);
 
     AddBridge();
+    SlimScrollBar();
     g_signal_connect(view, "load-changed", G_CALLBACK(OnLoadChanged), nullptr);
     g_signal_connect(view, "load-failed", G_CALLBACK(OnLoadFailed), nullptr);
     g_signal_connect(view, "web-process-terminated", G_CALLBACK(OnPageCrashed), nullptr);
