@@ -86,8 +86,6 @@ void AddStartLandscape() {
 
     SceneObject& hub = SceneObject::Create("Carousel");
     TweenTurn(hub, {0, -360, 0}, kLapSeconds).SetEase(Ease::Linear).SetLoops(Tween::kForever);
-    hub.Add<MeshRenderer>(ModelLibrary::Load("start:TyreMarks").mesh,
-                          Material{.blend = Material::Blend::Alpha});
     SceneObject& rig = hub.AddChild("Rig");
     rig.SetLocalPosition({kRoadRadius, 0, 0});
     AddDriftingCar(rig);
