@@ -18,8 +18,8 @@ TEST(RaceInterface, OfTwoOpposedKeysTheLaterCountsAndTheOtherTakesOverAgain) {
         float turn;
     };
     constexpr Move kMoves[] = {
-        {Key::Left, true, 0, -1},  {Key::D, true, 0, 1},     {Key::D, false, 0, -1},    {Key::Right, true, 0, 1},
-        {Key::Left, false, 0, 1},  {Key::W, true, 1, 1},     {Key::Down, true, -1, 1},  {Key::Down, false, 1, 1},
+        {Key::Left, true, 0, -1},  {Key::D, true, 0, 1},  {Key::D, false, 0, -1},   {Key::Right, true, 0, 1},
+        {Key::Left, false, 0, 1},  {Key::W, true, 1, 1},  {Key::Down, true, -1, 1}, {Key::Down, false, 1, 1},
         {Key::Right, false, 1, 0}, {Key::W, false, 0, 0},
     };
     Game game = Game::InRace();
@@ -32,14 +32,14 @@ TEST(RaceInterface, OfTwoOpposedKeysTheLaterCountsAndTheOtherTakesOverAgain) {
     }
 }
 
-TEST(RaceInterface, InPortraitAThumbNearTheStickSteersAndThereAreNoPedals) {
+TEST(RaceInterface, InPortraitAThumbHighAboveTheStickSteersAndThereAreNoPedals) {
     Game game = Game::InRace({}, 0, {.portrait = true});
     const RaceController& race = WaitForTheStart(game);
     EXPECT_FALSE(game.Shows("Gas") || game.Shows("Brake"));
 
-    game.TouchDown(Vec2(40, 400));
+    game.TouchDown(Vec2(240, 600));
     game.Step(2);
-    EXPECT_LT(race.turn, -0.6f);
+    EXPECT_EQ(race.turn, -1);
     game.TouchUp();
     game.Step(2);
     EXPECT_EQ(race.turn, 0);

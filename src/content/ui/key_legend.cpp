@@ -22,6 +22,7 @@ const std::vector<Entry> kEntries{{"Steer", {"arrow_left", "arrow_right"}, true}
 
 SceneObject& AddKeyLegend(Node parent, const Place& place) {
     Image& plate = AddWell(parent, "Key legend", place);
+    plate.color.a = 0.8f;
     RowLayout& row = AddRow(plate, "Entries", Stretch(), 10);
     for (const Entry& entry : kEntries) {
         if (IsPortrait() && !entry.inPortrait) continue;

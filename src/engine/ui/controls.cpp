@@ -117,7 +117,8 @@ void TextField::TakeKeys() {
 }
 
 void Joystick::OnTouchDrag(const Touch& touch) {
-    const Vec2 push = (ToLocalPoint(Object(), touch.position) - LocalRectOf(Object()).Center()) / radius;
+    Vec2 push = (ToLocalPoint(Object(), touch.position) - LocalRectOf(Object()).Center()) / radius;
+    if (sidewaysOnly) push.y = 0;
     fingerPush = push / std::max(glm::length(push), 1.0f);
 }
 
@@ -136,7 +137,8 @@ Vec2 Joystick::Push() const {
     if (fingerPush) return *fingerPush;
     if (!IsActiveAndEnabled() || !interactable) return Vec2(0);
     // Each axis counts in full, so that a player who also holds "up" steers no less.
-    return {Input::Current().RawAxis(Axis::Horizontal), Input::Current().RawAxis(Axis::Vertical)};
+    return {Input::Current().RawAxis(Axis::Horizontal),
+            sidewaysOnly ? 0 : Input::Current().RawAxis(Axis::Vertical)};
 }
 
 }  // namespace skidline

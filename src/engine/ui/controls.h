@@ -160,6 +160,8 @@ class Joystick : public TouchHandler {
 public:
     Ref<SceneObject> knob;  ///< Moved to show the push; optional.
     float radius = 100;     ///< Layout units from the middle to a full push.
+    /// Ignores up and down, so that a thumb high above the stick pushes it no less far.
+    bool sidewaysOnly = false;
 
     /// -1 to 1.
     float Horizontal() const { return Push().x; }

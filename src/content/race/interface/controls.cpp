@@ -70,6 +70,7 @@ void AddStick(RaceController& race, SceneObject& canvas) {
     AddIcon(knob, Center(0, 6, 124, 124), "handling");
     stick.knob = knob.Object();
     stick.radius = 130;
+    stick.sidewaysOnly = true;
     zone.Add<NearJoystickZone>()._joystick = stick;
 
     race.joystick = zone.Add<JoystickAdapter>();

@@ -87,11 +87,11 @@ private:
 void BuildCoin(SceneObject& root, bool big) {
     const float size = big ? 130 : 72;
     SetPlace(root, Sized(size, size));
-    SceneObject& flyer = AddGroup(root, "Flyer", Center(0, big ? 170 : 40, size * 2.6f, size));
+    SceneObject& flyer = AddGroup(root, "Flyer", Center(0, big ? 290 : 40, size * 2.6f, size));
     flyer.SetLocalScale(Vec3(0));
     flyer.Add<UiGroup>();
     auto& flight = flyer.Add<CoinFlight>();
-    flight.travel = {0, big ? 110 : 200};
+    flight.travel = {0, big ? 70 : 200};
     flight.hold = big ? 0.7f : 0;
 
     if (big) AddRays(flyer, Left(-size * 0.6f, 0, size * 2.2f, size * 2.2f));

@@ -73,7 +73,7 @@ void AddCountdown(MainMenuUI& menu) {
 }
 
 void AddFirstRaceKeys(MainMenuUI& menu) {
-    const Place place = Oriented(Bottom(0, 30, 860, 156), Top(0, 390, 780, 156));
+    const Place place = Oriented(Bottom(0, 14, 860, 156), Bottom(0, 346, 780, 156));
     View& view = AddView(menu, "First race keys", place, View::Motion::Fade);
     AddKeyLegend(view, Stretch());
     menu.onCountdown.Subscribe(&view.Object().Add<FirstRaceKeys>(), &FirstRaceKeys::Tick);
@@ -82,8 +82,7 @@ void AddFirstRaceKeys(MainMenuUI& menu) {
 /// Nothing in it catches touches: the stick beneath is what ends it.
 void AddTutorial(MainMenuUI& menu) {
     SceneObject& hint = AddGroup(menu, "Steering tutorial");
-    AddBox(hint, "Shade", Stretch(), palette::kInk.WithAlpha(0.3f));
-    Image& card = AddCard(hint, "Card", Bottom(0, 400, 860, 190), palette::kPaper);
+    Image& card = AddCard(hint, "Card", Bottom(0, 516, 780, 170), palette::kPaper);
     AddCaption(card, Stretch(36, 36, 16, 26), "Drag left and right to steer", kHeading.Dark().Wrapped());
 
     SceneObject& stick = AddGroup(hint, "Over the stick", StickPlace());
