@@ -19,7 +19,7 @@ struct Lens {
 
 constexpr Lens kLandscapeLens{60, {0, 1.3f, 3}};
 /// A narrow screen needs a tall view to show the width of the road, and the car clear of the thumb.
-constexpr Lens kPortraitLens{92, {0, 0.6f, 3}};
+constexpr Lens kPortraitLens{92, {0, 1.4f, 3}};
 
 FollowCamera& AddGroundCamera(SceneObject& parent, const std::string& name, const Lens& lens) {
     auto& camera = parent.AddChild(name).Add<FollowCamera>();
