@@ -37,7 +37,7 @@ TEST_P(FirstRace, IsPlayedByTouchesAloneAndItsRewardsAreSaved) {
     ASSERT_THAT(place, testing::AllOf(testing::Ge(1), testing::Le(3))) << "clean driving earns a podium";
     const SavingsForSDKs saved = game.Saved();
     EXPECT_EQ(saved.raceCount, 2);
-    EXPECT_EQ(saved.money, 100 + std::array({250, 126, 62})[place - 1] + result.raceData.scoreForCrash);
+    EXPECT_EQ(saved.money, 100 + std::to_array({250, 126, 62})[place - 1] + result.raceData.scoreForCrash);
     EXPECT_EQ(saved.cupsCount, 40 - 10 * place);
     EXPECT_EQ(saved.rarityChests.size(), 1u);
     EXPECT_EQ(saved.gameModesProgress[0]->completedLevels, 1);
@@ -47,8 +47,11 @@ TEST_P(FirstRace, IsPlayedByTouchesAloneAndItsRewardsAreSaved) {
     EXPECT_THAT(finishes[0].parameters, testing::HasSubstr(game.Hub().gameModes[0].levels[1].sceneName));
 }
 
-INSTANTIATE_TEST_SUITE_P(Tracks, FirstRace, testing::Combine(testing::ValuesIn(Assets::List("tracks", ".json")), testing::Bool()),
-    [](const auto& run) { return std::get<0>(run.param) + (std::get<1>(run.param) ? "Portrait" : "Landscape"); });
+INSTANTIATE_TEST_SUITE_P(
+    Tracks, FirstRace, testing::Combine(testing::ValuesIn(Assets::List("tracks", ".json")), testing::Bool()),
+    [](const auto& run) {
+        return std::get<0>(run.param) + (std::get<1>(run.param) ? "Portrait" : "Landscape");
+    });
 
 TEST(RaceMishaps, ReversingFarEndsInOneRespawnAndGainsNothing) {
     Game game = Game::InRace();
