@@ -1,6 +1,5 @@
 #include "content/test_scenes/test_scenes.h"
 
-#include "core/loading_screen.h"
 #include "engine/scene/scenes.h"
 
 namespace skidline {
@@ -10,12 +9,7 @@ void AddTestScenes() {
         {"ProvingGround", BuildProvingGround},
         {"Prototypes", BuildPrototypes},
     };
-    for (const auto& [name, build] : kScenes) {
-        Scenes::Current().Add(name, [build = build] {
-            build();
-            if (LoadingScreen::instance) LoadingScreen::instance->ShowLoadingWindow(false);
-        });
-    }
+    for (const auto& [name, build] : kScenes) Scenes::Current().Add(name, build);
 }
 
 }  // namespace skidline
