@@ -11,7 +11,7 @@ class DriftController;
 class SelfRighting : public Component {
 public:
     float strength = 14;      ///< Radians/s² for each radian of tilt.
-    float steepestRoad = 30;  ///< On the ground, only tilt beyond this many degrees counts.
+    float steepestRoad = 20;  ///< On the ground, only tilt beyond this many degrees counts.
     float pivotRate = 2;      ///< Against a wall, radians/s.
 
 private:

@@ -172,6 +172,29 @@ TEST(Handling, JumpsLandOnTheWheelsAtSpeed) {
     }
 }
 
+TEST(Handling, TheLipOfAMeshRampGivesNoKick) {
+    for (const float back : {2.0f, 4.0f, 8.0f}) {
+        TestTrack track;
+        auto mesh = std::make_shared<Mesh>();
+        for (const Vec2& zy : {Vec2(-9, 0), Vec2(10, 0), Vec2(24, 2), Vec2(24 + back, 0), Vec2(200, 0)}) {
+            mesh->positions.insert(mesh->positions.end(), {{-9, zy.y, zy.x}, {200, zy.y, zy.x}});
+        }
+        for (unsigned i = 0; i < 8; ++i) mesh->indices.insert(mesh->indices.end(), {i, i + 1, i + 2});
+        SceneObject& ground = SceneObject::Create("Ground");
+        ground.SetLayer(Layers::kGround);
+        ground.Add<MeshCollider>().SetMesh(mesh);
+        for (int i = 0; i < 20; ++i) {  // Every phase of a step.
+            BodyOf(TestTrack::AddCar({i * 5, 0, i * 0.05f})).velocity = kForward * 48.0f;
+        }
+        float fastestClimb = 0;
+        for (int step = 0; step < 50; ++step) {
+            track.Step();
+            for (const RigidBody* car : FindAll<RigidBody>()) fastestClimb = std::max(fastestClimb, car->velocity.y);
+        }
+        EXPECT_NEAR(fastestClimb, 48.0f * 2 / 14, 1.5f) << back;
+    }
+}
+
 TEST(Handling, ACarGetsBackOntoItsWheelsHoweverItFalls) {
     TestTrack track;
     TestTrack::AddFlatGround();

@@ -62,7 +62,7 @@ void AddDriving(SceneObject& root, const ChassisDimensions& car) {
     const Vec3 center = kUp * (car.wheelRadius + 0.1f - kRideHeight);
     auto& body = root.Add<RigidBody>();
     body.mass = car.mass;
-    body.inertiaScale = {2, 2, 4};
+    body.inertiaScale = {3.5f, 2, 4};
     body.maxAngularVelocity = 4;
 
     auto& drift = root.Add<DriftController>();
@@ -72,15 +72,15 @@ void AddDriving(SceneObject& root, const ChassisDimensions& car) {
     // What a car drives like until a race gives it a driver's stats.
     drift.topSpeed = 48;
     drift.Accel = 18;
-    drift.RotateConfig = 72;
-    drift.RotVel = 0.68f;
+    drift.RotateConfig = 66;
+    drift.RotVel = 0.72f;
     drift.AngDragG = 6;
     drift.AngDragA = 4;
-    drift.GripX = 20;
+    drift.GripX = 16;
     drift.GripZ = 6;
-    // The tail steps out after a third of a second at full lock. The slip then falls again as the slide
+    // The tail steps out after a fifth of a second at full lock. The slip then falls again as the slide
     // widens, so a held drift settles at some 20 degrees instead of spinning out.
-    drift.SlipL = {{0, 0.3f}, {0.2f, 1}};
+    drift.SlipL = {{0, 0.35f}, {0.15f, 1}};
     drift.SlipU = {{0.05f, 0}, {0.25f, 0.5f}, {0.5f, 0.5f}, {0.9f, 0.02f}};
 
     auto& balance = root.Add<CenterOfMassController>();

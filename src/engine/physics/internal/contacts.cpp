@@ -51,6 +51,16 @@ float GapAfter(const Axis& axis, Vec3 motion) {
     return axis.gap + glm::dot(axis.normal, motion);
 }
 
+/// A ball that is about to graze an edge, as at the lip of a ramp, would be thrown up by the slanted line to
+/// that edge. This gives the line as it will be in passing.
+Axis InPassing(const Axis& closest, float radii, Vec3 motion) {
+    const Vec3 offset = closest.normal * (closest.gap + radii), course = Normalized(motion);
+    const float toGo = -glm::dot(offset, course);
+    const Vec3 miss = offset + course * toGo;
+    const float gap = glm::length(miss) - radii;
+    return toGo > 0 && gap > -kStepHeight ? Axis{Normalized(miss), gap} : closest;
+}
+
 /// The axis to keep the shapes apart along; nothing when they stay apart by themselves.
 std::optional<Axis> ChooseAxis(const Convex& a, const Convex& b, Vec3 motion, float margin) {
     static thread_local std::vector<Axis> axes;
@@ -75,6 +85,8 @@ std::optional<Axis> ChooseAxis(const Convex& a, const Convex& b, Vec3 motion, fl
     if (b.IsTriangle() && widest > kSkin && std::abs(glm::dot(best->normal, b.planes[0].normal)) < kEdgeOn) {
         return std::nullopt;
     }
+    if (!best->owner) best = InPassing(*best, a.radius + b.radius, motion);
+    if (GapAfter(*best, motion) > margin && best->gap > margin) return std::nullopt;
     // Being below the plane of a face that is still some way off is no overlap.
     best->gap = std::max(best->gap, overlap);
     return best;
