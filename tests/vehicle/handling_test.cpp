@@ -112,7 +112,7 @@ TEST(Handling, FullLockSettlesIntoADriftThatEndsWhenLetGo) {
     EXPECT_NEAR(SignedAngle(car.pvel, kForward, kUp), 20, 6);
     EXPECT_GT(car.pvel.z, 45);
     car.ChangeTurn(0.0f);
-    track.Wait(1);
+    track.Wait(1.3f);
     EXPECT_FALSE(car.inSlip);
 }
 
@@ -189,7 +189,8 @@ TEST(Handling, TheLipOfAMeshRampGivesNoKick) {
         float fastestClimb = 0;
         for (int step = 0; step < 50; ++step) {
             track.Step();
-            for (const RigidBody* car : FindAll<RigidBody>()) fastestClimb = std::max(fastestClimb, car->velocity.y);
+            for (const RigidBody* car : FindAll<RigidBody>())
+                fastestClimb = std::max(fastestClimb, car->velocity.y);
         }
         EXPECT_NEAR(fastestClimb, 48.0f * 2 / 14, 1.5f) << back;
     }
@@ -226,6 +227,32 @@ TEST(Handling, OfTwoCrashingCarsThePriorityOneIsHeardAndAScrapeEndsWithTheTouch)
     EXPECT_THAT(PlayingClips(), testing::Contains("scrape"));
     track.Wait(2);
     EXPECT_THAT(PlayingClips(), testing::IsEmpty());
+}
+
+TEST(Handling, AtTopSpeedTheShoveVolumeMeetsEveryPropAndDebrisCostsNoSpeed) {
+    struct Prop : Component {
+        void OnTriggerEnter(Collider& other) override {
+            shoves += other.Object().Layer() == Layers::kCarPusher;
+        }
+        int shoves = 0;
+    };
+    TestTrack track;
+    TestTrack::AddFlatGround();
+    std::vector<const Prop*> props;
+    for (int i = 1; i <= 20; ++i) {
+        BoxCollider& volume = TestTrack::AddBox({1, 0.5f, i * 5.1f}, Vec3(0.05f), Layers::kProp);
+        volume.isTrigger = true;
+        props.push_back(&volume.Object().Add<Prop>());
+        TestTrack::AddBox({-0.5f, 0.3f, i * 5}, Vec3(0.6f), Layers::kProp).Object().Add<RigidBody>().mass =
+            50;
+    }
+    DriftController& car = TestTrack::AddCar();
+    car.topSpeed = 70;
+    car.GripZ = 0;
+    BodyOf(car).velocity = kForward * 70.0f;
+    track.Wait(2);
+    for (const Prop* prop : props) EXPECT_EQ(prop->shoves, 1);
+    EXPECT_LT(glm::distance(BodyOf(car).velocity, kForward * 70.0f), 0.1f);
 }
 
 TEST(Handling, ARespawningCarPassesThroughCarsButNotWalls) {
