@@ -1,4 +1,5 @@
 #include "core/data_controller.h"
+#include "core/game_modes.h"
 #include "driver/practice_race.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/view.h"
@@ -96,13 +97,19 @@ TEST(RaceRewards, DoubledBlueprintsCanCompleteTheCar) {
     EXPECT_EQ(DataController::instance->cachedBlueprintsForMeta, 20);
 }
 
-TEST(RaceRewards, ABonusRacePaysDiamondsAndNoPart) {
-    PracticeRace game;
-    game.Race().raceData.inBonusLevel = true;
+TEST(RaceRewards, ABonusRacePaysDiamondsButNoPartAndCanBeReplayed) {
+    Game game = Game::InRace(GameModes::kBonus, 0, {.edit = [](SavingsForSDKs& record) { record.inBonusLevel = true; }});
+    const std::string track = game.SceneName();
+    EXPECT_FALSE(game.Saved().inBonusLevel) << "entering the race spends it";
     game.FinishRace(1);
     EXPECT_EQ(game.Saved().diamonds, 32);
     EXPECT_EQ(Rewards().gameoverData.openingCarPart->id, "");
     EXPECT_EQ(Rewards().gameoverData.rewardForAdsType, GameOverData::kNoOffer);
+
+    Rewards().ReplayBonusLevel();
+    game.WaitForScene();
+    EXPECT_EQ(game.SceneName(), track);
+    EXPECT_TRUE(PracticeRace::Race().raceData.inBonusLevel);
 }
 
 TEST(RaceRewards, ATestFinishWithNoPlaceAndNothingLeftToWinDoesNoHarm) {
