@@ -82,7 +82,7 @@ void MakeRacer(const Vehicle& car) {
 
     // Far enough up to see the road over the roof.
     const ChassisDimensions size = DimensionsOf(car.model);
-    car.root.Add<CarLocalSetting>().followOffset = {0, size.height + 1.5f, -size.length / 2 - size.height - 3.4f};
+    car.root.Add<CarLocalSetting>().followOffset = {0, size.height + 2.2f, -size.length / 2 - size.height - 3.7f};
 }
 
 void MakePolice(const Vehicle& car) {
