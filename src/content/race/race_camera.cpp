@@ -86,7 +86,7 @@ Template SteeringArrowTemplate() {
                 arrow.spline = root.Add<Spline>();
                 arrow.spline->SetPoints({{0, 0, 0}, {0, 0, 3.5f}, {0, 0, 8}}, false);
                 arrow.rend = root.Add<MeshRenderer>();
-                arrow.rend->material = {.baseColor = Color::Hex(0xffe24a).WithAlpha(0.85f),
+                arrow.rend->material = {.baseColor = Color::Hex(0x7df9ff).WithAlpha(0.85f),
                                         .blend = Material::Blend::Alpha,
                                         .lit = false,
                                         .doubleSided = true};

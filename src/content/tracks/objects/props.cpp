@@ -95,7 +95,8 @@ void BuildDebris(SceneObject& root, const Prop& prop) {
     for (const Model::Group& group : model.groups) {
         SceneObject& piece = root.AddChild("Piece");
         piece.SetLocalPosition(group.pivot);
-        piece.AddChild("Look").Add<MeshRenderer>(group.mesh);
+        // Any nearer to the camera, a piece would hide the road.
+        piece.AddChild("Look").Add<MeshRenderer>(group.mesh).minDistance = 5;
         piece.Add<RigidBody>().linearDamping = 0.5f;
         auto& box = piece.Add<BoxCollider>();
         box.center = group.mesh->bounds.center;
