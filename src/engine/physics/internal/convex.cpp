@@ -18,7 +18,7 @@ Convex::Plane PlaneThrough(Vec3 point, Vec3 normal) {
 
 /// Loops run so that the cross product of two successive edges points outward.
 Convex::Plane PlaneOf(std::span<const Vec3> corners, const std::vector<int>& loop) {
-    const Vec3 first = corners[loop[0]];
+    const Vec3& first = corners[loop[0]];
     Vec3 area;
     for (size_t i = 2; i < loop.size(); ++i) area += glm::cross(corners[loop[i - 1]] - first, corners[loop[i]] - first);
     const float length = glm::length(area);

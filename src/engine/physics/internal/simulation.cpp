@@ -144,7 +144,7 @@ void Simulation::CollectSolids(const Aabb& box, LayerMask mask, std::vector<Shap
     CollectStatics(box, found);
     for (const auto& body : bodies) {
         if (&body->state == except) continue;
-        body->Measure();
+        if (!body->measured) body->Measure();
         const Vec3 position = body->state.Object().Position();
         if (!box.Overlaps(Aabb{position, position}.Grown(body->radius))) continue;
         found.insert(found.end(), body->shapes.begin(), body->shapes.end());
