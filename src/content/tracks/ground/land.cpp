@@ -7,7 +7,10 @@ namespace {
 
 constexpr float kCellSize = 50;
 constexpr float kFarGap = 130;
-constexpr float kStratumHeight = 7;
+/// Level ground behind the barriers.
+constexpr float kShoulder = 10;
+constexpr float kRimGap = 400;
+constexpr float kStratumHeight = 10;
 /// Faces whose normal points up less than this are bare rock.
 constexpr float kCliffBelow = 0.8f;
 
@@ -30,8 +33,34 @@ float Terraced(float height, float step) {
     return (level + glm::smoothstep(0.35f, 0.65f, height / step - level)) * step;
 }
 
+int StratumOf(float height) {
+    return static_cast<int>(std::floor(height / kStratumHeight));
+}
+
 float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
+}
+
+/// The part of a polygon above a height, or with a `sign` of -1 below it.
+std::vector<Vec3> CutAt(const std::vector<Vec3>& corners, float height, float sign) {
+    std::vector<Vec3> kept;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec3 from = corners[i], to = corners[(i + 1) % corners.size()];
+        const bool isKept = (from.y - height) * sign >= 0;
+        if (isKept) kept.push_back(from);
+        if (isKept != ((to.y - height) * sign >= 0)) kept.push_back(Lerp(from, to, InverseLerp(from.y, to.y, height)));
+    }
+    return kept;
+}
+
+/// A steep triangle as level bands, which run on unbroken into its neighbours.
+void AddStrata(MeshBuilder& mesh, const std::vector<Vec3>& triangle, const Theme::Stripes& colors) {
+    const auto [low, high] = std::minmax({triangle[0].y, triangle[1].y, triangle[2].y});
+    for (int level = StratumOf(low); level <= StratumOf(high); ++level) {
+        const float floor = static_cast<float>(level) * kStratumHeight;
+        const std::vector<Vec3> band = CutAt(CutAt(triangle, floor, 1), floor + kStratumHeight, -1);
+        for (size_t i = 2; i < band.size(); ++i) mesh.Triangle(band[0], band[i - 1], band[i], colors[level]);
+    }
 }
 
 int CellIndex(float coordinate) {
@@ -45,7 +74,7 @@ Land::Land(const TrackFile& trackFile) : track(trackFile) {
     AddRoadEdges();
     AddRings(dice);
     AddGrid(dice, 32, 56, 190);
-    AddGrid(dice, 75, 205, kDepth);
+    AddGrid(dice, 80, 205, kDepth);
     Connect();
 }
 
@@ -134,14 +163,14 @@ float Land::HeightAt(Vec2 place, const Course::Nearest& road) const {
     const float rolling =
         0.75f * Noise(place / look.hillSize, track.seed) + 0.25f * Noise(place / look.hillSize * 2.7f, 7);
     const float hills = glm::smoothstep(0.25f, 0.85f, rolling) * look.hillHeight;
-    const float ridges = 0.25f + 0.6f * Noise(place / 210.0f, track.seed + 1) + 0.3f * Noise(place / 70.0f, 3);
+    const float ridges = 0.1f + 0.7f * Noise(place / 210.0f, track.seed + 1) + 0.4f * Noise(place / 80.0f, 3);
     const float rim = look.rimHeight * ridges * glm::smoothstep(260.0f, 680.0f, road.gap);
 
     float relief = Terraced(hills + std::max(rim, 0.0f), look.terrace) + std::min(rim, 0.0f);
-    relief *= glm::smoothstep(4.0f, look.bank, road.gap);
+    relief *= glm::smoothstep(kShoulder, kShoulder + look.bank, road.gap);
     for (const Mound& mound : track.mounds) {
         const float share = 1 - glm::smoothstep(0.45f, 1.0f, glm::distance(place, mound.place) / mound.radius);
-        relief = Lerp(relief, mound.height, share * glm::smoothstep(2.0f, 30.0f, road.gap));
+        relief = Lerp(relief, mound.height, share * glm::smoothstep(mound.height > 0 ? kShoulder : 2, 32.0f, road.gap));
     }
     return Lerp(road.height, MeanRoadHeight(place), road.gap / 30) + relief;
 }
@@ -165,8 +194,9 @@ Color Land::ColorOf(Vec3 center, Vec3 normal, float gap) const {
     const Theme::Land& look = track.theme.land;
     if (center.y > look.peakHeight) return look.peak;
     if (look.water && center.y < look.water->level + 0.7f) return look.water->shore;
-    if (normal.y < kCliffBelow) return look.cliff[static_cast<int>(std::floor(center.y / kStratumHeight))];
-    if (gap < 24 || gap > 380) return look.ground[0];
+    if (gap > kRimGap) return Lerp(look.ground[0], look.rim, (gap - kRimGap) / 130);
+    if (normal.y < kCliffBelow) return look.cliff[StratumOf(center.y)];
+    if (gap < 24) return look.ground[0];
     // Turned, so that the patchwork does not line up with the start straight.
     const Vec2 turned{center.x * 0.87f + center.z * 0.5f, center.z * 0.87f - center.x * 0.5f};
     return look.ground[static_cast<int>(Hash(glm::floor(turned / look.patchSize), track.seed) * 1000)];
@@ -181,8 +211,11 @@ void Land::Draw(MeshChunks& near, MeshChunks& far) const {
         const float gap = (vertices[i].gap + vertices[j].gap + vertices[k].gap) / 3;
         const float shade = dice.Range(0.965f, 1.035f);
         MeshBuilder& mesh = (gap < kFarGap ? near : far).At(center);
-        if (!water || std::max({a.y, b.y, c.y}) > water->level) {
-            mesh.Triangle(a, b, c, ColorOf(center, Normalized(glm::cross(b - a, c - a)), gap).Shaded(shade));
+        const Vec3 normal = Normalized(glm::cross(b - a, c - a));
+        if (track.theme.land.terrace > 0 && gap < kFarGap && normal.y < kCliffBelow) {
+            AddStrata(mesh, {a, b, c}, track.theme.land.cliff);
+        } else if (!water || std::max({a.y, b.y, c.y}) > water->level) {
+            mesh.Triangle(a, b, c, ColorOf(center, normal, gap).Shaded(shade));
         }
         if (water && std::min({a.y, b.y, c.y}) < water->level) {
             const auto afloat = [&](Vec3 point) { return Vec3(point.x, water->level, point.z); };

@@ -53,6 +53,7 @@ struct Theme {
     struct Land {
         Stripes ground;  ///< The first borders the road; all of them make the patchwork beyond.
         Stripes cliff;   ///< Strata of steep faces.
+        Color rim;       ///< Of the mountains on the horizon.
         Color peak;
         float peakHeight = 1e9f;
         float patchSize = 90;

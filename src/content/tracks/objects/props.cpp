@@ -7,6 +7,7 @@
 #include "engine/base/dice.h"
 #include "engine/base/json_asset.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_builder.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/find.h"
 #include "engine/scene/world.h"
@@ -42,24 +43,30 @@ const std::map<std::string, SizeClass> kSizes{{"small", {Size::SMALL, UICoinType
                                               {"medium", {Size::MEDIUM, UICoinType::BIG_OBJECT, 3000, 300}},
                                               {"big", {Size::BIG, UICoinType::BIG_OBJECT, 7000, 500}}};
 
+/// Pieces at their full size would fill the screen.
+constexpr float kPieceScale = 0.75f;
+
 struct Prop {
     std::string model;
     Sound sound;
     SizeClass size;
     Color puff;
+    SharedMesh shadow;
 };
 
-/// Throws the pieces up and ahead of the car that broke them, where its driver sees them fly.
+/// Throws the pieces ahead of the car that broke them, where its driver sees them fly, and far enough to the
+/// sides that they have left the camera's way when the car overtakes them.
 class DebrisBurst : public Component {
     void OnCreate() override {
         const Vec3 origin = Object().Position();
         Dice dice(static_cast<std::uint64_t>(std::abs(origin.x * 31 + origin.z * 17)));
         const Vec3 carried = NearestCarVelocity(origin);
+        const Vec3 right = Normalized(glm::cross(kUp, carried));
         for (RigidBody* piece : Object().GetAllInChildren<RigidBody>()) {
             const Vec3 wobble{dice.Range(-1.0f, 1.0f), dice.Range(-1.0f, 1.0f), dice.Range(-1.0f, 1.0f)};
-            const Vec3 outward = Normalized(piece->Object().Position() - origin) + wobble * 0.6f;
-            piece->velocity =
-                carried * dice.Range(0.65f, 1.1f) + outward * 7.0f + kUp * dice.Range(3.0f, 8.0f);
+            const bool liesRight = glm::dot(piece->Object().Position() - origin + wobble * 0.5f, right) > 0;
+            piece->velocity = carried * dice.Range(0.95f, 1.3f) + kUp * dice.Range(3.0f, 9.0f) +
+                              right * dice.Range(4.0f, 12.0f) * (liesRight ? 1.0f : -1.0f) + wobble * 2.0f;
             piece->angularVelocity = wobble * 9.0f;
             TweenScale(piece->Object().Child(0), Vec3(0.01f), 0.5f).SetDelay(2.9f);
         }
@@ -78,12 +85,12 @@ class DebrisBurst : public Component {
 void AddPuff(SceneObject& debris, const Prop& prop, const Bounds& bounds) {
     const float radius = glm::length(bounds.extents);
     const bool isFire = prop.sound == Sound::Explosion;
-    ParticleSystem& puff = AddBurst(debris, "Puff", isFire ? 22 : 10, prop.puff);
+    ParticleSystem& puff = AddBurst(debris, "Puff", isFire ? 16 : 7, prop.puff.WithAlpha(isFire ? 1 : 0.75f));
     puff.Object().SetLocalPosition(bounds.center);
     puff.spread = isFire ? 70 : 110;
     puff.radius = radius * 0.6f;
     puff.speed = {3, isFire ? 20.0f : 9.0f};
-    puff.size = {0.8f + radius * 0.3f, (isFire ? 3.5f : 1.2f) + radius * 0.5f};
+    puff.size = {0.5f + radius * 0.2f, (isFire ? 2.4f : 0.7f) + radius * 0.35f};
     puff.sizeOverLife = {{0, 0.6f}, {1, 1.6f}};
     if (isFire) puff.endColor = Color::Hex(0x5a2a1a).WithAlpha(0);
 }
@@ -95,15 +102,27 @@ void BuildDebris(SceneObject& root, const Prop& prop) {
     for (const Model::Group& group : model.groups) {
         SceneObject& piece = root.AddChild("Piece");
         piece.SetLocalPosition(group.pivot);
+        SceneObject& look = piece.AddChild("Look");
+        look.SetLocalScale(Vec3(kPieceScale));
         // Any nearer to the camera, a piece would hide the road.
-        piece.AddChild("Look").Add<MeshRenderer>(group.mesh).minDistance = 5;
+        look.Add<MeshRenderer>(group.mesh).minDistance = 5;
         piece.Add<RigidBody>().linearDamping = 0.5f;
         auto& box = piece.Add<BoxCollider>();
         box.center = group.mesh->bounds.center;
-        box.size = glm::max(group.mesh->bounds.extents * 1.5f, Vec3(0.3f));
+        box.size = glm::max(group.mesh->bounds.extents * 2.0f * kPieceScale, Vec3(0.3f));
     }
     AddPuff(root, prop, model.mesh->bounds);
     root.Add<DebrisBurst>();
+}
+
+SharedMesh ShadowUnder(const Bounds& bounds) {
+    const Vec3 half = bounds.extents + 0.35f;
+    MeshBuilder mesh;
+    mesh.transform = ComposeMatrix({0, 0.07f, 0}, {}, {half.x, 1, half.z});
+    const Vec3 corners[] = {{-1, 0, -0.6f}, {-1, 0, 0.6f}, {-0.6f, 0, 1}, {0.6f, 0, 1},
+                            {1, 0, 0.6f},   {1, 0, -0.6f}, {0.6f, 0, -1}, {-0.6f, 0, -1}};
+    mesh.Polygon(corners, kBlack.WithAlpha(0.22f));
+    return mesh.Build();
 }
 
 void BuildProp(SceneObject& root, const Prop& prop, const Template& debris) {
@@ -119,7 +138,8 @@ void BuildProp(SceneObject& root, const Prop& prop, const Template& debris) {
     obstacle.pushForce = prop.size.brake;
     obstacle.soundType = prop.sound;
     obstacle.objParts = debris;
-    obstacle.render = {AddLook(root, model.mesh, prop.size.drawDistance)};
+    obstacle.render = {AddLook(root, model.mesh, prop.size.drawDistance),
+ AddLook(root, prop.shadow, 90, {.blend = Material::Blend::Alpha, .lit = false})};
     obstacle.colliders = {AddTrigger(root, hit.center, hit.extents * 2.0f)};
 }
 
@@ -138,9 +158,10 @@ struct PropCatalog {
         for (const std::string& name : table.Keys()) {
             const JsonAsset row = table[name];
             row.AllowOnly({"model", "sound", "size", "puff"});
-            const Prop prop{"props/" + row["model"].As<std::string>(), Choose(kSounds, row["sound"]),
+            Prop prop{"props/" + row["model"].As<std::string>(), Choose(kSounds, row["sound"]),
                             Choose(kSizes, row["size"]), row["puff"].As<Color>()};
             if (!ModelLibrary::Exists(prop.model)) row["model"].Fail("no such model");
+            prop.shadow = ShadowUnder(ModelLibrary::Load(prop.model).mesh->bounds);
             const Template debris(name + " debris", [prop](SceneObject& root) { BuildDebris(root, prop); });
             templates[name] =
                 Template(name, [prop, debris](SceneObject& root) { BuildProp(root, prop, debris); });

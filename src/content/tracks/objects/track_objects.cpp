@@ -48,7 +48,7 @@ ParticleSystem& AddBeams(SceneObject& parent, Color color) {
     beams.radius = 2.5f;
     beams.spread = 12;
     beams.speed = {10, 22};
-    beams.size = {0.25f, 0.5f};
+    beams.size = {0.12f, 0.25f};
     return beams;
 }
 
