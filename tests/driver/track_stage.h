@@ -6,6 +6,7 @@
 #include "driver/stage.h"
 #include "engine/scene/scenes.h"
 #include "race/boot/scene_config.h"
+#include "race/modes/gamemode_initialze.h"
 
 namespace skidline::test {
 
@@ -22,5 +23,18 @@ public:
     const TrackFile track;
     Ref<SceneConfig> config;
 };
+
+/// Runs the scene's set-ups of that name, as the race does for a level that asks for them.
+inline void SwitchOnMode(std::string_view name) {
+    for (const GameModeInRace& mode : Find<SceneConfig>()->gameModesInRace) {
+        if (mode.gameModeName == name) mode.scenePrefab->InitializeGameMode();
+    }
+}
+
+/// Puts a camera where the chase camera would be at a distance along the road.
+inline void LookAlong(const Course& course, float distance, SceneObject& camera) {
+    camera.SetPosition(course.At(distance).Point(0, 5));
+    camera.LookAt(course.At(distance + 25).Point(0, 2));
+}
 
 }  // namespace skidline::test

@@ -2,6 +2,7 @@
 #include "content/tracks/objects/track_objects.h"
 #include "driver/autopilot.h"
 #include "driver/game.h"
+#include "driver/pictures.h"
 #include "driver/track_stage.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_builder.h"
@@ -18,12 +19,24 @@ TEST_P(Shots, Tracks) {
         const Course course = TrackFile::Load(name).course;
         Autopilot pilot(game);
         int picture = 0;
-        for (const float share : {0.06f, 0.32f, 0.66f}) {
+        for (const float share : {0.05f, 0.29f, 0.56f}) {
             const Vec3 goal = course.At(course.Length() * share).center;
             pilot.DriveUntil(
                 [&] { return glm::distance(Find<PlayerController>()->Object().Position(), goal) < 22; });
             Snap(game, fmt::format("track_{}_{}", name, ++picture));
         }
+    }
+}
+
+TEST(TrackShots, ModeSetups) {
+    for (const char* mode : {"Police", "Challenges", "Nitro", "Bonus"}) {
+        Game game = Game::InScene("Meadow");
+        SwitchOnMode(mode);
+        Autopilot pilot(game);
+        pilot.DriveFor(4.6f);
+        Snap(game, fmt::format("setup_{}_1", mode));
+        pilot.DriveFor(7);
+        Snap(game, fmt::format("setup_{}_2", mode));
     }
 }
 
@@ -76,10 +89,11 @@ TEST(TrackShots, DISABLED_Survey) {
         auto& camera = SceneObject::Create("Camera").Add<Camera>();
         for (int i = 0; i < 12; ++i) {
             const float at = course.Length() * static_cast<float>(i) / 12;
-            camera.Object().SetPosition(course.At(at).Point(0, 5));
-            camera.Object().LookAt(course.At(at + 25).Point(0, 2));
+            LookAlong(course, at, camera.Object());
             stage.Step();
             Snap(stage, fmt::format("survey_{}_{:04.0f}", name, at));
+            const Renderer::Figures cost = OffscreenRenderer().LastFrame();
+            fmt::print("  at {:4.0f}: {} triangles in {} draws\n", at, cost.trianglesDrawn, cost.meshesDrawn);
         }
         SnapMap(stage, camera, name);
     }

@@ -9,6 +9,7 @@
 #include "race/modes/gm_challenges.h"
 #include "race/modes/gm_nitro_mandess.h"
 #include "race/track/nitro_randomizers.h"
+#include "vehicle/drift_controller.h"
 
 namespace skidline {
 namespace {
@@ -48,17 +49,29 @@ std::vector<float> Spots(const TrackFile& track, float first, float spacing) {
     return spots;
 }
 
-/// Police wait on both verges, and pull out behind the first racer to go by.
+/// A police car on each kerb, and the gate that sends them off.
+void AddAmbush(TrackSite& site, float at, float gateAt, SceneObject& group) {
+    auto& trigger = site.AddGate("Police trigger", gateAt, group).Add<PoliceTrigger>();
+    const float kerb = site.track.course.At(at).halfWidth - 1.5f;
+    for (const float side : {-kerb, kerb}) {
+        SceneObject& car = site.Put(CarTemplate("Police"), site.PoseAt(at, side, kRideHeight + 0.1f), group);
+        // Faster than the racers, as they start from rest and never take a boost.
+        auto& drift = car.Require<DriftController>();
+        drift.topSpeed = 58;
+        drift.Accel = 22;
+        drift.RotateConfig = 85;
+        drift.targetOffset = 6;
+        trigger.policies.emplace_back(car.Require<PoliceAI>());
+    }
+}
+
+/// The first pair flanks the grid and leaves with it; more lie in wait along the road.
 void AddPolice(TrackSite& site, SceneConfig& config) {
     HiddenGroups groups(site, config, "Police");
-    for (const float at : Spots(site.track, 12, kAmbushSpacing)) {
-        SceneObject& ambush = groups.Add("Ambush");
-        auto& trigger = site.AddGate("Police trigger", at + 22, ambush).Add<PoliceTrigger>();
-        const float kerb = site.track.course.At(at).halfWidth;
-        for (const float side : {-1.0f, 1.0f}) {
-            const TrackSite::Pose pose = site.PoseAt(at, side * kerb, kRideHeight + 0.1f, -side * 12);
-            trigger.policies.emplace_back(site.Put(CarTemplate("Police"), pose, ambush).Require<PoliceAI>());
-        }
+    const float frontRow = site.track.course.StartLine() - Grid::kFront;
+    AddAmbush(site, frontRow - 4, frontRow + 6, groups.Add("Ambush"));
+    for (const float at : Spots(site.track, kAmbushSpacing * 0.6f, kAmbushSpacing)) {
+        AddAmbush(site, at, at - 25, groups.Add("Ambush"));
     }
 }
 

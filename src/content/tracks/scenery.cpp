@@ -132,7 +132,7 @@ void Scenery::TryToPlant(const Theme::Scatter& rule, const Mesh& mesh, Vec2 plac
 void Scenery::AddClouds(SceneObject& parent, Dice& dice) const {
     const Bounds& extent = track.course.Extent();
     const int count = track.theme.sky.clouds;
-    MeshChunks clouds("Clouds", 1000, MeshChunks::kAlwaysDrawn, {.lit = false, .fogged = false});
+    MeshChunks clouds("Clouds", 500, MeshChunks::kAlwaysDrawn, {.lit = false, .fogged = false});
     for (int i = 0; i < count; ++i) {
         const float share = (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
         const Vec3 outward = Heading(137.5f * static_cast<float>(i)) * kForward * std::sqrt(0.1f + share);
@@ -154,7 +154,7 @@ void Scenery::Finish(SceneObject& parent) {
     for (const Theme::Scatter& rule : track.theme.scatter) Scatter(rule, dice);
     AddClouds(parent, dice);
 
-    MeshChunks nearLand("Land", 220);
+    MeshChunks nearLand("Land", 190, 420);
     land.Draw(nearLand, large);
     for (MeshChunks* chunks : {&nearLand, &small, &medium, &large, &shadows}) chunks->AddTo(parent);
 }

@@ -45,10 +45,10 @@ private:
     const TrackFile& track;
     const Land& land;
     std::vector<Clearing> clearings;
-    MeshChunks small{"Small scenery", 110, 200};
-    MeshChunks medium{"Scenery", 170, 620};
-    MeshChunks large{"Landmarks", 500};
-    MeshChunks shadows{"Shadows", 170, 300, {.blend = Material::Blend::Alpha, .lit = false}};
+    MeshChunks small{"Small scenery", 90, 165};
+    MeshChunks medium{"Scenery", 140, 520};
+    MeshChunks large{"Landmarks", 380};
+    MeshChunks shadows{"Shadows", 140, 220, {.blend = Material::Blend::Alpha, .lit = false}};
 };
 
 /// The radius of the circle around a model's origin that it stands in.

@@ -73,7 +73,7 @@ Land::Land(const TrackFile& trackFile) : track(trackFile) {
     Dice dice(track.seed);
     AddRoadEdges();
     AddRings(dice);
-    AddGrid(dice, 32, 56, 190);
+    AddGrid(dice, 36, 56, 190);
     AddGrid(dice, 80, 205, kDepth);
     Connect();
 }
@@ -94,7 +94,7 @@ void Land::AddRings(Dice& dice) {
     struct Ring {
         float gap, spacing;
     };
-    for (const Ring ring : {Ring{10, 14}, Ring{24, 17}, Ring{42, 23}}) {
+    for (const Ring ring : {Ring{10, 16}, Ring{24, 20}, Ring{42, 26}}) {
         for (float distance = 0; distance < track.course.Length() - ring.spacing / 2; distance += ring.spacing) {
             for (const float side : {-1.0f, 1.0f}) {
                 const Course::Station station = track.course.At(distance + dice.Range(0.0f, ring.spacing / 2));
@@ -210,17 +210,22 @@ void Land::Draw(MeshChunks& near, MeshChunks& far) const {
         const Vec3 center = (a + b + c) / 3.0f;
         const float gap = (vertices[i].gap + vertices[j].gap + vertices[k].gap) / 3;
         const float shade = dice.Range(0.965f, 1.035f);
-        MeshBuilder& mesh = (gap < kFarGap ? near : far).At(center);
         const Vec3 normal = Normalized(glm::cross(b - a, c - a));
-        if (track.theme.land.terrace > 0 && gap < kFarGap && normal.y < kCliffBelow) {
-            AddStrata(mesh, {a, b, c}, track.theme.land.cliff);
-        } else if (!water || std::max({a.y, b.y, c.y}) > water->level) {
-            mesh.Triangle(a, b, c, ColorOf(center, normal, gap).Shaded(shade));
-        }
-        if (water && std::min({a.y, b.y, c.y}) < water->level) {
+        const bool isNear = gap < kFarGap;
+        const bool isBanded = isNear && track.theme.land.terrace > 0 && normal.y < kCliffBelow;
+        const Color color = ColorOf(center, normal, gap).Shaded(shade);
+        const auto addTo = [&](MeshBuilder& mesh, bool withStrata) {
+            if (withStrata) {
+                AddStrata(mesh, {a, b, c}, track.theme.land.cliff);
+            } else if (!water || std::max({a.y, b.y, c.y}) > water->level) {
+                mesh.Triangle(a, b, c, color);
+            }
+            if (!water || std::min({a.y, b.y, c.y}) >= water->level) return;
             const auto afloat = [&](Vec3 point) { return Vec3(point.x, water->level, point.z); };
             mesh.Triangle(afloat(a), afloat(b), afloat(c), water->color.Shaded(shade));
-        }
+        };
+        addTo((isNear ? near : far).At(center), isBanded);
+        if (isNear) addTo(near.CoarseAt(center), false);
     }
 }
 

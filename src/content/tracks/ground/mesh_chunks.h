@@ -19,14 +19,22 @@ public:
 
     /// The chunk to which something at that place belongs.
     MeshBuilder& At(Vec3 position);
+    /// Its stand-in beyond the draw distance, if anything is added to it.
+    MeshBuilder& CoarseAt(Vec3 position);
     void AddTo(SceneObject& parent);
 
 private:
-    std::string name;
-    float size;
+    struct Chunk {
+ MeshBuilder fine, coarse;
+ };
+
+ Chunk& ChunkAt(Vec3 position);
+
+ std::string name;
+ float size;
     float maxDistance;
     Material material;
-    std::map<std::pair<int, int>, MeshBuilder> squares;
+    std::map<std::pair<int, int>, Chunk> squares;
 };
 
 }  // namespace skidline

@@ -62,6 +62,14 @@ void PaveSegment(MeshBuilder& mesh, const TrackFile& track, int index) {
     slice.FillTo({from.Reach(), to.Reach()}, {verge});
 }
 
+void PaveDistantSegment(MeshBuilder& mesh, const TrackFile& track, int index) {
+    const Station &from = track.course.Stations()[index], &to = track.course.Stations()[index + 1];
+    Slice slice(mesh, from, to);
+    slice.FillTo({-from.halfWidth, -to.halfWidth}, {track.theme.road.verge[0]});
+    slice.FillTo({from.halfWidth, to.halfWidth}, {track.theme.road.surface[0]});
+    slice.FillTo({from.Reach(), to.Reach()}, {track.theme.road.verge[0]});
+}
+
 /// A patch on the road between two corners, each given as (distance, side).
 void Paint(MeshBuilder& mesh, const TrackFile& track, Vec2 min, Vec2 max, Color color) {
     const auto point = [&](float at, float side) { return track.SurfacePoint(at, side, kPaintHeight); };
@@ -156,8 +164,12 @@ void AddBarriers(MeshChunks& rails, MeshChunks& posts, const TrackFile& track) {
 
 void AddRoad(const TrackFile& track, SceneObject& parent) {
     const Course& course = track.course;
-    MeshChunks road("Road", 220), posts("Posts", 110, 230);
-    for (int i = 0; i < course.SegmentCount(); ++i) PaveSegment(road.At(course.Stations()[i].center), track, i);
+    MeshChunks road("Road", 140, 330), posts("Posts", 90, 150);
+    for (int i = 0; i < course.SegmentCount(); ++i) {
+ const Vec3 place = course.Stations()[i].center;
+ PaveSegment(road.At(place), track, i);
+ PaveDistantSegment(road.CoarseAt(place), track, i);
+ }
     AddBarriers(road, posts, track);
 
     const auto meshAt = [&](float distance) -> MeshBuilder& { return road.At(course.At(distance).center); };

@@ -53,6 +53,13 @@ std::vector<Knot> Outline(const std::vector<ControlPoint>& points, bool closed, 
     return knots;
 }
 
+float GapTo(const Course::Station& station, Vec2 place, bool isPastAnEnd) {
+    const Vec2 offset = place - OnMap(station.center);
+    if (!isPastAnEnd) return glm::length(offset) - station.Reach();
+    const float aside = std::max(0.0f, std::abs(glm::dot(offset, OnMap(station.right))) - station.Reach());
+    return std::hypot(aside, glm::dot(offset, OnMap(station.forward)));
+}
+
 }  // namespace
 
 float CornerCut(const std::vector<ControlPoint>& points, bool closed, int index) {
@@ -159,8 +166,9 @@ Course::Nearest Course::NearestTo(Vec2 place) const {
         distance += std::clamp(ahead, -2 * Spacing(), 2 * Spacing());
         station = At(distance);
     }
-    return {closed ? Repeat(distance, length) : std::clamp(distance, 0.0f, length),
-            glm::distance(place, OnMap(station.center)) - station.Reach(), station.center.y};
+    if (closed) return {Repeat(distance, length), GapTo(station, place, false), station.center.y};
+    const bool isPastAnEnd = distance < 0 || distance > length;
+    return {std::clamp(distance, 0.0f, length), GapTo(station, place, isPastAnEnd), station.center.y};
 }
 
 }  // namespace skidline

@@ -39,8 +39,8 @@ struct SizeClass {
     float brake;  ///< 500 takes 1% off an opponent's speed.
     float drawDistance;
 };
-const std::map<std::string, SizeClass> kSizes{{"small", {Size::SMALL, UICoinType::SMALL_OBJ, 600, 210}},
-                                              {"medium", {Size::MEDIUM, UICoinType::BIG_OBJECT, 3000, 300}},
+const std::map<std::string, SizeClass> kSizes{{"small", {Size::SMALL, UICoinType::SMALL_OBJ, 600, 190}},
+                                              {"medium", {Size::MEDIUM, UICoinType::BIG_OBJECT, 3000, 240}},
                                               {"big", {Size::BIG, UICoinType::BIG_OBJECT, 7000, 500}}};
 
 /// Pieces at their full size would fill the screen.
