@@ -18,8 +18,10 @@ TEST_P(Shots, Tracks) {
         Game game = Game::InScene(name, {.portrait = IsPortrait()});
         const Course course = TrackFile::Load(name).course;
         Autopilot pilot(game);
-        int picture = 0;
-        for (const float share : {0.05f, 0.29f, 0.56f}) {
+        game.Wait(1.5f);
+ Snap(game, fmt::format("track_{}_0", name));
+ int picture = 0;
+        for (const float share : {0.05f, 0.41f, 0.93f}) {
             const Vec3 goal = course.At(course.Length() * share).center;
             pilot.DriveUntil(
                 [&] { return glm::distance(Find<PlayerController>()->Object().Position(), goal) < 22; });

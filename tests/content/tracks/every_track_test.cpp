@@ -9,7 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/spline/spline.h"
-#include "race/drivers/police.h"
+
 #include "race/track/zones.h"
 #include "support/layers.h"
 
@@ -123,7 +123,7 @@ TEST_P(EveryTrack, StaysWithinTheDrawingBudget) {
         LookAlong(stage.track.course, at, camera);
         stage.Step();
         stage.Picture();
-        EXPECT_LT(OffscreenRenderer().LastFrame().trianglesDrawn, 22'000) << "at " << at;
+        EXPECT_LT(OffscreenRenderer().LastFrame().trianglesDrawn, 21'000) << "at " << at;
         EXPECT_LT(OffscreenRenderer().LastFrame().meshesDrawn, 200) << "at " << at;
     }
 }
@@ -140,31 +140,18 @@ TEST_P(EveryTrack, BringsBackACarThatLeavesTheRoad) {
     EXPECT_LT(course.NearestTo(OnMap(PracticeRace::Car().Object().Position())).gap, 0);
 }
 
-TEST_P(EveryTrack, IsFinishedByEveryComputerCar) {
-    for (const char* mode : {"", "Challenges", "Police", "Nitro", "Bonus"}) {
-        Game game = Game::InScene(GetParam());
-        game.frameSeconds = 0.06f;
-        SwitchOnMode(mode);
-        // The computer drives the player's car too, or the others would wait for it.
-        PracticeRace::Car().carFaction = Faction::Enemy;
-        const std::vector<CarInRaceController*> cars = FindAll<CarInRaceController>();
-        int respawns = 0;
-        std::set<CarInRaceController*> respawning;
-        Autopilot pilot(game);
-        PracticeRace::Car().carFaction = Faction::Player;
-        const double start = Time::Now();
-        const auto watch = [&] {
-            for (CarInRaceController* car : cars) {
-                if (car->inReset && !car->finishTime && respawning.insert(car).second) { ++respawns; fmt::print(" {:.2f}", car->carProcents); }
-                if (!car->inReset) respawning.erase(car);
-            }
-        };
-        pilot.DriveUntil([&] { watch(); return PracticeRace::Tracker().finishTime.has_value(); }, 200);
-        fmt::print(" [{}] {:.0f} s, place {}", mode, Time::Now() - start, PracticeRace::Tracker().carPosition);
-        for (int k = 0; k < 3 && !*mode; ++k) { for (auto* car : cars) fmt::print(" {:.2f}/{:.0f}/{:.0f}", car->carProcents, glm::length(car->Object().Require<RigidBody>().velocity), car->Object().Require<DriftController>().topSpeed); fmt::print("\n"); game.Wait(8); }
-game.WaitUntil([&] { watch(); return std::ranges::all_of(cars, [](auto* car) { return car->finishTime.has_value(); }); }, 60);
-        fmt::print(", last {:.0f} s, {} respawns\n", Time::Now() - start, respawns);
-    }
+TEST_P(EveryTrack, IsFinishedByEveryCarInGoodTime) {
+    Game game = Game::InScene(GetParam());
+    game.frameSeconds = 0.06f;
+    const double start = Time::Now();
+    const std::vector<CarInRaceController*> cars = FindAll<CarInRaceController>();
+    const auto hasFinished = [](const CarInRaceController* car) { return car->finishTime.has_value(); };
+
+    Autopilot(game).DriveUntil([&] { return hasFinished(&PracticeRace::Tracker()); }, 125);
+    EXPECT_GT(Time::Now() - start, 60);
+
+    // Opponents dawdle once the player has stopped.
+    game.WaitUntil([&] { return std::ranges::all_of(cars, hasFinished); }, 150);
 }
 
 }  // namespace

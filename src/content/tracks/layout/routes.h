@@ -16,7 +16,7 @@ namespace Grid {
 inline constexpr std::array<float, 3> kLanes{-1, 0, 1};
 inline constexpr float kFront = 15;  ///< From the first row to the start line.
 inline constexpr float kRowSpacing = 8;
-inline constexpr int kPaintedRows = 4;
+inline constexpr int kPaintedRows = 3;
 
 }  // namespace Grid
 
