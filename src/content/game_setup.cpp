@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "content/meta/meta_scene.h"
 #include "content/physics_setup.h"
 #include "content/start/start_scene.h"
 #include "content/test_scenes/test_scenes.h"
 #include "content/tracks/track_scene.h"
-#include "core/loading_screen.h"
 #include "core/scenes_controller.h"
 #include "engine/base/errors.h"
 #include "engine/scene/scenes.h"
@@ -16,18 +16,12 @@
 namespace skidline {
 namespace {
 
-// PENDING(remove once the meta scenes have arrived)
-void BuildBareScene() {
-    LoadingScreen::instance->ShowLoadingWindow(false);
-}
-
 /// In the order of their build indexes.
 void AddScenes(Scenes& scenes) {
     scenes.Add(std::string(kStartScene), BuildStartScene);
     AddTrackScenes();
-    // PENDING(meta: the two meta scenes)
-    scenes.Add(std::string(ScenesController::kMetaScene), BuildBareScene);
-    scenes.Add(std::string(ScenesController::kMetaSceneVertical), BuildBareScene);
+    scenes.Add(std::string(ScenesController::kMetaScene), BuildMetaScene);
+    scenes.Add(std::string(ScenesController::kMetaSceneVertical), BuildMetaScene);
     AddTestScenes();
 }
 

@@ -1,0 +1,23 @@
+#include "content/meta/meta_scene.h"
+
+#include "content/audio/audio_templates.h"
+#include "content/meta/meta_screen.h"
+#include "core/loading_screen.h"
+
+namespace skidline {
+
+void BuildMetaScene() {
+    Instantiate(AudioControlTemplate());
+    MetaScreen screen = AddMetaScreen();
+    LoadingScreen::instance->ShowLoadingWindow(false);
+
+    // Game modes, counters, store and settings
+
+    // Chests
+
+    // League and daily rewards
+
+    // Developer tools
+}
+
+}  // namespace skidline
