@@ -8,7 +8,7 @@ namespace skidline {
 
 void BuildMetaScene() {
     Instantiate(AudioControlTemplate());
-    MetaScreen screen = AddMetaScreen();
+    [[maybe_unused]] MetaScreen screen = AddMetaScreen();
     LoadingScreen::instance->ShowLoadingWindow(false);
 
     // Game modes, counters, store and settings

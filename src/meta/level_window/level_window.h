@@ -158,7 +158,7 @@ public:
     void ShowLoadingOnAds() { ShowOffersAs(false); }
 
 private:
-    // PENDING(meta) void OnFixedStep() override;
+    void OnFixedStep() override;
 
     void Browse(int step);
     void ShowWaysToBuy(const CarData& car, bool owned);
