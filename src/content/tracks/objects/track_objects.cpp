@@ -62,8 +62,8 @@ void BuildBoostPad(SceneObject& root) {
         SceneObject& look = root.AddChild(strength.model);
         AddLook(look, ObjectModel(strength.model, {{"glow", strength.color}}).mesh, kDrawDistance, kGlowing);
         look.SetActive(randomizer.nitros.empty());
-        randomizer.nitros.push_back(
-            {look, strength.chance, AddBeams(look, strength.color), strength.topSpeed, strength.acceleration});
+        randomizer.nitros.push_back({look, strength.chance, AddBeams(look, strength.color), strength.topSpeed,
+                                     strength.acceleration});
     }
 }
 
@@ -116,11 +116,11 @@ void BuildFireworks(SceneObject& root) {
         ParticleSystem& sparks = AddBurst(root, "Sparks", 8, color);
         sparks.shape = ParticleSystem::Shape::Chip;
         sparks.duration = 2.2f;
-        sparks.rate = 22;
+        sparks.rate = 30;
         sparks.lifetime = {1.2f, 1.9f};
         sparks.speed = {18, 30};
-        sparks.size = {0.45f, 0.8f};
-        sparks.spread = 13;
+        sparks.size = {0.8f, 1.4f};
+        sparks.spread = 20;
         sparks.gravity = 9;
         sparks.drag = 0.8f;
         sparks.endColor = color;
