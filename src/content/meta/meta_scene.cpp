@@ -2,6 +2,7 @@
 
 #include "content/audio/audio_templates.h"
 #include "content/meta/meta_screen.h"
+#include "content/rewards/chest_row.h"
 #include "core/loading_screen.h"
 
 namespace skidline {
@@ -14,6 +15,7 @@ void BuildMetaScene() {
     // Game modes, counters, store and settings
 
     // Chests
+    AddChests(screen);
 
     // League and daily rewards
 

@@ -1,0 +1,280 @@
+#include "driver/chests.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/world.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/ui_particles.h"
+#include "platform/desktop/stand_ins/local_notifications.h"
+#include "platform/preferences.h"
+#include "rewards/chests/chest_ui.h"
+#include "rewards/chests/chest_windows.h"
+
+namespace skidline::test {
+namespace {
+
+using namespace std::chrono_literals;
+using State = ChestView::Chest::ChestState;
+
+std::vector<State> States() {
+    std::vector<State> states;
+    for (const auto& chest : ChestRow().Chests) states.push_back(chest->State);
+    return states;
+}
+
+int EmptySlots() {
+    return static_cast<int>(std::ranges::count(ChestRow().chestContainer->Children(), "Empty chest slot", &SceneObject::name));
+}
+
+size_t PendingNotifications() {
+    return World::Current().Local<LocalNotifications>().Schedule().size();
+}
+
+void RestartWithTimers(Game& game, std::string_view text) {
+    Provided<Preferences>().SetString("ChestData", text);
+    Destroy(ChestRow());  // Or it would write its own timers on the way out.
+    game.Restart();
+}
+
+/// Nothing but what the test then adds.
+ChestView& EmptyChests() {
+    ChestRewardTable& table = ChestRow();
+    table = {.GuaranteedBlueprintsRewardEvery = 0, .GuaranteedTicketsRewardEvery = 0, .GuaranteedCarPartsRewardEvery = 0};
+    return ChestRow();
+}
+
+TEST(Chests, AreWonStartedWaitedOutAcrossARestartAndOpened) {
+    Game game = Game::InRace();
+    game.FinishRace(1);
+    game.Restart();
+    EXPECT_EQ(EmptySlots(), 2);
+    ChestRow().Chests.at(0)->TimerDuration = 26 * 3600 + 7 * 60;
+    game.Step();
+    EXPECT_EQ(game.TextOf("Chest 1/Timer"), "26h:07m");
+
+    game.WaitAndTap("Chest 1");
+    game.MoveClock(24h + 90s);
+    game.Restart();
+    EXPECT_EQ(game.TextOf("Chest 1/Timer"), "02h:05m");
+    game.MoveClock(2h + 5min);
+    EXPECT_EQ(game.TextOf("Chest 1/Timer"), "00h:01m");
+    game.clock.now += 1min;
+    game.Restart();
+
+    const int money = game.Record().money;
+    game.WaitAndTap("Chest 1");
+    game.Wait(2.2f);
+    EXPECT_EQ(game.Saved().money, money + std::stoi(game.TextOf("Reward 1/Amount")));
+    game.Tap("Collect");
+    EXPECT_EQ(game.Shown("Flying money").GetInChildren<UiParticles>()->attractor, ChestRow().MoneyTarget);
+    game.Wait(2.8f);
+    EXPECT_EQ(EmptySlots(), 2);
+    game.Wait(0.2f);
+    EXPECT_EQ(EmptySlots(), 3);
+    EXPECT_FALSE(game.Shows("Chest 1"));
+}
+
+TEST(Chests, PayOnceEvenIfTheGameIsClosedBeforeCollecting) {
+    Game game = Game::InMeta(WithChests(3));
+    WaitOutChest(game, "Chest 2");
+    game.Tap("Chest 3");
+    const UtcTime end = ChestRow().Chests[2]->EndTime;
+    game.Tap("Chest 2");
+    const int money = game.Record().money;
+    game.SetFocus(false);
+
+    game.Restart();
+
+    EXPECT_EQ(game.Record().money, money);
+    ASSERT_EQ(States(), (std::vector{State::Waiting, State::Running}));
+    EXPECT_EQ(ChestRow().Chests[1]->EndTime, end);
+}
+
+TEST(Chests, TakeOnlyThemselvesAwayHoweverOftenTheyArePressed) {
+    Game game = Game::InMeta(WithChests(3));
+    WaitOutChest(game, "Chest 1");
+    game.Tap("Chest 2");
+    game.Tap("Chest 1");
+    game.WaitAndTap("Collect");
+    Find<OpenChestWindow>()->collect1->onClick.Raise();
+
+    // The next one is bought while the first card is still in the row.
+    game.Wait(0.4f);
+    game.Tap("Chest 3");
+    game.Wait(0.4f);
+    game.Tap("Open now");
+    const SavingsForSDKs paid = game.Saved();
+    Find<BuyOpenChestWindow>()->_button->onClick.Raise();
+    game.WaitAndTap("Collect");
+    game.Wait(3);
+
+    EXPECT_EQ(game.Record().money, paid.money);
+    EXPECT_EQ(game.Record().diamonds, paid.diamonds);
+    EXPECT_EQ(game.Saved().rarityChests.size(), 1u);
+    EXPECT_EQ(States(), std::vector{State::Running});
+    EXPECT_EQ(EmptySlots(), 2);
+}
+
+TEST(Chests, AreSkippedForTheirShareOfThePrice) {
+    Game game = Game::InMeta(WithChests(2));
+    EmptyChests();
+    game.WaitAndTap("Chest 1");
+    const size_t notifications = PendingNotifications();
+
+    game.Tap("Chest 2");  // Refused, because the first one runs.
+    game.Wait(0.4f);
+    const int price = Find<BuyOpenChestWindow>()->_requariedDiamonds;
+    game.Record().diamonds = price - 1;
+    game.Tap("Open now");
+    EXPECT_TRUE(game.ShowsText("Not enough diamonds"));
+    EXPECT_EQ(States(), (std::vector{State::Running, State::Waiting}));
+
+    game.Record().diamonds = 2 * price;
+    game.Tap("Open now");
+    EXPECT_EQ(game.Saved().diamonds, price);
+    EXPECT_EQ(PendingNotifications(), notifications);
+    game.WaitAndTap("Collect");
+
+    game.MoveClock(ChestRow().Chests[0]->TimeLeft() - std::chrono::seconds(static_cast<int>(ChestRow().baseDuration / 2) + 3));
+    game.Wait(0.4f);
+    game.Tap("Chest 1");
+    game.Wait(0.4f);
+    EXPECT_EQ(game.TextOf("Open now/Value"), std::to_string(price / 2));
+    game.Tap("Open now");
+    EXPECT_EQ(game.Saved().diamonds, price - price / 2);
+    EXPECT_EQ(PendingNotifications(), notifications - 1);
+}
+
+TEST(Chests, GrantEveryKindThatTheyShow) {
+    Game game = Game::InMeta(WithChests(1));
+    WaitOutChest(game, "Chest 1");
+    FillChests(game);
+    const SavingsForSDKs before = game.Saved();
+    const std::string car = game.Hub().GetNextCarForOpen()->id;
+
+    game.Tap("Chest 1");
+
+    const SavingsForSDKs after = game.Saved();
+    const auto shown = [](int slot) { return std::stoi(Find<OpenChestWindow>()->lootAmounts[slot]->text); };
+    EXPECT_EQ(after.money, before.money + shown(0));
+    EXPECT_EQ(after.diamonds, before.diamonds + shown(1));
+    EXPECT_EQ(after.FindCar(car)->amountOfTemplates, shown(2));
+    EXPECT_EQ(after.bigFootsModTickets, 1 + shown(3));
+    const auto unlocks = game.Events("skin_unlock");
+    ASSERT_EQ(unlocks.size(), 1u);
+    EXPECT_NE(unlocks[0].parameters.find("LOOTBOX"), std::string::npos);
+}
+
+TEST(Chests, KeepAGuaranteedKindsCounterAndResetThatOfAChanceWin) {
+    Game game = Game::InMeta(WithChests(1));
+    WaitOutChest(game, "Chest 1");
+    ChestView& row = EmptyChests();
+    row.DiamondRewardChance = 100;
+    row.GuaranteedBlueprintsRewardEvery = 4;
+    row.GuaranteedTicketsRewardEvery = row.GuaranteedCarPartsRewardEvery = 1;  // With nothing to give.
+    SavingsForSDKs& record = game.Record();
+    for (const auto& part : record.carPartsData) part->openingProcent = kOwnedProcent;
+    record.moneyChestRewardCounter = record.diamondsChestRewardCounter = record.blueprintsChestRewardCounter = 3;
+
+    game.Tap("Chest 1");
+
+    EXPECT_EQ(game.Saved().moneyChestRewardCounter, 4);
+    EXPECT_EQ(game.Saved().diamondsChestRewardCounter, 0);
+    EXPECT_EQ(game.Saved().blueprintsChestRewardCounter, 4);
+    const OpenChestWindow& window = *Find<OpenChestWindow>();
+    EXPECT_EQ(std::ranges::count_if(window.itemRewards, [](SceneObject* slot) { return slot->IsActive(); }), 2);
+    EXPECT_TRUE(window.blueprintImages[1]->Object().IsActive());
+}
+
+TEST(Chests, GrantAKindOnlyOnceBySingleDraws) {
+    Game game = Game::InMeta(WithChests(1));
+    ChestView& row = EmptyChests();
+    row.BlueprintRewardChance = row.DiamondRewardChance = 100;
+    row.BlueprintsMin = row.BlueprintsMax = 7;
+    ChestUI& card = *Find<ChestUI>();
+    auto& window = Instantiate(card.openWindowPrefab, row._windowsParent).Require<OpenChestWindow>();
+
+    card.GetReward(window, 0);
+    card.GetReward(window, 1);
+
+    EXPECT_EQ(game.Hub().GetNextCarForOpen()->amountOfTemplates, 7);
+    EXPECT_FALSE(window.itemRewards[1]->IsActive());
+}
+
+TEST(Chests, StoreUtcTicksWhateverTheZone) {
+    Game game = Game::InMeta(WithChests(1));
+    game.clock.zone = [](UtcTime) { return 3h; };
+    game.clock.now = std::chrono::sys_days(std::chrono::March / 11 / 2025);
+    ChestRow().Chests[0]->TimerDuration = 7200;
+    Find<ChestUI>()->OnClick();
+    EXPECT_EQ(Provided<Preferences>().GetString("ChestData"),
+              R"({"chests":[{"state":1,"endTime":638772552000000000,"duration":7200,"rarity":0}]})");
+
+    game.clock.zone = [](UtcTime) { return 4h; };  // Daylight saving begins.
+    game.Restart();
+    EXPECT_EQ(game.TextOf("Chest 1/Timer"), "01h:59m");
+}
+
+TEST(Chests, AreCountedByTheRecordAndSurviveBadTimers) {
+    Game game = Game::InMeta(WithChests(2));
+    const std::string ready = R"({"state":2,"endTime":0,"duration":60,"rarity":2})";
+    const auto list = [](const std::string& entries) { return R"({"chests":[)" + entries + "]}"; };
+    RestartWithTimers(game, list(ready + "," + ready + "," + ready));
+    EXPECT_EQ(States(), (std::vector{State::Ready, State::Ready}));
+    RestartWithTimers(game, list(ready));
+    EXPECT_EQ(States(), (std::vector{State::Ready, State::Waiting}));
+    game.WaitAndTap("Chest 1");  // The record calls it simple, and the timers epic.
+    EXPECT_EQ(game.Saved().rarityChests.size(), 1u);
+
+    game.ExpectError("ChestData");
+    int errors = 0;
+    for (const std::string& bad : {std::string("{"), list(R"({"state":3,"duration":60})"),
+                                   list(R"({"state":2,"duration":0})"), list(R"({"state":2,"duration":60,"rarity":4})"),
+                                   list(R"({"state":1,"duration":60,"endTime":-1})")}) {
+        Provided<Preferences>().SetString("ChestData", bad);
+        ChestRow().LoadChests();
+        EXPECT_EQ(States(), std::vector{State::Waiting}) << bad;
+        EXPECT_EQ(game.CountLogged("Ignoring the preference"), ++errors) << bad;
+    }
+}
+
+TEST(ChestRules, TicketSlicesAreFixedByPosition) {
+    // Big wheels, nitro, challenges, descent, police: the counters, then the lots that each wins.
+    const std::pair<TicketCounts, TicketCounts> cases[] = {
+        {{-1, -1, -1, -1, -1}, {0, 0, 0, 0, 0}},  {{-1, -1, -1, -1, 0}, {0, 0, 0, 0, 25}},
+        {{-1, -1, 2, -1, 0}, {0, 0, 50, 0, 0}},   {{-1, 1, 2, -1, 0}, {0, 50, 25, 0, 0}},
+        {{3, 1, 2, -1, 0}, {25, 25, 25, 0, 25}},
+    };
+    for (const auto& [tickets, expected] : cases) {
+        TicketCounts wins{};
+        for (int lot = 0; lot < std::max(CountTicketLots(tickets, 4), 1); ++lot) {
+            if (const auto winner = TicketWinner(tickets, 4, lot)) ++wins[*winner];
+        }
+        EXPECT_EQ(wins, expected);
+    }
+}
+
+TEST(ChestRules, EditingAChanceRescalesTheUnlockedOthers) {
+    ChestView view;
+    const auto chances = [&] {
+        return std::array{view.MoneyRewardChance, view.BlueprintRewardChance, view.DiamondRewardChance,
+                          view.TicketRewardChance, view.CarPartRewardChance};
+    };
+    view.MoneyRewardChance = 60;
+    view.ValidateChances();
+    EXPECT_EQ(chances(), (std::array<float, 5>{60, 10, 10, 10, 10}));
+
+    view._lockCarPartChance = true;
+    view.TicketRewardChance = 50;
+    view.ValidateChances();
+    EXPECT_EQ(chances(), (std::array<float, 5>{30, 5, 5, 50, 10}));
+
+    view.DiamondRewardChance = 95;  // Leaves no share.
+    view.TicketRewardChance = -5;
+    view.ValidateChances();
+    EXPECT_EQ(chances(), (std::array<float, 5>{30, 5, 95, 0, 10}));
+}
+
+}  // namespace
+}  // namespace skidline::test
