@@ -15,9 +15,7 @@ bool IsFlying(const RewardParticlesController& source) {
 }
 
 RewardParticlesController& AddSource() {
-    RewardParticlesController& source = AddRewardParticles(kit::AddCanvas("Canvas"), "Source", "coin");
-    RewardParticlesController::Particles = source._particlesInstance;  // It was wired after its creation.
-    return source;
+    return AddRewardParticles(kit::AddCanvas("Canvas"), "Source", "coin");
 }
 
 TEST(RewardParticles, DropARequestInFlightAndCloneAnewLater) {

@@ -38,10 +38,13 @@ Template EmitterTemplate() {
 
 RewardParticlesController& AddRewardParticles(kit::Node parent, std::string name, const std::string& art,
                                               SceneObject* target, const kit::Place& place) {
-    auto& controller = kit::AddGroup(parent, std::move(name), place).Add<RewardParticlesController>();
+    SceneObject& source = kit::AddGroup(parent, std::move(name), place);
+    source.SetActive(false);  // Until it is wired, in case the parent is already active.
+    auto& controller = source.Add<RewardParticlesController>();
     controller._particlesInstance = EmitterTemplate().Prototype().Require<UiParticles>();
     controller._sprite = Sprite(art);
     controller._target = target;
+    source.SetActive(true);
     return controller;
 }
 
