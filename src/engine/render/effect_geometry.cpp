@@ -14,12 +14,14 @@ using Shape = ParticleSystem::Shape;
 
 constexpr Color kRubber = Color::Hex(0x16161a).WithAlpha(0.7f);
 constexpr float kFarthestSkidMark = 140;
-constexpr float kStreakSeconds = 0.035f;  // A streak is as long as the way that it flies in this time.
+constexpr float kStreakSeconds = 0.05f;  // A streak is as long as the way that it flies in this time.
 constexpr float kFaintest = 0.02f;
 
 // A particle fades out between these sizes, measured against its distance. Smoke that drifts into the camera
 // would otherwise hide the road and paint the whole screen many times over.
-constexpr float kLargeInView = 0.35f, kTooLargeInView = 0.75f;
+constexpr float kLargeInView = 0.35f, kTooLargeInView = 0.7f;
+// Sparks and trails fade out between these distances, where they would swell into blots.
+constexpr float kClose = 4, kTooClose = 1.5f;
 
 Color Premultiplied(Color color, bool additive) {
     return color.Shaded(color.a).WithAlpha(additive ? 0 : color.a);
@@ -40,7 +42,7 @@ std::vector<Billboard> VisibleParticles(const SceneView& view) {
             const float depth = glm::dot(particle.position - view.eye, ahead);
             if (depth <= 0 || !view.frustum.Touches({particle.position, Vec3(particle.size)})) continue;
             particle.color.a *=
-                InverseLerp(kTooLargeInView, kLargeInView, particle.size / depth) *
+                InverseLerp(kTooLargeInView, kLargeInView, particle.size / depth) * InverseLerp(kTooClose, kClose, depth) *
                 (1 - InverseLerp(view.environment->fogStart, view.environment->fogEnd, depth));
             if (particle.color.a > kFaintest) billboards.push_back({particle, system, depth});
         }
@@ -71,13 +73,15 @@ void AppendBillboard(const SceneView& view, const Billboard& billboard, std::vec
     const Shape shape = billboard.system->shape;
     const auto [across, up] = HalfAxes(view, billboard.particle, shape);
     const float roundness = shape == Shape::Chip ? 0 : 1;
-    const float hardness = shape == Shape::Glow ? 1 : 2.2f;
+    const float hardness = shape == Shape::Puff ? 1.6f : 1;
     const Color color = Premultiplied(billboard.particle.color, billboard.system->additive);
+    // Moved towards the eye, at the same apparent size, so that the road does not slice through it.
+    const float nearer = shape == Shape::Puff ? 1 - billboard.particle.size / 2 / billboard.depth : 1;
 
     for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
         const Vec3 offset = view.facing * Vec3(across * corner.x + up * corner.y, 0);
         const bool inShade = shape == Shape::Puff && corner.y < 0;
-        quads.push_back({billboard.particle.position + offset, Vec3(corner * roundness, hardness),
+        quads.push_back({glm::mix(view.eye, billboard.particle.position + offset, nearer), Vec3(corner * roundness, hardness),
                          inShade ? color.Shaded(kPuffUnderside) : color});
     }
 }
@@ -103,8 +107,9 @@ Rung TrailRung(const SceneView& view, const TrailRenderer& trail, size_t index) 
         points[index + 1 < points.size() && points[index + 1].joined ? index + 1 : index].position;
     const float left = InverseLerp(trail.seconds, 0, static_cast<float>(Time::Now() - point.time));
     const Vec3 side = Normalized(glm::cross(after - before, point.position - view.eye));
+    const float opacity = left * InverseLerp(kTooClose, kClose, glm::distance(point.position, view.eye));
     return {point.position, side * (trail.width / 2 * left),
-            Premultiplied(trail.color.WithAlpha(trail.color.a * left), true)};
+            Premultiplied(trail.color.WithAlpha(trail.color.a * opacity), true)};
 }
 
 }  // namespace
