@@ -2,13 +2,14 @@
 
 #include <random>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "app/session.h"
 #include "engine/audio/sound_output.h"
-#include "engine/base/errors.h"
 #include "engine/base/log.h"
 #include "engine/render/debug_draw.h"
 #include "engine/render/renderer.h"
-#include "engine/scene/scenes.h"
 #include "engine/ui/painter.h"
 #include "platform/desktop/system_clock.h"
 #include "platform/desktop/window/window.h"
@@ -20,10 +21,16 @@ using Stopwatch = std::chrono::steady_clock;
 
 constexpr glm::ivec2 kLandscapeSize{1280, 720}, kPortraitSize{576, 1024};
 
-void RequireScene(const std::string& name) {
-    if (name.empty() || Scenes::Current().Has(name)) return;
-    throw FatalError(fmt::format("there is no scene \"{}\"; try one of: {}", name,
-                                 fmt::join(Scenes::Current().Names(), ", ")));
+/// Without a card, ALSA fills the terminal with complaints that mean nothing to a player.
+std::unique_ptr<SoundOutput> OpenSoundCardQuietly() {
+    const int terminal = dup(STDERR_FILENO), nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    std::unique_ptr<SoundOutput> sound = SoundOutput::OpenDevice();
+    dup2(terminal, STDERR_FILENO);
+    close(nowhere);
+    close(terminal);
+    if (!sound) Log::Info("There is no sound card, so the game is silent");
+    return sound;
 }
 
 float SecondsBetween(Stopwatch::time_point from, Stopwatch::time_point to) {
@@ -40,7 +47,7 @@ void Play(const Options& options) {
                   !options.size);
     Renderer renderer(Renderer::Edges::Fast);
     DrawList interface;
-    const std::unique_ptr<SoundOutput> sound = SoundOutput::OpenDevice();
+    const std::unique_ptr<SoundOutput> sound = OpenSoundCardQuietly();
     const SystemClock clock;
     Session session(options.dataFolder, clock, std::random_device()());
 
@@ -53,7 +60,6 @@ void Play(const Options& options) {
     });
     if (!window.PumpEvents()) return;  // The first scene is built for the window's size.
     StartGame(options.setup);
-    RequireScene(options.setup.scene);
 
     Stopwatch::time_point frameStart = Stopwatch::now();
     for (bool isFirst = true; window.PumpEvents(); isFirst = false) {

@@ -90,14 +90,14 @@ TEST_F(Rendering, LeavesOutWhatShouldNotShow) {
 }
 
 TEST_F(Rendering, BlendsFromBackToFront) {
-    AddCard({0, 0, 3}, kGreen.WithAlpha(0.5f), Material::Blend::Alpha);
-    AddCard({0, 0, 4}, kRed, Material::Blend::Additive);
+    AddCard({0, 0, 6}, kGreen.WithAlpha(0.5f), Material::Blend::Alpha);
+    AddCard({0, 0, 7}, kRed, Material::Blend::Additive);
     EXPECT_THAT(Pixel(), Is(Color{0.5f, 0.5f, 0.5f}));
 
     auto& smoke = SceneObject::Create("Smoke").Add<ParticleSystem>();
-    smoke.size = {0.5f, 0.5f};
+    smoke.size = {1, 1};
     smoke.startColor = kBlack;
-    smoke.Emit(1, {0, 0, 2}, kUp);
+    smoke.Emit(1, {0, 0, 5}, kUp);
     EXPECT_THAT(Pixel(), Is(kBlack));
 }
 

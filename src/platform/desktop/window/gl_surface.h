@@ -19,6 +19,7 @@ public:
     /// Throws a `FatalError` when there is no display or no OpenGL. A window too large for the desktop is
     /// made smaller in proportion if `shrinkToFit` is set.
     GlSurface(Kind kind, const char* title, glm::ivec2 size, bool shrinkToFit = false);
+    ~GlSurface();
 
     SDL_Window* Handle() const { return window.get(); }
 
