@@ -29,7 +29,6 @@ std::unique_ptr<SoundOutput> OpenSoundCardQuietly() {
     dup2(terminal, STDERR_FILENO);
     close(nowhere);
     close(terminal);
-    if (!sound) Log::Info("There is no sound card, so the game is silent");
     return sound;
 }
 
