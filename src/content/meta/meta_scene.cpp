@@ -1,16 +1,16 @@
 #include "content/meta/meta_scene.h"
 
 #include "content/audio/audio_templates.h"
+#include "content/meta/car_window.h"
 #include "content/meta/meta_screen.h"
 #include "content/rewards/chest_row.h"
-#include "core/loading_screen.h"
 
 namespace skidline {
 
 void BuildMetaScene() {
     Instantiate(AudioControlTemplate());
-    [[maybe_unused]] MetaScreen screen = AddMetaScreen();
-    LoadingScreen::instance->ShowLoadingWindow(false);
+    MetaScreen screen = AddMetaScreen();
+    AddCarWindow(screen);
 
     // Game modes, counters, store and settings
 

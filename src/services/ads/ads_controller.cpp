@@ -5,6 +5,8 @@
 #include "engine/scene/find.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "meta/garage/car_customisation_window.h"
+#include "meta/level_window/level_window.h"
 #include "platform/preferences.h"
 #include "services/ads/app_lovin_ads_control.h"
 #include "services/analytics/analytic_event_controller.h"
@@ -63,9 +65,9 @@ bool AdsController::CanShowRewarded(const std::string&) const {
 void AdsController::OnRewardedAdReceivedRewardEvent() {
     recievedRewardedEvent = true;
     // PENDING(result): if (auto* result = Find<NewGameOverUI>())
-    // result->ReceivingRewarded(currentAdsPlacement); PENDING(meta): if (auto* window = Find<LevelWindow>())
-    // window->ReceivingRewarded(currentAdsPlacement); PENDING(garage): if (auto* garage =
-    // Find<CarCustomisationWindow>()) garage->ReceivePartForAds(...);
+    // result->ReceivingRewarded(currentAdsPlacement);
+    if (auto* window = Find<LevelWindow>()) window->ReceivingRewarded(currentAdsPlacement);
+    if (auto* garage = Find<CarCustomisationWindow>()) garage->ReceivePartForAds(currentAdsPlacement);
     if (currentAdsPlacement == placementX2League && _onCompleteRewarded)
         std::exchange(_onCompleteRewarded, {})();
 
