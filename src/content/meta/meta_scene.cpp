@@ -4,6 +4,14 @@
 #include "content/meta/car_window.h"
 #include "content/meta/meta_screen.h"
 #include "content/rewards/chest_row.h"
+#include "content/meta/championship_browser.h"
+#include "content/meta/counters.h"
+#include "content/meta/meta_screen.h"
+#include "content/rewards/chest_row.h"
+#include "content/meta/mode_cards.h"
+#include "content/meta/prompts.h"
+#include "content/meta/settings_window.h"
+#include "content/meta/store_window.h"
 
 namespace skidline {
 
@@ -13,6 +21,13 @@ void BuildMetaScene() {
     AddCarWindow(screen);
 
     // Game modes, counters, store and settings
+    AddCounters(screen);
+    AddModeCards(screen);
+    AddChampionshipBrowser(screen);
+    AddStore(screen);
+    AddSettings(screen);
+    AddUpgradePrompt(screen);
+    AddRatingPrompt(screen);
 
     // Chests
     AddChests(screen);

@@ -7,6 +7,7 @@
 #include "engine/scene/find.h"
 #include "engine/ui/view.h"
 #include "meta/garage/car_customisation_window.h"
+#include "meta/championship/new_meta_ui.h"
 #include "meta/new_meta_controller.h"
 #include "services/ads/ads_controller.h"
 #include "vehicle/car_customization.h"
@@ -58,7 +59,7 @@ void LevelWindow::CloseWindowButton() {
     carCustomisationWindow->CloseWindowButton();
     customisationWindowOpened = false;
     levelWindow->Hide();
-    // PENDING(NewMetaUI): show its tournament view
+    if (auto* browser = Find<NewMetaUI>()) browser->tournamentsView->Show();
 }
 
 void LevelWindow::IsBonusLevel() {

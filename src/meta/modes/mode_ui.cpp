@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/ui/controls.h"
+#include "meta/level_window/level_window.h"
 #include "meta/modes/mode_window.h"
 #include "meta/modes/ticket_ui.h"
 #include "platform/preferences.h"
@@ -32,7 +33,17 @@ SavingsForSDKs& Record() {
     return DataController::instance->savingsData;
 }
 
-// PENDING(LevelWindow: ad requests)
+using AdRequest = void (LevelWindow::*)();
+
+AdRequest TicketAdRequest(std::string_view modeName) {
+    static const std::map<std::string_view, AdRequest> kRequests{
+        {GameModes::kPolice, &LevelWindow::ShowRewardedAdsForTicketsModWithPolice},
+        {GameModes::kChallenges, &LevelWindow::ShowRewardedAdsForTicketsModWithBlades},
+        {GameModes::kNitro, &LevelWindow::ShowRewardedAdsForTicketsNitroMod},
+        {GameModes::kBigfoots, &LevelWindow::ShowRewardedAdsForTicketsModBigfoots},
+    };
+    return kRequests.at(modeName);
+}
 
 }  // namespace
 
@@ -92,7 +103,7 @@ void ModeUI::LoadAll() {
     const TicketedMode mode = *FindTicketedMode(_modeName);
     _adsCount = [mode] { return Record().*mode.adTickets; };
     _adsCountTo1 = [mode] { Record().*mode.adTickets = 1; };
-    _showAdsAction = [] {};  // PENDING(LevelWindow: request)
+    _showAdsAction = [this, request = TicketAdRequest(mode.name)] { std::invoke(request, *_levelWindow); };
     _onIntervalAction = [this, mode] { Record().*mode.tickets += _plusOnPeriodEnd; };
     _spendTicket = [mode] { --(Record().*mode.tickets); };
     _timer = LoadTimer(_modeName, [mode] { return Record().*mode.tickets; });
@@ -175,7 +186,7 @@ void ModeUI::StartRace() {
     }
     DataController::instance->Save();
     DataController::instance->DataChangedInvoke();
-    // PENDING(LevelWindow: choose)
+    _levelWindow->ChooseGameMode(_modeName);
 }
 
 void ModeUI::SetModTicketsWithThePoliceTo0() {

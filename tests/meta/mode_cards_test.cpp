@@ -1,0 +1,151 @@
+#include "core/game_modes.h"
+#include "driver/game.h"
+#include "engine/scene/world.h"
+#include "engine/ui/controls.h"
+#include "meta/modes/mode_window.h"
+#include "meta/modes/ticket_ui.h"
+#include "platform/preferences.h"
+
+namespace skidline::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+GameOptions WithPoliceTickets(int tickets, int adTickets, bool portrait = false) {
+    return {.portrait = portrait, .edit = [=](SavingsForSDKs& record) {
+                record.modTicketsWithThePolice = tickets;
+                record.modTicketsWithThePoliceAds = adTickets;
+            }};
+}
+
+void OpenCard(Game& game, std::string_view card) {
+    game.TapAndSettle("Modes");
+    game.TapAndSettle(card);
+}
+
+void StorePoliceTimer(std::string_view json) {
+    Provided<Preferences>().SetString(GameModes::kPolice, json);
+}
+
+class ModeJourney : public testing::TestWithParam<bool> {};
+INSTANTIATE_TEST_SUITE_P(Upright, ModeJourney, testing::Bool());
+
+TEST_P(ModeJourney, SpendsTheLastTicketAndWaitsOutTheRefillAcrossARestart) {
+    Game game = Game::InMeta(WithPoliceTickets(1, 0, GetParam()));
+    OpenCard(game, "Police Chase");
+    EXPECT_EQ(game.TextOf("Police Chase/Tickets"), "1");
+    game.Tap("Mode popup/Start");
+    game.WaitForScene();
+    EXPECT_EQ(game.Hub().CurrentGameMode->gameModeName, GameModes::kPolice);
+    EXPECT_EQ(game.Saved().modTicketsWithThePolice, 0);
+
+    game.MoveClock(6h + 30min);
+    game.Restart();
+    EXPECT_FALSE(game.Shows("Mode available"));
+    game.TapAndSettle("Modes");
+    EXPECT_EQ(game.TextOf("Police Chase/Refill"), "3h 29m");
+
+    game.MoveClock(50h);
+    game.Step(3);
+    EXPECT_EQ(game.Saved().modTicketsWithThePolice, 2) << "one refill, however long the absence";
+    EXPECT_EQ(game.Saved().modTicketsWithThePoliceAds, 1);
+    EXPECT_EQ(game.TextOf("Police Chase/Tickets"), "2");
+    EXPECT_FALSE(game.Shows("Police Chase/Refill"));
+    EXPECT_TRUE(game.Shows("Mode available"));
+}
+
+TEST_P(ModeJourney, EveryModeEarnsOneTicketOfItsOwnByAnAd) {
+    Game game = Game::InMeta({.portrait = GetParam(), .edit = [](SavingsForSDKs& record) {
+                                  for (const TicketedMode& mode : kTicketedModes) record.*mode.tickets = 0;
+                              }});
+    const std::array cards{"Police Chase", "Challenges", "Nitro Madness", "Big Wheels"};
+    game.frameSeconds = 0.1f;
+    game.TapAndSettle("Modes");
+    for (size_t i = 0; i < cards.size(); ++i) {
+        SCOPED_TRACE(cards[i]);
+        game.TapAndSettle(cards[i]);
+        EXPECT_FALSE(game.Shows("Mode popup/Start"));
+        game.Tap("Earn ticket");
+        game.WatchAd();
+
+        EXPECT_EQ(game.Saved().*kTicketedModes[i].tickets, 1);
+        EXPECT_EQ(game.Saved().*kTicketedModes[i].adTickets, 0);
+        EXPECT_FALSE(game.Shows("Earn ticket"));
+        EXPECT_TRUE(game.Shows("Mode popup/Start"));
+        game.Press(Key::Escape);
+        game.Wait(2);
+    }
+}
+
+TEST(ModeCards, RegisterTheirPicturesWhileShutAndShowWhatUnlocksThem) {
+    Game game = Game::InMeta();
+    for (const TicketedMode& mode : kTicketedModes) {
+        EXPECT_TRUE(ModeUI::modeNamesSprites().contains(mode.name));
+        EXPECT_TRUE(TicketUI::modeNamesSprites().contains(mode.name));
+    }
+    game.TapAndSettle("Modes");
+    EXPECT_EQ(game.TextOf("Police Chase/Cups needed"), "80");
+    EXPECT_FALSE(game.CanTap("Police Chase"));
+    EXPECT_FALSE(game.Shows("Mode available"));
+}
+
+TEST(ModeCards, SayForFiveSecondsThatNoAttemptIsLeft) {
+    Game game = Game::InMeta(WithPoliceTickets(0, 0));
+    OpenCard(game, "Police Chase");
+    EXPECT_FALSE(game.Shows("Mode popup"));
+    game.Wait(3);
+    game.Tap("Police Chase");
+    game.Wait(4.5f);
+    EXPECT_TRUE(game.Shows("No attempts")) << "counted from the last tap";
+    game.Wait(1);
+    EXPECT_FALSE(game.Shows("No attempts"));
+}
+
+TEST(ModeCards, TwoPressesInOneFrameSpendOneTicket) {
+    Game game = Game::InMeta(WithPoliceTickets(2, 1));
+    OpenCard(game, "Police Chase");
+    for (int press = 0; press < 2; ++press) Find<ModeWindow>()->raceButton->onClick.Raise();
+    EXPECT_EQ(game.Saved().modTicketsWithThePolice, 1);
+    EXPECT_EQ(game.Events("level_start").size(), 1u);
+}
+
+TEST(ModeCards, TheLastTicketReplacesAnEarlierPeriodAtOnce) {
+    Game game = Game::InMeta(WithPoliceTickets(1, 0));
+    StorePoliceTimer(R"({"lastTickTimeString":"2025-01-01T10:00:00.0000000+00:00"})");
+    game.Restart();
+    game.clock.zone = [](UtcTime) { return 3h; };
+    OpenCard(game, "Police Chase");
+
+    Find<ModeWindow>()->raceButton->onClick.Raise();
+    EXPECT_THAT(Provided<Preferences>().GetString(GameModes::kPolice),
+                testing::MatchesRegex(R"(\{"lastTickTimeString":"2025-03-10T15:00:[0-9]{2}\.[0-9]{7}\+03:00"\})"));
+    game.Restart();
+    game.Step(3);
+    EXPECT_EQ(game.Record().modTicketsWithThePolice, 0);
+}
+
+TEST(ModeCards, AnUnreadableTimerStartsAFreshPeriod) {
+    Game game = Game::InMeta(WithPoliceTickets(0, 0));
+    for (const char* stored : {"{", R"({"lastTickTimeString":7})", R"({"lastTickTimeString":"yesterday"})"}) {
+        SCOPED_TRACE(stored);
+        StorePoliceTimer(stored);
+        game.MoveClock(4h);
+        game.Restart();
+        game.TapAndSettle("Modes");
+        EXPECT_EQ(game.TextOf("Police Chase/Refill"), "9h 59m");
+    }
+}
+
+TEST(ModeCards, CountdownText) {
+    const std::tuple<std::optional<Ticks>, const char*, const char*> cases[] = {
+        {9h + 59min + 30s, "en", "9h 59m"}, {40s, "en", "0h 1m"},     {1h + 20s, "en", "1h 0m"},
+        {26h + 30min, "ru", "26ч 30м"},     {3h + 5min, "tr", "3s 5d"}, {-1s, "en", "0h 0m"},
+        {std::nullopt, "en", "0h 0m"},
+    };
+    for (const auto& [remaining, language, text] : cases) {
+        EXPECT_EQ(RefillCountdownText(remaining, TimeUnits::ForLanguage(language)), text);
+    }
+}
+
+}  // namespace
+}  // namespace skidline::test
