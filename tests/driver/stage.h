@@ -80,6 +80,8 @@ public:
     void Tap(std::string_view name);
     void Tap(const SceneObject& object);
     void WaitAndTap(std::string_view name, float atMostSeconds = 10);
+    /// `WaitAndTap`, then long enough for what it opens or closes to come to rest.
+    void TapAndSettle(std::string_view name);
     void TapAt(Vec2 pixel);
     void TouchDown(std::string_view name, int finger = 0);
     void TouchDown(Vec2 pixel, int finger = 0);

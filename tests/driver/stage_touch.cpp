@@ -113,6 +113,11 @@ void Stage::Tap(const SceneObject& object) {
     TapAt(MiddleOf(object));
 }
 
+void Stage::TapAndSettle(std::string_view name) {
+    WaitAndTap(name);
+    Wait(0.5f);
+}
+
 void Stage::WaitAndTap(std::string_view name, float atMostSeconds) {
     // A window that pops in can take presses while it is still moving; wait until it stands.
     std::optional<Rect> last;

@@ -128,7 +128,9 @@ void AddChampionshipBrowser(MetaScreen& screen) {
     AddTournaments(screen, browser);
     AddLevels(screen, browser);
     AddBonusNotice(screen, browser);
-    screen.championshipsButton.button.onClick.Subscribe(&browser, &NewMetaUI::Initialise);
+    Button& entry = screen.championshipsButton.button;
+    entry.onClick.Subscribe(&screen.levelWindow, &LevelWindow::CloseWindowButton);
+    entry.onClick.Subscribe(&browser, &NewMetaUI::Initialise);
 }
 
 }  // namespace skidline
