@@ -32,6 +32,34 @@ private:
     }
 };
 
+/// Keeps one of its object's children in another layer, and takes it along when it goes.
+class Outpost : public Component {
+public:
+    Ref<SceneObject> child;
+    Ref<SceneObject> layer;
+
+private:
+    void OnStart() override { child->SetParent(layer, Keep::LocalPose); }
+    void OnDestroy() override {
+        if (child) Destroy(*child);
+    }
+};
+
+/// They start where the opening window shows the rewards, in front of everything.
+void AddFlyingRewards(ChestUI& card, SceneObject* layer) {
+    SceneObject& sources = AddGroup(card, "Chest rewards", Sized(0, 0));
+    auto& outpost = card.Object().Add<Outpost>();
+    outpost.child = sources;
+    outpost.layer = layer;
+    const auto add = [&](std::string name, const std::string& art, float x) -> RewardParticlesController& {
+        return AddRewardParticles(sources, std::move(name), art, nullptr, Center(x, -150, 0, 0));
+    };
+    card._moneyParticles = add("Flying money", "coin", -220);
+    card._diamondsParticles = add("Flying diamonds", "diamond", -40);
+    card._blueprintsParticles = add("Flying blueprints", "blueprint", 140);
+    card._ticketsParticles = add("Flying tickets", "ticket", 260);
+}
+
 Place CardFooter() {
     return BottomStrip(18, 46, 14);
 }
@@ -60,8 +88,8 @@ void AddCardStates(ChestUI& card) {
     card._runningTimerPosition = {18, -59, 0};
 }
 
-Template CardTemplate(int skipPrice) {
-    return Template("Chest card", [skipPrice](SceneObject& root) {
+Template CardTemplate(int skipPrice, const Ref<SceneObject>& particleLayer) {
+    return Template("Chest card", [skipPrice, particleLayer](SceneObject& root) {
         SetPlace(root, Sized(kCardSize.x, kCardSize.y));
         root.Add<AppearingDisappearing>();
         const ButtonParts button = MakeButton(root, palette::kCard);
@@ -78,10 +106,7 @@ Template CardTemplate(int skipPrice) {
         card.skipWindowPrefab = SkipChestWindowTemplate(skipPrice);
         card.money = Sprite("coin_pile");
         card.diamonds = Sprite("diamond");
-        card._moneyParticles = AddRewardParticles(root, "Flying money", "coin");
-        card._diamondsParticles = AddRewardParticles(root, "Flying diamonds", "diamond");
-        card._blueprintsParticles = AddRewardParticles(root, "Flying blueprints", "blueprint");
-        card._ticketsParticles = AddRewardParticles(root, "Flying tickets", "ticket");
+        AddFlyingRewards(card, particleLayer);
     });
 }
 
@@ -89,7 +114,7 @@ Template EmptySlotTemplate() {
     return Template("Empty chest slot", [](SceneObject& root) {
         SetPlace(root, Sized(kCardSize.x, kCardSize.y));
         SetShape(root, Shape::Rounded, palette::kWell);
-        AddIcon(root, Top(0, 10, 116, 116), "chest_simple", palette::kInk.WithAlpha(0.55f));
+        AddIcon(root, Top(0, 10, 116, 116), "chest_simple", palette::kCard.WithAlpha(0.4f));
         AddCaption(root, BottomStrip(8, 66, 12), "Finish in the top 3",
                    kSmall.Sized(26).Tinted(palette::kSoftText).Wrapped());
     });
@@ -117,7 +142,7 @@ void AddChests(MetaScreen& screen) {
     view.baseDuration = config["baseDuration"].As<float>();
     if (view.baseDuration <= 0) config["baseDuration"].Fail("expected a number above 0");
 
-    view.chestPrefab = CardTemplate(config["skipPrice"].As<int>());
+    view.chestPrefab = CardTemplate(config["skipPrice"].As<int>(), screen.particles);
     view.emptySlotPrefab = EmptySlotTemplate();
     view.chestContainer = AddRow(screen.chestRow, "Chests", Stretch()).Object();
     view._windowsParent = screen.windows;
