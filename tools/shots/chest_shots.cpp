@@ -35,5 +35,15 @@ TEST_P(Shots, Chests) {
     }
 }
 
+TEST_P(Shots, OlderDailyRewards) {
+    Game game = Game::InScene("OlderDailyRewards",
+                              {.portrait = IsPortrait(), .language = IsPortrait() ? "ru" : "en"});
+    game.Wait(1);
+    game.Tap("Reward 1");
+    game.MoveClock(std::chrono::minutes(18 * 60 + 1));
+    game.Wait(2);
+    Snap(game, "older_daily_rewards");
+}
+
 }  // namespace
 }  // namespace skidline::test

@@ -11,5 +11,7 @@ void AddTestScenes();
 void BuildProvingGround();
 /// The earlier ways of driving, side by side under the same keys.
 void BuildPrototypes();
+/// The earlier daily reward panel, with a button that brings it back.
+void BuildOlderDailyRewards();
 
 }  // namespace skidline
