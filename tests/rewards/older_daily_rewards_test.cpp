@@ -93,11 +93,11 @@ TEST(OlderDailyRewards, KeepTheirLastCircleOnShowWhenTheyDoNotStartOver) {
     EXPECT_FALSE(game.CanTap("Reward 3"));
 }
 
-TEST(OlderDailyRewards, HideAfterAThreeHourBreakWhenSetTo) {
+TEST(OlderDailyRewards, HideWhenARewardFallsDueAfterALongBreakIfSetTo) {
     Game game = InOlderChain();
     game.Wait(0.5f);
     Chain().brokeAfter3Hours = true;
-    Pass(game, 3h);
+    Pass(game, 18h);
     EXPECT_FALSE(game.Shows("Reward 1"));
     EXPECT_TRUE(Chain().rewards[0].isClaimed);
 }

@@ -71,7 +71,7 @@ void AddCardStates(ChestUI& card) {
     Pulse(AddCaption(*card.ready, CardFooter(), "Open!", kBody), 0.07f);
     card.ready->SetActive(false);
 
-    card._mainImage = AddIcon(root, Top(0, -16, 156, 156), "chest_simple");
+    card._mainImage = AddIcon(root, Top(0, -2, 142, 142), "chest_simple");
     card._mainImage->Object().Add<Rattle>().marker = card.ready;
     card._openChestSprite = Sprite("chest_simple_open");
 
