@@ -24,7 +24,8 @@ std::vector<State> States() {
 }
 
 int EmptySlots() {
-    return static_cast<int>(std::ranges::count(ChestRow().chestContainer->Children(), "Empty chest slot", &SceneObject::name));
+    return static_cast<int>(
+        std::ranges::count(ChestRow().chestContainer->Children(), "Empty chest slot", &SceneObject::name));
 }
 
 size_t PendingNotifications() {
@@ -40,7 +41,9 @@ void RestartWithTimers(Game& game, std::string_view text) {
 /// Nothing but what the test then adds.
 ChestView& EmptyChests() {
     ChestRewardTable& table = ChestRow();
-    table = {.GuaranteedBlueprintsRewardEvery = 0, .GuaranteedTicketsRewardEvery = 0, .GuaranteedCarPartsRewardEvery = 0};
+    table = {.GuaranteedBlueprintsRewardEvery = 0,
+             .GuaranteedTicketsRewardEvery = 0,
+             .GuaranteedCarPartsRewardEvery = 0};
     return ChestRow();
 }
 
@@ -136,7 +139,8 @@ TEST(Chests, AreSkippedForTheirShareOfThePrice) {
     EXPECT_EQ(PendingNotifications(), notifications);
     game.WaitAndTap("Collect");
 
-    game.MoveClock(ChestRow().Chests[0]->TimeLeft() - std::chrono::seconds(static_cast<int>(ChestRow().baseDuration / 2) + 3));
+    game.MoveClock(ChestRow().Chests[0]->TimeLeft() -
+                   std::chrono::seconds(static_cast<int>(ChestRow().baseDuration / 2) + 3));
     game.Wait(0.4f);
     game.Tap("Chest 1");
     game.Wait(0.4f);
@@ -161,6 +165,7 @@ TEST(Chests, GrantEveryKindThatTheyShow) {
     EXPECT_EQ(after.diamonds, before.diamonds + shown(1));
     EXPECT_EQ(after.FindCar(car)->amountOfTemplates, shown(2));
     EXPECT_EQ(after.bigFootsModTickets, 1 + shown(3));
+    EXPECT_EQ(Find<OpenChestWindow>()->lootImages[3]->sprite.name, "ticket_big_wheels");
     const auto unlocks = game.Events("skin_unlock");
     ASSERT_EQ(unlocks.size(), 1u);
     EXPECT_NE(unlocks[0].parameters.find("LOOTBOX"), std::string::npos);
@@ -175,7 +180,8 @@ TEST(Chests, KeepAGuaranteedKindsCounterAndResetThatOfAChanceWin) {
     row.GuaranteedTicketsRewardEvery = row.GuaranteedCarPartsRewardEvery = 1;  // With nothing to give.
     SavingsForSDKs& record = game.Record();
     for (const auto& part : record.carPartsData) part->openingProcent = kOwnedProcent;
-    record.moneyChestRewardCounter = record.diamondsChestRewardCounter = record.blueprintsChestRewardCounter = 3;
+    record.moneyChestRewardCounter = record.diamondsChestRewardCounter = record.blueprintsChestRewardCounter =
+        3;
 
     game.Tap("Chest 1");
 
@@ -183,7 +189,8 @@ TEST(Chests, KeepAGuaranteedKindsCounterAndResetThatOfAChanceWin) {
     EXPECT_EQ(game.Saved().diamondsChestRewardCounter, 0);
     EXPECT_EQ(game.Saved().blueprintsChestRewardCounter, 4);
     const OpenChestWindow& window = *Find<OpenChestWindow>();
-    EXPECT_EQ(std::ranges::count_if(window.itemRewards, [](SceneObject* slot) { return slot->IsActive(); }), 2);
+    EXPECT_EQ(std::ranges::count_if(window.itemRewards, [](SceneObject* slot) { return slot->IsActive(); }),
+              2);
     EXPECT_TRUE(window.blueprintImages[1]->Object().IsActive());
 }
 
@@ -229,9 +236,10 @@ TEST(Chests, AreCountedByTheRecordAndSurviveBadTimers) {
 
     game.ExpectError("ChestData");
     int errors = 0;
-    for (const std::string& bad : {std::string("{"), list(R"({"state":3,"duration":60})"),
-                                   list(R"({"state":2,"duration":0})"), list(R"({"state":2,"duration":60,"rarity":4})"),
-                                   list(R"({"state":1,"duration":60,"endTime":-1})")}) {
+    for (const std::string& bad :
+         {std::string("{"), list(R"({"state":3,"duration":60})"), list(R"({"state":2,"duration":0})"),
+          list(R"({"state":2,"duration":60,"rarity":4})"),
+          list(R"({"state":1,"duration":60,"endTime":-1})")}) {
         Provided<Preferences>().SetString("ChestData", bad);
         ChestRow().LoadChests();
         EXPECT_EQ(States(), std::vector{State::Waiting}) << bad;
@@ -242,8 +250,8 @@ TEST(Chests, AreCountedByTheRecordAndSurviveBadTimers) {
 TEST(ChestRules, TicketSlicesAreFixedByPosition) {
     // Big wheels, nitro, challenges, descent, police: the counters, then the lots that each wins.
     const std::pair<TicketCounts, TicketCounts> cases[] = {
-        {{-1, -1, -1, -1, -1}, {0, 0, 0, 0, 0}},  {{-1, -1, -1, -1, 0}, {0, 0, 0, 0, 25}},
-        {{-1, -1, 2, -1, 0}, {0, 0, 50, 0, 0}},   {{-1, 1, 2, -1, 0}, {0, 50, 25, 0, 0}},
+        {{-1, -1, -1, -1, -1}, {0, 0, 0, 0, 0}}, {{-1, -1, -1, -1, 0}, {0, 0, 0, 0, 25}},
+        {{-1, -1, 2, -1, 0}, {0, 0, 50, 0, 0}},  {{-1, 1, 2, -1, 0}, {0, 50, 25, 0, 0}},
         {{3, 1, 2, -1, 0}, {25, 25, 25, 0, 25}},
     };
     for (const auto& [tickets, expected] : cases) {
