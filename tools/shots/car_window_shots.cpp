@@ -38,6 +38,7 @@ TEST_P(Shots, CarWindow) {
         show("upgrades");
         game.Tap("Money for ad");
         game.WatchAd();
+        game.Wait(2);
         for (const char* upgrade : {"Upgrade nitro", "Upgrade nitro", "Upgrade handling", "Upgrade handling"})
             game.Tap(upgrade);
         show("new_level");

@@ -31,12 +31,13 @@ private:
 
 void AddNameplate(LevelWindow& window, SceneObject& parent) {
     SceneObject& plate = AddGroup(parent, "Nameplate", Oriented(Top(-230, 116, 820, 104), Top(0, 284, 820, 104)));
+    AddShape(plate, "Ground", Stretch(50, -14, 8, 8), Shape::Pill, palette::kWell);
     Image& level = AddIcon(plate, Left(0, 0, 112, 112), "star");
     Label& levelText = AddText(level, "Car level", Center(0, -4, 70, 60), "1", kBody.Sized(46));
     PopOnChange(levelText);
     window.carLevelTexts = {levelText};
 
-    Label& name = AddText(plate, "Car name", Left(124, 0, 330, 100), "", kTitle.Left());
+    Label& name = AddText(plate, "Car name", Left(124, 0, 300, 88), "", kTitle.Sized(64).Left());
     window.redrawn.Subscribe(&name, [&name](const CarData& car) { name.text = car.carSettingsData.carNarrativeName; });
 
     Image& badge = AddShape(plate, "Difficulty", Right(0, 0, 220, 60), Shape::Pill, kWhite);
@@ -58,6 +59,7 @@ void AddStats(LevelWindow& window, SceneObject& parent) {
                              Stat{"Handling", "handling", window.handlingStats}, Stat{"Weight", "weight", window.massStats}}) {
         Image& well = AddWell(row, std::string(stat.key) + " stat", Sized(246, 84));
         stat.label = AddText(well, "Value", BottomRight(8, 4, 156, 48), "", kBody.Left());
+        well.color = palette::kInk.WithAlpha(0.85f);
         PopOnChange(*stat.label, 0.15f);
         AddIcon(well, Left(10, 0, 64, 64), stat.art);
         AddCaption(well, TopRight(8, 5, 156, 32), stat.key, kSmall.Sized(25).Left().Tinted(palette::kSoftText));

@@ -59,6 +59,7 @@ void AddGarage(MetaScreen& screen, SceneObject& panel) {
     const auto tabs = AddTabs(view, TopStrip(0, 84, -5), {{"Cars", "car", ""}, {"Wheels", "wheel", ""}, {"Hoods", "hood", ""}, {"Roofs", "roof", ""}});
     const auto bind = [&](const ButtonParts& tab, void (Garage::*open)()) -> Image& {
         tab.button.onClick.Subscribe(&garage, open);
+        SetPlace(*tab.icon, Stretch(0, 0, 0, 10));
         return tab.face;
     };
     garage.openCarButtonButton = bind(tabs[0], &Garage::OpenCarsShop);

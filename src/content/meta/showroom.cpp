@@ -12,8 +12,8 @@ namespace skidline {
 namespace {
 
 constexpr float kStandHeight = 0.3f;
-constexpr Vec3 kFocus{0, 0.85f, 0};
-constexpr Vec2 kCarAndStand{6.5f, 3.2f};  ///< What has to fit the car's area, as the camera sees it.
+constexpr Vec3 kFocus{0, 0.8f, 0};
+constexpr Vec2 kCarAndStand{6.5f, 3.4f};  ///< What has to fit the car's area, as the camera sees it.
 constexpr float kCameraDistance = 14;
 constexpr float kCameraPitch = 13;
 constexpr float kTurnPerAreaWidth = 260;  ///< Degrees.
@@ -106,6 +106,8 @@ void AddShowroom(MetaScreen& screen) {
 
     using Shape = ParticleSystem::Shape;
     window.upgradeParticles = AddFountain(room, "Sparks", Shape::Streak, 50, palette::kSunbeam);
+    window.upgradeParticles->size = {0.06f, 0.12f};
+    window.upgradeParticles->additive = true;
     window.newLevelParticles = AddFountain(room, "Confetti", Shape::Chip, 160, palette::kYellow);
 }
 

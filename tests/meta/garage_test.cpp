@@ -1,0 +1,62 @@
+#include "driver/game.h"
+#include "meta/garage/car_customisation_window.h"
+#include "meta/garage/new_shop_button.h"
+
+namespace skidline::test {
+namespace {
+
+TEST(Garage, ShortensPrices) {
+    using enum CarPartOpeningType;
+    EXPECT_EQ(ShortPrice(999, MONEY), "0k");
+    EXPECT_EQ(ShortPrice(25'900, MONEY), "25k");
+    EXPECT_EQ(ShortPrice(999, DIAMONDS), "999");
+    EXPECT_EQ(ShortPrice(1000, DIAMONDS), "1k");
+}
+
+TEST(Garage, ListsPrizePartsOnlyOnceWonAndFitsThemAtATap) {
+    Game game = Game::InMeta({.edit = [](auto& record) { record.FindCarPart("wheel_star")->openingProcent = kOwnedProcent; }});
+    EXPECT_EQ(game.TextOf("Listed"), "5/6");
+    EXPECT_FALSE(game.Shows("wheel_whitewall"));
+    EXPECT_TRUE(game.Shows("wheel_stock/Selected"));
+
+    game.WaitAndTap("Items/wheel_star");
+
+    EXPECT_EQ(game.Saved().playerCustomization.wheelId, "wheel_star");
+    EXPECT_FALSE(game.Shows("wheel_stock/Selected"));
+}
+
+TEST(Garage, LocksFollowBothBalances) {
+    Game game = Game::InMeta({.edit = [](auto& record) { record.money = record.diamonds = 0; }});
+    using Add = void (DataController::*)(int);
+    for (const auto& [part, add] : {std::pair<std::string, Add>("wheel_rally", &DataController::AddMoney), {"wheel_gold", &DataController::AddDiamonds}}) {
+        const int price = game.Hub().carPartsDatabase.Find(part)->price;
+        (game.Hub().*add)(price - 1);
+        game.WaitAndTap(part);
+        EXPECT_TRUE(game.Shows(part + "/lock"));
+        EXPECT_FALSE(game.Shows("Confirm part"));
+
+        (game.Hub().*add)(1);
+        EXPECT_FALSE(game.Shows(part + "/lock"));
+        game.WaitAndTap(part);
+        EXPECT_EQ(game.TextOf("Buy part/Value"), std::to_string(price));
+        game.Wait(0.3f);
+        game.Press(Key::Escape);
+        EXPECT_FALSE(game.Shows("Confirm part"));
+        EXPECT_FALSE(game.Record().FindCarPart(part)->IsOwned());
+    }
+}
+
+TEST(Garage, NeverChargesTwiceOrGivesAwayAPartThatIsNotForAnAd) {
+    Game game = Game::InMeta({.edit = [](auto& record) { record.money = 9000; }});
+    CarCustomisationWindow& garage = *Ref(Find<CarCustomisationWindow>());
+    garage.BuyCarPart("hood_blower");
+    garage.BuyCarPart("hood_blower");
+    EXPECT_EQ(game.Record().money, 9000 - game.Hub().carPartsDatabase.Find("hood_blower")->price);
+    EXPECT_TRUE(game.Shows("hood_blower/Selected"));
+
+    garage.ReceivePartForAds("wheel_gold");
+    EXPECT_FALSE(game.Record().FindCarPart("wheel_gold")->IsOwned());
+}
+
+}  // namespace
+}  // namespace skidline::test

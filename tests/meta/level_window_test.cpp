@@ -1,0 +1,134 @@
+#include "meta/level_window/level_window.h"
+
+#include "core/language_selector.h"
+#include "driver/game.h"
+#include "engine/ui/controls.h"
+#include "services/ads/ads_controller.h"
+
+namespace skidline::test {
+namespace {
+
+using testing::ElementsAre;
+
+LevelWindow& Window() {
+    return *Ref(Find<LevelWindow>());
+}
+
+/// A letter for each pip that is on: `o` empty, `x` bought, `M` at the maximum.
+std::string EnginePips() {
+    std::string pips;
+    for (const Image* pip : Window().engineButton.imprProgress) {
+        if (pip->Object().IsActive()) pips += pip->color == Window().greenColor ? 'x' : pip->color == Window().blueColor ? 'o' : 'M';
+    }
+    return pips;
+}
+
+TEST(LevelWindow, BrowsesOwnedCarsFirstByRatingAndChoosesOnlyThose) {
+    Game game = Game::InMeta({.edit = [](auto& record) { record.FindCar("Apex")->openingProcent = kOwnedProcent; }});
+    EXPECT_EQ(game.Saved().currentChampionshipData.currentLevel, 5);
+
+    std::vector<std::string> order;
+    for (int i = 0; i < 8; ++i) {
+        Window().NextCar();
+        order.push_back(Window().CurrentCarIdInShop());
+        EXPECT_EQ(game.Record().currentCar, i < 7 ? "Apex" : "Comet");
+    }
+    EXPECT_THAT(order, ElementsAre("Apex", "Mule", "Brawler", "Dune", "Scoot", "Duke", "Gale", "Comet"));
+    Window().PreviousCar();
+    EXPECT_EQ(Window().CurrentCarIdInShop(), "Gale");
+}
+
+TEST(LevelWindow, PipsShowTheLevelsThatTheCarLevelAdds) {
+    Game game = Game::InMeta();
+    CarData& car = *game.Record().FindCar("Comet");
+    struct Case {
+        int carLevel, engineLevel;
+        std::string pips;
+    };
+    for (const Case& each : {Case{1, 1, "xo"}, {1, 2, "MM"}, {2, 2, "oooo"}, {3, 9, "xxxooo"}, {4, 13, "xooooooo"}, {5, 28, "MMMMMMMM"}}) {
+        car.carLevel = each.carLevel;
+        car.engineLevel = each.engineLevel;
+        Window().UpdateUI();
+        EXPECT_EQ(EnginePips(), each.pips);
+        EXPECT_EQ(Window().engineButton.maxLevelButton->IsActive(), each.pips[0] == 'M');
+    }
+}
+
+TEST(LevelWindow, AnUpgradeIsGreyAndSilentJustBelowThePriceCharged) {
+    Game game = Game::InMeta();
+    const LevelWindow::ImpCarButtonUI& engine = Window().engineButton;
+    game.Hub().AddMoney(engine.imprLevelList[0].price - 1 - game.Record().money);
+    EXPECT_TRUE(engine.grayImage->IsActive());
+    EXPECT_EQ(engine.uiButtonObject->clickSound, "");
+    Window().BuyImproovementButton(DataController::kEngine);
+    EXPECT_EQ(EnginePips(), "oo");
+
+    game.Hub().AddMoney(1);
+    EXPECT_FALSE(engine.grayImage->IsActive());
+    EXPECT_EQ(engine.uiButtonObject->clickSound, "buy_cashregister_01");
+}
+
+TEST(LevelWindow, ShowsStatsAndTheDifficultyInThePlayersLanguage) {
+    Game game = Game::InMeta({.edit = [](auto& record) {
+        record.FindCar("Comet")->carLevel = 5;
+        record.FindCar("Comet")->engineLevel = 27;
+        record.FindCar("Comet")->nitroLevel = 28;
+    }});
+    const int rating = game.Record().FindCar("Comet")->Rating();
+    EXPECT_EQ(game.TextOf("Speed stat"), std::to_string(rating * 3 / 2));
+    EXPECT_EQ(game.TextOf("Weight stat"), std::to_string(rating / 2));
+    ASSERT_EQ(game.Hub().GetDifficulty(rating), Difficulty::EASY);
+    for (const auto& [index, word] : {std::pair(0, "Легко"), {2, "Kolayca"}, {4, "Fácil"}, {7, "Easy"}}) {
+        Find<LanguageSelector>()->languageIndex = index;
+        Window().UpdateUI();
+        EXPECT_EQ(game.TextOf("Difficulty"), word);
+    }
+}
+
+TEST(LevelWindow, TheOffersShareACoolDownThatOutlastsReopening) {
+    Game game = Game::InMeta();
+    game.WaitAndTap("Upgrades");
+    game.Wait(0.3f);
+    const int expected = game.Record().money + std::stoi(game.TextOf("Money for ad/Value"));
+    game.Tap("Money for ad");
+    game.WatchAd();
+    EXPECT_EQ(game.Saved().money, expected);
+
+    AdsController::Instance->rewardTimer = 12;
+    game.Wait(0.1f);
+    EXPECT_EQ(game.TextOf("Money for ad/Countdown"), "78");
+    EXPECT_FALSE(game.CanTap("Money for ad"));
+    EXPECT_TRUE(Window().templatesForAdsButtons[0]->loadingIcon->IsActive());
+
+    Window().OpenWindowButton();
+    game.Wait(0.3f);
+    EXPECT_FALSE(game.CanTap("Money for parts"));
+    AdsController::Instance->rewardTimer = 90;
+    game.Wait(0.1f);
+    EXPECT_TRUE(game.CanTap("Money for parts"));
+    EXPECT_FALSE(game.Shows("Countdown"));
+}
+
+TEST(LevelWindow, ATicketAdAddsAnAttemptAndStartsNoCoolDown) {
+    using Record = SavingsForSDKs;
+    Game game = Game::InMeta();
+    const std::tuple<void (LevelWindow::*)(), int Record::*, int Record::*> ads[] = {
+        {&LevelWindow::ShowRewardedAdsForTicketsModWithPolice, &Record::modTicketsWithThePolice, &Record::modTicketsWithThePoliceAds},
+        {&LevelWindow::ShowRewardedAdsForTicketsModWithBlades, &Record::modWithBladesOnTheWayTickets, &Record::modWithBladesOnTheWayTicketsAds},
+        {&LevelWindow::ShowRewardedAdsForTicketsNitroMod, &Record::nitroModTickets, &Record::nitroModTicketsAds},
+        {&LevelWindow::ShowRewardedAdsForTicketsDescentMod, &Record::descentModTickets, &Record::descentModTicketsAds},
+        {&LevelWindow::ShowRewardedAdsForTicketsModBigfoots, &Record::bigFootsModTickets, &Record::bigFootsModTicketsAds},
+    };
+    for (const auto& [request, tickets, adTickets] : ads) {
+        game.Record().*tickets = 2;
+        game.Wait(3);
+        (Window().*request)();
+        game.WatchAd();
+        EXPECT_EQ(game.Saved().*tickets, 3);
+        EXPECT_EQ(game.Saved().*adTickets, 0);
+    }
+    EXPECT_GE(AdsController::Instance->rewardTimer, 90);
+}
+
+}  // namespace
+}  // namespace skidline::test
