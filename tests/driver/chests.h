@@ -3,6 +3,7 @@
 #include "driver/game.h"
 #include "engine/scene/find.h"
 #include "rewards/chests/chest_view.h"
+#include "support/date_time.h"
 
 namespace skidline::test {
 
@@ -22,7 +23,7 @@ inline ChestView& ChestRow() {
 /// Starts the chest of that card and lets its whole timer pass.
 inline void WaitOutChest(Game& game, std::string_view card) {
     game.WaitAndTap(card);
-    game.MoveClock(std::chrono::hours(24));
+    game.MoveClock(FromSeconds(ChestRow().baseDuration));
     game.Step();
 }
 

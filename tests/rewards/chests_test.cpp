@@ -50,6 +50,8 @@ ChestView& EmptyChests() {
 TEST(Chests, AreWonStartedWaitedOutAcrossARestartAndOpened) {
     Game game = Game::InRace();
     game.FinishRace(1);
+    game.Record().cupsCount = 0;  // Or the league would greet the player with a step to claim.
+    game.Hub().Save();
     game.Restart();
     EXPECT_EQ(EmptySlots(), 2);
     ChestRow().Chests.at(0)->TimerDuration = 26 * 3600 + 7 * 60;
