@@ -112,6 +112,23 @@ void Game::FinishRace(int place) {
     Step();
 }
 
+void Game::LeaveResults() {
+    constexpr std::string_view kWaysOn[] = {"Take money", "Take blueprints", "Take car", "Lose part",
+                                            "Leave bonus race"};
+    const auto& scenes = Scenes::Current();
+    const auto inMeta = [&] { return scenes.ActiveName().starts_with(ScenesController::kMetaScene); };
+    for (int turn = 0; !scenes.IsLoading() && !inMeta(); ++turn) {
+        if (turn == 120) throw std::runtime_error("The result screen does not end");
+        const auto* button = std::ranges::find_if(kWaysOn, [this](auto name) { return CanTap(name); });
+        if (button == std::end(kWaysOn)) {
+            Wait(0.25f);
+        } else {
+            Tap(*button);
+        }
+    }
+    WaitForScene();
+}
+
 void Game::Restart() {
     Stage::Restart();
     Launch();

@@ -51,6 +51,8 @@ public:
     void WaitForScene();
     /// Ends the race in progress at once, with the player in that place.
     void FinishRace(int place);
+    /// Sits through the result screen, declining every offer, and arrives in the meta scene.
+    void LeaveResults();
     /// Quits and starts again; a game that was past its start screen is played past it again.
     void Restart() override;
 

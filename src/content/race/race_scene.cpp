@@ -11,6 +11,8 @@
 #include "race/boot/meta_controller.h"
 #include "race/drivers/drivers_controller.h"
 #include "race/result/gameover_controller.h"
+#include "race/result/new_game_over_ui.h"
+#include "content/race/result/result_screens.h"
 
 namespace skidline {
 namespace {
@@ -26,8 +28,9 @@ void BuildStartGate(SceneObject& root) {
 }
 
 void BuildGameover(SceneObject& root) {
-    root.Add<GameoverController>().gameoverData.gears = kGearsForARace;
-    // PENDING(result screen): build it below `root` and link it as `gameoverUINew`.
+    auto& controller = root.Add<GameoverController>();
+    controller.gameoverData.gears = kGearsForARace;
+    controller.gameoverUINew = AddResultScreen(root);
 }
 
 void AddBootstrap() {

@@ -6,6 +6,7 @@
 #include "race/result/gear_car_track.h"
 #include "services/analytics/analytic_event_controller.h"
 #include "support/saturating.h"
+#include "race/result/new_game_over_ui.h"
 
 namespace skidline {
 namespace {
@@ -45,7 +46,7 @@ void GameoverController::GameoverLogic(RaceData thisRaceData) {
         ChooseAdsRewardBonusToShow();
     }
     GrantRewards(place);
-    // PENDING(result screen): if (gameoverUINew) gameoverUINew->GameOverUIStart();
+    if (gameoverUINew) gameoverUINew->GameOverUIStart();
     GrantPodiumExtras(place);
     ReportFinish(car, carRating);
 }

@@ -8,6 +8,7 @@
 #include "meta/garage/car_customisation_window.h"
 #include "meta/level_window/level_window.h"
 #include "platform/preferences.h"
+#include "race/result/new_game_over_ui.h"
 #include "services/ads/app_lovin_ads_control.h"
 #include "services/analytics/analytic_event_controller.h"
 #include "support/single_instance.h"
@@ -64,8 +65,7 @@ bool AdsController::CanShowRewarded(const std::string&) const {
 
 void AdsController::OnRewardedAdReceivedRewardEvent() {
     recievedRewardedEvent = true;
-    // PENDING(result): if (auto* result = Find<NewGameOverUI>())
-    // result->ReceivingRewarded(currentAdsPlacement);
+    if (auto* result = Find<NewGameOverUI>()) result->ReceivingRewarded(currentAdsPlacement);
     if (auto* window = Find<LevelWindow>()) window->ReceivingRewarded(currentAdsPlacement);
     if (auto* garage = Find<CarCustomisationWindow>()) garage->ReceivePartForAds(currentAdsPlacement);
     if (currentAdsPlacement == placementX2League && _onCompleteRewarded)
@@ -80,8 +80,7 @@ void AdsController::OnRewardedAdReceivedRewardEvent() {
 
 void AdsController::OnRewardedAdHiddenEvent() {
     if (recievedRewardedEvent) return;
-    // PENDING(result): if (auto* result = Find<NewGameOverUI>())
-    // result->ReceivingCanseling(currentAdsPlacement);
+    if (auto* result = Find<NewGameOverUI>()) result->ReceivingCanseling(currentAdsPlacement);
     ReportWatch(rewardedAdsName, "canceled");
     Log::Info("OnRewardedAdHiddenEvent");
 }
