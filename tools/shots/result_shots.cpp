@@ -8,7 +8,8 @@ namespace {
 /// Takes each picture in English and in Russian, whose captions are the longest.
 class ResultShots {
 public:
-    ResultShots(Game& running, std::string_view language) : game(running), suffix(language == "en" ? "" : "_ru") {}
+    ResultShots(Game& running, std::string_view language)
+        : game(running), suffix(language == "en" ? "" : "_ru") {}
 
     void After(float seconds, const std::string& name) const {
         game.Wait(seconds);
@@ -26,14 +27,18 @@ private:
 
 constexpr const char* kLanguages[] = {"en", "ru"};
 
+void DriveAndFinish(Game& game, int place) {
+    Autopilot(game).DriveFor(7);
+    game.FinishRace(place);
+}
+
 TEST_P(Shots, ResultOfAWin) {
     for (const char* language : kLanguages) {
         Game game = Game::InRace({}, 0, {.portrait = IsPortrait(), .language = language});
         const ResultShots shoot(game, language);
         game.Record().goldCupsCount = 2;
         DueBlueprints(game, 15);
-        Autopilot(game).DriveFor(7);
-        game.FinishRace(1);
+        DriveAndFinish(game, 1);
         shoot.After(2.3f, "win");
         shoot.Of("Blueprint offer", "blueprints");
         game.Tap("Double blueprints");
@@ -49,7 +54,7 @@ TEST_P(Shots, ResultOffThePodium) {
         Game game = Game::InRace({}, 0, {.portrait = IsPortrait(), .language = language});
         const ResultShots shoot(game, language);
         DueMoneyOffer(game);
-        game.FinishRace(7);
+        DriveAndFinish(game, 7);
         shoot.After(2.4f, "seventh");
         shoot.Of("Money offer", "money_offer");
     }
@@ -59,7 +64,7 @@ TEST_P(Shots, ResultWithAPart) {
     for (const char* language : kLanguages) {
         Game game = Game::InRace({}, 0, {.portrait = IsPortrait(), .language = language});
         PartAt(game, 75);
-        game.FinishRace(3);
+        DriveAndFinish(game, 3);
         ResultShots(game, language).Of("Part offer", "part_offer");
     }
 }
@@ -67,7 +72,7 @@ TEST_P(Shots, ResultWithAPart) {
 TEST_P(Shots, ResultOfABonusRace) {
     for (const char* language : kLanguages) {
         Game game = InBonusRace({.portrait = IsPortrait(), .language = language});
-        game.FinishRace(2);
+        DriveAndFinish(game, 2);
         ResultShots(game, language).After(3.2f, "bonus");
     }
 }

@@ -59,8 +59,9 @@ void CarInRaceController::InitialiseCar(Spline& thisAiPath, Spline& thisCarPosit
 
 void CarInRaceController::StartRace() {
     if (!initialized) return;  // Not on the grid, like a car shown in a window.
-    car->isRaceStarted = true;
     raceController = Find<RaceController>();
+    if (!raceController) return;  // A developer's shortcut ended the race during the countdown.
+    car->isRaceStarted = true;
     lapsAmount = raceController->laps;
     StartSequence(WatchForStuck());
     raceStarted = true;
