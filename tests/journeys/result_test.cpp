@@ -1,4 +1,6 @@
-#include "core/game_modes.h"
+#include "engine/audio/audio.h"
+#include "platform/desktop/stand_ins/local_ad_network.h"
+#include "services/ads/ads_controller.h"
 #include "driver/practice_race.h"
 #include "driver/race_endings.h"
 #include "engine/scene/scenes.h"
@@ -156,6 +158,37 @@ TEST(Result, SkipsTheWindowsWhenEverythingIsOwned) {
     for (const auto& part : game.Record().carPartsData) part->openingProcent = kOwnedProcent;
     game.FinishRace(4);
     game.WaitUntil([] { return Scenes::Current().IsLoading(); }, 3.6f);
+}
+
+TEST(Result, AnOfferWithoutAnAdStaysOpen) {
+    PracticeRace game;
+    game.WaitForTheStart();
+    dynamic_cast<LocalAdNetwork&>(Provided<AdNetwork>()).Rewarded().failLoads = true;
+    ASSERT_TRUE(AdsController::Instance->ShowRewardedAds("the last ad"));
+    game.CloseAd();
+    const CarPartData& part = PartAt(game, 75);
+    game.FinishRace(4);
+
+    game.WaitAndTap("Take part");
+    game.Wait(1);
+    EXPECT_TRUE(game.Shows("Take part/spinner"));
+    EXPECT_FALSE(game.Shows("Take part/ad"));
+    game.Press(Key::Escape);
+    game.WaitUntil([] { return Scenes::Current().IsLoading(); }, 0.5f);
+    EXPECT_FALSE(part.IsOwned());
+}
+
+TEST(Result, CelebratesOnlyThePodium) {
+    for (const int place : {3, 4}) {
+        PracticeRace game;
+        game.FinishRace(place);
+        game.Wait(0.5f);
+        EXPECT_THAT(PlayingClips(), testing::Contains("finish"));
+        EXPECT_THAT(PlayingClips(), testing::Contains("win").Times(place == 3 ? 1 : 0));
+        EXPECT_EQ(game.Shows("Confetti/Scrap"), place == 3);
+        game.Wait(0.8f);
+        EXPECT_THAT(PlayingClips(), testing::Contains("coin"));
+    }
 }
 
 TEST(Result, TakesOnlyTheFirstAnswerToAnOffer) {

@@ -77,5 +77,11 @@ TEST_P(Shots, ResultOfABonusRace) {
     }
 }
 
+TEST_P(Shots, ResultOnTheOlderScreen) {
+    Game game = Game::InScene("OlderResults", {.portrait = IsPortrait(), .language = "ru"});
+    game.Wait(5);
+    Snap(game, "result_older");
+}
+
 }  // namespace
 }  // namespace skidline::test

@@ -8,6 +8,7 @@ void AddTestScenes() {
     static constexpr std::pair<const char*, void (*)()> kScenes[] = {
         {"ProvingGround", BuildProvingGround},
         {"Prototypes", BuildPrototypes},
+        {"OlderResults", BuildOlderResults},
         {"OlderDailyRewards", BuildOlderDailyRewards},
     };
     for (const auto& [name, build] : kScenes) Scenes::Current().Add(name, build);

@@ -11,6 +11,8 @@ void AddTestScenes();
 void BuildProvingGround();
 /// The earlier ways of driving, side by side under the same keys.
 void BuildPrototypes();
+/// The older result screen, on a sample outcome.
+void BuildOlderResults();
 /// The earlier daily reward panel, with a button that brings it back.
 void BuildOlderDailyRewards();
 

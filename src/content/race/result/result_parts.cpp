@@ -25,7 +25,7 @@ constexpr Medal kMedals[] = {
     {palette::kCard, palette::kPanel, "Finish!"},
 };
 
-/// Slanted streaks in two corners.
+/// Slanted streaks in the lower corners.
 void AddSpeedLines(Node parent) {
     constexpr struct {
         float inset, width;
@@ -34,8 +34,9 @@ void AddSpeedLines(Node parent) {
     for (const float side : {0.0f, 1.0f}) {
         const float inwards = 1 - 2 * side;
         for (const auto& line : kLines) {
-            const Place place{Vec2(side), Vec2(side), Vec2(inwards * line.inset / 2), {line.width, 700}};
-            AddBox(parent, "Line", place, line.color.WithAlpha(0.85f)).Object().SetLocalEuler({0, 0, 45});
+            const Place place{{side, 0}, {side, 0}, Vec2(inwards, 1) * (line.inset / 2), {line.width, 700}};
+            Image& streak = AddBox(parent, "Line", place, line.color.WithAlpha(0.85f));
+            streak.Object().SetLocalEuler({0, 0, 45 * inwards});
         }
     }
 }

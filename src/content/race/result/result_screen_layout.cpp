@@ -55,10 +55,11 @@ RewardCard AddRewardCard(Node row, std::string name, const std::string& art) {
     return {card.Object(), AddText(card, "Amount", BottomStrip(24, 84, 16), "0", kTitle)};
 }
 
-void AddRewards(NewGameOverUI& ui) {
-    ui.rewardView = AddView(*ui.gameoverWindowMain, "Rewards", Around(CurrentSpots().reward, 860, 410));
+void AddRewards(SceneObject& root, NewGameOverUI& ui) {
+    ui.rewardView = AddView(root, "Rewards", Around(CurrentSpots().reward, 860, 410));
     Image& panel = AddPanel(*ui.rewardView, "Panel", Stretch());
-    AddRibbon(panel, Top(0, -52, 560, 120), "Your reward");
+    auto& title = AddRibbon(panel, Top(0, -52, 620, 120), "Your reward").Object().Require<LocalizedText>();
+    WhenShown(*ui.bonusLevelButtons, [&title] { title.SetKey("Bonus race"); });
     RowLayout& row = AddRow(panel, "Cards", Stretch(30, 30, 80, 44));
 
     const RewardCard money = AddRewardCard(row, "Race money", "coin_pile");
@@ -71,10 +72,10 @@ void AddRewards(NewGameOverUI& ui) {
     ui.crystalsObject = diamonds.card;
     ui.finalDiamonds = diamonds.amount;
 
-    // Over the panel rather than on their cards, where the next card would cover them.
-    ui.defaultMoneyParticles = AddParticles(*ui.rewardView, "Coins", Center(-130, 110, 0, 0), "coin", 10);
+    // High on the panel, where they do not cover the amounts.
+    ui.defaultMoneyParticles = AddParticles(*ui.rewardView, "Coins", Center(-230, 200, 0, 0), "coin", 10);
     ui.defaultMoneyParticles->startSize = 60;
-    ui.diamondsParticles = AddParticles(*ui.rewardView, "Diamonds burst", Center(200, 60, 0, 0), "diamond");
+    ui.diamondsParticles = AddParticles(*ui.rewardView, "Diamonds burst", Center(260, 200, 0, 0), "diamond");
 }
 
 void BuildCupSlot(SceneObject& slot) {
@@ -123,6 +124,7 @@ Image& AddCounters(SceneObject& root, NewGameOverUI& ui) {
     diamonds.Object().Add<UIDiamonds>().text = diamonds.value;
     diamonds.Object().SetActive(false);
     ui.uiDiamonds = diamonds.Object();
+    ui.defaultMoneyParticles->attractor = money.icon.Object();
     ui.diamondsParticles->attractor = diamonds.icon.Object();
     return money.icon;
 }
@@ -171,6 +173,12 @@ void AddBlueprintWindow(SceneObject& root, NewGameOverUI& ui) {
     buttons.decline.button.onClick.Subscribe(&ui, &NewGameOverUI::LooseExtraTemplatesRewardButton);
 }
 
+/// The rewards outlast the main window, to be read, until a window needs their room.
+void HideRewardsForWindows(NewGameOverUI& ui) {
+    for (const Ref<View>& window : {ui.extraMoneyBlock, ui.carOpeningWindow, ui.carPartOpeningWindow})
+        WhenShown(*window, [&ui] { ui.rewardView->Hide(); });
+}
+
 void AddCelebration(SceneObject& root, NewGameOverUI& ui) {
     Confetti& confetti = AddConfetti(root);
     WhenShown(*ui.positionBlock, [&ui, &confetti] {
@@ -189,13 +197,14 @@ NewGameOverUI& AddResultScreen(SceneObject& parent) {
     auto& ui = root.Add<NewGameOverUI>();
     AddStage(root, ui);
     AddPlace(root, ui);
-    AddRewards(ui);
     AddGoldCups(ui);
     AddBonusButtons(ui);
+    AddRewards(root, ui);
     AddMoneyOffer(root, ui, AddCounters(root, ui));
     AddBlueprintWindow(root, ui);
     AddNewCarWindow(root, ui).onClick.Subscribe(&ui, &NewGameOverUI::TakeCar);
     AddCarPartWindows(root, ui).onClick.Subscribe(&ui, &NewGameOverUI::TakeCarPartButton);
+    HideRewardsForWindows(ui);
     AddCelebration(root, ui);
     return ui;
 }
