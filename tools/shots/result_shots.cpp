@@ -40,6 +40,8 @@ TEST_P(Shots, ResultOfAWin) {
         DueBlueprints(game, 15);
         DriveAndFinish(game, 1);
         shoot.After(2.3f, "win");
+        shoot.After(0.62f, "cup_in_flight");
+        shoot.After(0.7f, "cup_landed");
         shoot.Of("Blueprint offer", "blueprints");
         game.Tap("Double blueprints");
         game.WatchAd();

@@ -85,9 +85,10 @@ void BuildCupSlot(SceneObject& slot) {
     AddIcon(AddView(slot, "Won cup"), Stretch(2), "cup_gold");
 }
 
-void AddGoldCups(NewGameOverUI& ui) {
+void AddGoldCups(SceneObject& root, NewGameOverUI& ui) {
     const Spots spots = CurrentSpots();
-    View& track = AddView(*ui.gameoverWindowMain, "Gold cups", Around(spots.below, 860, 290), View::Motion::FromBottom);
+    View& track =
+        AddView(*ui.gameoverWindowMain, "Gold cups", Around(spots.below, 860, 290), View::Motion::FromBottom);
     Image& panel = AddPanel(track, "Panel", Stretch(), palette::kPanelDark);
     AddCaption(panel, TopStrip(26, 64, 36), "Five wins open a bonus race", kBody.Sized(46));
     ui.bonusLevelProgressObject = track;
@@ -95,7 +96,8 @@ void AddGoldCups(NewGameOverUI& ui) {
     ui.cupProgress = {"Cup slot", BuildCupSlot};
     Wobble(AddIcon(panel, BottomRight(30, 56, 120, 120), "gift"));
 
-    ui.goldCupFly = AddView(*ui.gameoverWindowMain, "Flying cup", Around(spots.cup + Vec2(250, -110), 170, 170));
+    // Over the rewards, which it crosses.
+    ui.goldCupFly = AddView(root, "Flying cup", Around(spots.cup + Vec2(250, -110), 170, 170));
     AddIcon(*ui.goldCupFly, Stretch(-50), "glow", palette::kSunbeam);
     AddIcon(*ui.goldCupFly, Stretch(), "cup_gold");
     SoundWhenShown(*ui.goldCupFly, "reward");
@@ -105,10 +107,13 @@ void AddBonusButtons(NewGameOverUI& ui) {
     View& view = AddView(*ui.gameoverWindowMain, "Bonus buttons", Around(CurrentSpots().below, 860, 310),
                          View::Motion::FromBottom);
     ui.bonusLevelButtons = view;
-    const ButtonParts replay = AddAdButton(view, "Replay bonus race", Top(0, 0, 700, 160), "Race again", "", palette::kGreen);
+    const ButtonParts replay =
+        AddAdButton(view, "Replay bonus race", Top(0, 0, 700, 160), "Race again", "", palette::kGreen);
     replay.button.onClick.Subscribe(&ui, &NewGameOverUI::ReplayBonusLevelButton);
     Pulse(replay, 0.025f);
-    Button& back = AddButton(view, "Leave bonus race", Bottom(0, 0, 520, 124), "Continue", palette::kBlue, "home").button;
+    Button& back =
+        AddButton(view, "Leave bonus race", Bottom(0, 0, 520, 124), "Continue", palette::kBlue, "home")
+            .button;
     back.keys = {Key::Escape};
     back.onClick.Subscribe(&ui, &NewGameOverUI::CompleteBonusLevelButton);
 }
@@ -120,7 +125,8 @@ Image& AddCounters(SceneObject& root, NewGameOverUI& ui) {
     ui.playerMoney = money.value;
     TickWhileCounting(money.value, "coin", 0.35f);
 
-    const Counter diamonds = AddCounter(*ui.moneyCounterView, "Diamond balance", Right(0, 0, 220, 68), "diamond");
+    const Counter diamonds =
+        AddCounter(*ui.moneyCounterView, "Diamond balance", Right(0, 0, 220, 68), "diamond");
     diamonds.Object().Add<UIDiamonds>().text = diamonds.value;
     diamonds.Object().SetActive(false);
     ui.uiDiamonds = diamonds.Object();
@@ -197,9 +203,9 @@ NewGameOverUI& AddResultScreen(SceneObject& parent) {
     auto& ui = root.Add<NewGameOverUI>();
     AddStage(root, ui);
     AddPlace(root, ui);
-    AddGoldCups(ui);
     AddBonusButtons(ui);
     AddRewards(root, ui);
+    AddGoldCups(root, ui);
     AddMoneyOffer(root, ui, AddCounters(root, ui));
     AddBlueprintWindow(root, ui);
     AddNewCarWindow(root, ui).onClick.Subscribe(&ui, &NewGameOverUI::TakeCar);
