@@ -9,7 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/spline/spline.h"
-
+#include "race/result/gameover_controller.h"
 #include "race/track/zones.h"
 #include "support/layers.h"
 
@@ -81,8 +81,10 @@ TEST_P(EveryTrack, LeadsNoRespawnOrRacingLineIntoAWrecker) {
                 for (float along = 0; along < line->Length(); along += 2) {
                     const Vec3 point = line->At(along / line->Length()).position;
                     if (glm::distance(point, middle) > glm::length(volume->size)) continue;
-                    const Vec3 outside = glm::abs(object.ToLocalPoint(point) - volume->center) - volume->size / 2.0f;
-                    ASSERT_GT(std::max({outside.x, outside.y, outside.z}), 1.5f) << object.name << " at " << along;
+                    const Vec3 outside =
+                        glm::abs(object.ToLocalPoint(point) - volume->center) - volume->size / 2.0f;
+                    ASSERT_GT(std::max({outside.x, outside.y, outside.z}), 1.5f)
+                        << object.name << " at " << along;
                 }
             }
         }
@@ -94,14 +96,17 @@ TEST_P(EveryTrack, HasLandAlongEveryBarrierAndNothingOnTheRoad) {
     const Course& course = stage.track.course;
 
     using Edge = std::array<float, 4>;
-    const auto edge = [](Vec3 a, Vec3 b) { return std::min(Edge{a.x, a.z, b.x, b.z}, Edge{b.x, b.z, a.x, a.z}); };
+    const auto edge = [](Vec3 a, Vec3 b) {
+        return std::min(Edge{a.x, a.z, b.x, b.z}, Edge{b.x, b.z, a.x, a.z});
+    };
     std::set<Edge> landEdges;
     const std::vector<Vec3> land = TrianglesOf({"Land"});
     for (size_t i = 0; i < land.size(); ++i) landEdges.insert(edge(land[i], land[i - i % 3 + (i + 1) % 3]));
     for (int i = 0; i < course.SegmentCount(); ++i) {
         const Course::Station &from = course.Stations()[i], &to = course.Stations()[i + 1];
         for (const float side : {-1.0f, 1.0f}) {
-            EXPECT_TRUE(landEdges.contains(edge(from.Point(side * from.Reach()), to.Point(side * to.Reach()))))
+            EXPECT_TRUE(
+                landEdges.contains(edge(from.Point(side * from.Reach()), to.Point(side * to.Reach()))))
                 << "a gap at " << static_cast<float>(i) * course.Spacing();
         }
     }
@@ -110,7 +115,8 @@ TEST_P(EveryTrack, HasLandAlongEveryBarrierAndNothingOnTheRoad) {
     for (size_t i = 0; i < corners.size(); i += 3) {
         const Vec3 middle = (corners[i] + corners[i + 1] + corners[i + 2]) / 3.0f;
         const Course::Nearest road = course.NearestTo(OnMap(middle));
-        ASSERT_TRUE(road.gap > -0.1f || middle.y > road.height + 6) << "something stands at " << road.distance;
+        ASSERT_TRUE(road.gap > -0.1f || middle.y > road.height + 6)
+            << "something stands at " << road.distance;
     }
 }
 
@@ -143,6 +149,8 @@ TEST_P(EveryTrack, BringsBackACarThatLeavesTheRoad) {
 TEST_P(EveryTrack, IsFinishedByEveryCarInGoodTime) {
     Game game = Game::InScene(GetParam());
     game.frameSeconds = 0.06f;
+    // The result screen would leave the track before the last car is home.
+    Find<GameoverController>()->gameoverUINew = nullptr;
     const double start = Time::Now();
     const std::vector<CarInRaceController*> cars = FindAll<CarInRaceController>();
     const auto hasFinished = [](const CarInRaceController* car) { return car->finishTime.has_value(); };
