@@ -11,6 +11,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/view.h"
+#include "platform/preferences.h"
 #include "race/race_controller.h"
 #include "support/record_json.h"
 
@@ -25,6 +26,11 @@ GameOptions Returning(GameOptions options) {
         if (edit) edit(record);
     };
     return options;
+}
+
+void PostponeDailyGifts() {
+    Provided<Preferences>().SetString("RewardData",
+                                      R"({"cycleStartTime":"2100-01-01T00:00:00.0000000+00:00"})");
 }
 
 }  // namespace
@@ -56,6 +62,7 @@ Game::Game(GameOptions gameOptions, std::string sceneName, const std::function<v
         Hub().InitLoad();
         options.edit(Record());
         Hub().Save();
+        if (!options.dailyGifts) PostponeDailyGifts();
     }
     enter(*this);
 }

@@ -2,16 +2,16 @@
 
 #include "content/audio/audio_templates.h"
 #include "content/meta/car_window.h"
-#include "content/meta/meta_screen.h"
-#include "content/rewards/chest_row.h"
 #include "content/meta/championship_browser.h"
 #include "content/meta/counters.h"
 #include "content/meta/meta_screen.h"
-#include "content/rewards/chest_row.h"
 #include "content/meta/mode_cards.h"
 #include "content/meta/prompts.h"
 #include "content/meta/settings_window.h"
 #include "content/meta/store_window.h"
+#include "content/rewards/chest_row.h"
+#include "content/rewards/daily_gifts.h"
+#include "content/rewards/league_screen.h"
 
 namespace skidline {
 
@@ -33,6 +33,8 @@ void BuildMetaScene() {
     AddChests(screen);
 
     // League and daily rewards
+    AddLeague(screen);
+    AddDailyGifts(screen);
 
     // Developer tools
 }
