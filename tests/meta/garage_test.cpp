@@ -14,7 +14,9 @@ TEST(Garage, ShortensPrices) {
 }
 
 TEST(Garage, ListsPrizePartsOnlyOnceWonAndFitsThemAtATap) {
-    Game game = Game::InMeta({.edit = [](auto& record) { record.FindCarPart("wheel_star")->openingProcent = kOwnedProcent; }});
+    Game game = Game::InMeta();
+    EXPECT_EQ(game.TextOf("Listed"), "4/6");
+    game.Hub().OpenCarPart("wheel_star", false);
     EXPECT_EQ(game.TextOf("Listed"), "5/6");
     EXPECT_FALSE(game.Shows("wheel_whitewall"));
     EXPECT_TRUE(game.Shows("wheel_stock/Selected"));

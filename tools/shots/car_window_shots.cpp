@@ -52,5 +52,35 @@ TEST_P(Shots, CarWindow) {
     }
 }
 
+TEST_P(Shots, HomeAfterARace) {
+    Game game = Game::InRace("", 0, {.portrait = IsPortrait(), .edit = [](SavingsForSDKs& record) {
+        record.money = 1'234'567;
+        record.rarityChests = {ChestRarity::Rare};
+        CarData& van = *record.FindCar("Scoot");
+        van.openingProcent = kOwnedProcent;
+        van.carLevel = 4;
+        van.engineLevel = van.nitroLevel = van.handlingLevel = 15;
+        record.currentCar = van.id;
+        record.playerCustomization.roofCarPartId = "roof_crown";
+    }});
+    game.FinishRace(1);
+    game.LeaveResults();
+    game.Wait(0.5f);
+    Settle(game, "home_arrival");
+    for (int popup = 0; popup < 4; ++popup) {
+        game.Press(Key::Escape);
+        game.Wait(0.6f);
+    }
+    game.Tap("Upgrades");
+    Settle(game, "home");
+
+    const auto snapAt = [&](int longSide, int shortSide, const std::string& name) {
+        Screen::Current() = IsPortrait() ? Screen{shortSide, longSide} : Screen{longSide, shortSide};
+        Settle(game, name);
+    };
+    snapAt(1560, 720, "home_long_phone");
+    snapAt(1024, 768, "home_tablet");
+}
+
 }  // namespace
 }  // namespace skidline::test

@@ -66,7 +66,9 @@ void CarCustomisationWindow::UpdateWindow() {
     const SavingsForSDKs& record = gameData->savingsData;
     const bool moneyMatters =
         record.money != moneyBeforeUpdate && std::min(record.money, moneyBeforeUpdate) < kMoneyForAnyPart;
-    if (!moneyMatters && record.diamonds == diamondsBeforeUpdate) return;
+    const long parts = std::ranges::count_if(record.carPartsData, &CarPartData::IsOwned);
+    if (!moneyMatters && record.diamonds == diamondsBeforeUpdate && parts == partsBeforeUpdate) return;
+    partsBeforeUpdate = parts;
     moneyBeforeUpdate = record.money;
     diamondsBeforeUpdate = record.diamonds;
     if (currentShop != Shop::CARS) OpenShop(currentShop);

@@ -48,7 +48,7 @@ public:
     void Initialize();
     void SetupConfirmWindow();
     void CloseWindowButton();
-    /// Rebuilds an open part tab if its locks may have changed.
+    /// Rebuilds an open part tab if its locks or its prizes may have changed.
     void UpdateWindow();
 
     void OpenCarsShop() { OpenShop(CurrentShop::CARS); }
@@ -90,6 +90,7 @@ private:
     CurrentShop currentShop = CurrentShop::CARS;
     int moneyBeforeUpdate = 0;
     int diamondsBeforeUpdate = 0;
+    long partsBeforeUpdate = 0;  ///< Owned ones.
 };
 
 }  // namespace skidline
