@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/screen.h"
+#include "engine/scene/time.h"
 #include "meta/level_window/level_window.h"
 
 namespace skidline {
@@ -14,30 +15,43 @@ namespace {
 constexpr float kStandHeight = 0.3f;
 constexpr Vec3 kFocus{0, 0.8f, 0};
 constexpr Vec2 kCarAndStand{6.5f, 3.4f};  ///< What has to fit the car's area, as the camera sees it.
+constexpr float kUsualRoofline = 2.55f;  ///< A taller car makes the camera draw back.
 constexpr float kCameraDistance = 14;
 constexpr float kCameraPitch = 13;
 constexpr float kTurnPerAreaWidth = 260;  ///< Degrees.
+
+float TopOf(const SceneObject& object) {
+    float top = 0;
+    for (const MeshRenderer* part : object.GetAllInChildren<MeshRenderer>()) {
+        if (part->mesh) top = std::max(top, part->mesh->bounds.Transformed(part->Object().LocalToWorld()).Max().y);
+    }
+    return top;
+}
 
 /// Keeps the stand in the middle of a part of the interface, whatever the screen's shape.
 class ShowroomCamera : public Component {
 public:
     Ref<UiRect> area;
+    Ref<SceneObject> car;
 
 private:
     void OnLateFrame() override {
         const Rect pixels = area->ScreenRect();
         if (pixels.IsEmpty()) return;
         const Vec2 screen(Screen::Current().width, Screen::Current().height);
-        const Vec2 fit = pixels.Size() / kCarAndStand;
+        headroom = Lerp(headroom, std::max(TopOf(*car) - kUsualRoofline, 0.0f), 8 * Time::RealDelta());
+        const Vec2 fit = pixels.Size() / (kCarAndStand + Vec2(0, headroom));
         const float pixelsPerUnit = std::min(fit.x, fit.y);
         const auto degreesOf = [&](float length) { return std::atan(length / pixelsPerUnit / kCameraDistance) * kRadToDeg; };
         const Vec2 offCentre = pixels.Center() - screen / 2.0f;
 
         // It slides sideways but tilts upwards, so that walls stay level and the car is always seen from above.
-        const Vec3 eye = kFocus - FromEuler({kCameraPitch, 0, 0}) * kForward * kCameraDistance;
+        const Vec3 eye = kFocus + kUp * (headroom / 2) - FromEuler({kCameraPitch, 0, 0}) * kForward * kCameraDistance;
         Object().SetPose(eye - kRight * (offCentre.x / pixelsPerUnit), FromEuler({kCameraPitch + degreesOf(offCentre.y), 0, 0}));
         Object().Require<Camera>().fieldOfView = 2 * degreesOf(screen.y / 2);
     }
+
+    float headroom = 0;
 };
 
 /// Turns the stand under the finger, on top of the slow turn that the car window gives the car.
@@ -92,7 +106,8 @@ void AddShowroom(MetaScreen& screen) {
 
     SceneObject& eye = room.AddChild("Camera");
     eye.Add<Camera>();
-    eye.Add<ShowroomCamera>().area = screen.carArea.Require<UiRect>();
+    auto& framing = eye.Add<ShowroomCamera>();
+    framing.area = screen.carArea.Require<UiRect>();
 
     LevelWindow& window = screen.levelWindow;
     auto& grip = screen.carArea.Add<StandGrip>();
@@ -102,6 +117,7 @@ void AddShowroom(MetaScreen& screen) {
     grip.turntable = room.AddChild("Turntable");
     grip.turntable->SetLocalEuler({0, 110, 0});
     window.carForUISpawnPoint = grip.turntable->AddChild("Car on show");
+    framing.car = window.carForUISpawnPoint;
     window.carForUISpawnPoint->SetLocalPosition(kUp * (kStandHeight + kRideHeight));
 
     using Shape = ParticleSystem::Shape;
