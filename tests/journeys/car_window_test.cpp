@@ -19,7 +19,8 @@ INSTANTIATE_TEST_SUITE_P(BothWays, CarWindow, testing::Bool(),
                          [](const auto& run) { return run.param ? "Portrait" : "Landscape"; });
 
 void BrowseTo(Game& game, const std::string& car) {
-    for (int i = 0; i < 8 && Find<LevelWindow>()->CurrentCarIdInShop() != car; ++i) game.WaitAndTap("Next car");
+    for (int i = 0; i < 8 && Find<LevelWindow>()->CurrentCarIdInShop() != car; ++i)
+        game.WaitAndTap("Next car");
     game.Wait(0.3f);
 }
 
@@ -40,6 +41,28 @@ TEST_P(CarWindow, TheRaceAndEveryEntryCanBeTappedInBothStates) {
         game.Wait(0.3f);
         for (const char* entry : {"Race", "Modes", "Daily", "Store", "Championships", "Settings", "Next car"})
             EXPECT_TRUE(game.CanTap(entry)) << entry << " beside " << tab;
+    }
+}
+
+TEST_P(CarWindow, EscapeLeadsHomeFromTheGreetingsAfterARaceAndFromEveryEntry) {
+    Game game = Game::InRace("", 0, {.portrait = GetParam()});
+    const auto escapeHome = [&] {
+        for (int presses = 0; presses < 5 && !game.CanTap("Race"); ++presses) {
+            game.Press(Key::Escape);
+            game.Wait(0.7f);
+        }
+        return game.CanTap("Race") && Stand().ChildCount() == 1;
+    };
+    game.FinishRace(1);
+    game.LeaveResults();
+    game.Wait(1);
+    ASSERT_TRUE(escapeHome());
+
+    for (const char* entry : {"Modes", "Daily", "Store", "Championships", "Settings", "League slot"}) {
+        game.TapAt(ScreenRectOf(game.Shown(entry)).Center());
+        game.Wait(0.7f);
+        EXPECT_FALSE(game.CanTap("Race")) << entry << " opened nothing";
+        ASSERT_TRUE(escapeHome()) << entry;
     }
 }
 
@@ -70,7 +93,8 @@ TEST_P(CarWindow, CarsAreBoughtForMoneyDiamondsAndBlueprints) {
     Game game = Enter([](auto& record) {
         record.money = record.FindCar("Brawler")->carSettingsData.carPrice + 1;
         record.diamonds = record.FindCar("Scoot")->carSettingsData.carPrice + 2;
-        record.FindCar("Mule")->amountOfTemplates = record.FindCar("Mule")->carSettingsData.carPriceTemplate - 1;
+        record.FindCar("Mule")->amountOfTemplates =
+            record.FindCar("Mule")->carSettingsData.carPriceTemplate - 1;
     });
     BrowseTo(game, "Gale");
     EXPECT_EQ(game.TextOf("Buy car/Value"), std::to_string(SettingsOf(game, "Gale").carPrice));
