@@ -52,7 +52,7 @@ void Autopilot::Steer() {
     if (!race || !race->initialized || !drivers->playerPosition->raceStarted || Time::RealNow() < nextLook)
         return;
     nextLook = Time::RealNow() + kSecondsBetweenLooks;
-    turn = ChooseTurn();
+    turn = steers ? ChooseTurn() : 0;
 
     if (race->joystick->IsActiveAndEnabled()) {
         const Joystick& stick = *race->joystick->joyStick;

@@ -18,6 +18,7 @@ public:
     ~Autopilot();
 
     float sideOffset = 0;  ///< From the player's racing line, positive to the right.
+    bool steers = true;    ///< Otherwise it only holds the gas.
 
     /// Each throws when its goal is not reached in time. All count real seconds, countdown included.
     void DriveUntil(const std::function<bool()>& goal, float atMostSeconds = 60);

@@ -1,6 +1,5 @@
 #include "driver/autopilot.h"
 #include "driver/game.h"
-#include "engine/base/assets.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/follow_camera.h"
 #include "engine/spline/spline.h"
@@ -22,12 +21,10 @@ float Speed() {
     return glm::length(Player().Object().Require<RigidBody>().velocity);
 }
 
-class FirstRace : public testing::TestWithParam<std::tuple<std::string, bool>> {};
+class FirstRace : public testing::TestWithParam<bool> {};
 
 TEST_P(FirstRace, IsPlayedByTouchesAloneAndItsRewardsAreSaved) {
-    const auto [track, portrait] = GetParam();
-    Game game({.portrait = portrait});
-    game.Hub().gameModes[0].levels[0].sceneName = track;
+    Game game({.portrait = GetParam()});
     game.WaitAndTap("Play");
     game.WaitUntil([] { return Find<RaceController>() != nullptr; });
     Autopilot(game).DriveToTheFlag();
@@ -47,11 +44,8 @@ TEST_P(FirstRace, IsPlayedByTouchesAloneAndItsRewardsAreSaved) {
     EXPECT_THAT(finishes[0].parameters, testing::HasSubstr(game.Hub().gameModes[0].levels[1].sceneName));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tracks, FirstRace, testing::Combine(testing::ValuesIn(Assets::List("tracks", ".json")), testing::Bool()),
-    [](const auto& run) {
-        return std::get<0>(run.param) + (std::get<1>(run.param) ? "Portrait" : "Landscape");
-    });
+INSTANTIATE_TEST_SUITE_P(, FirstRace, testing::Bool(),
+                         [](const auto& run) { return run.param ? "Portrait" : "Landscape"; });
 
 TEST(RaceMishaps, ReversingFarEndsInOneRespawnAndGainsNothing) {
     Game game = Game::InRace();

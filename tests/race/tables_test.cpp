@@ -35,6 +35,17 @@ TEST(RacePace, BandsOfAnEightCarGrid) {
     }
 }
 
+TEST(RacePace, TheLeadOnACircuitCountsWholeLaps) {
+    const auto lead = [](double distance, double progress, double playerDistance, double playerProgress) {
+        return LeadOnCircuit({distance, 1000, progress}, {playerDistance, 1020, playerProgress});
+    };
+    EXPECT_EQ(lead(500, 2.5, 408, 2.4), 92);
+    EXPECT_EQ(lead(700, 1.7, 51, 2.05), -351) << "the player has crossed the line";
+    EXPECT_EQ(lead(20, 2.02, 990, 1.97), 50) << "the rival has";
+    EXPECT_EQ(lead(500, 1.5, 408, 2.4), -908) << "about to be lapped";
+    EXPECT_EQ(lead(999, 2.0, 1010, 1.99), -11) << "the lap is counted before the racing line starts over";
+}
+
 TEST(RacePace, HoldsLeadersBackAndSpursFrontStartersOn) {
     using enum Difficulty;
     using enum PaceDecision::Steering;

@@ -67,6 +67,10 @@ void CarInRaceController::StartRace() {
     raceStarted = true;
 }
 
+const Spline& CarInRaceController::RacingLine() const {
+    return *aiPath;
+}
+
 void CarInRaceController::OnNodeCrosedAI(std::span<const int> passed) {
     switch (NodeOrder::Pass(*aiPath, isCirleLevel, passed.front(), lastTarget, nextTarget)) {
         case NodeOrder::Passage::Advanced: NodeOrder::Aim(*car, *aiPath, lastTarget, nextTarget); break;

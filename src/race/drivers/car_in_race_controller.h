@@ -41,8 +41,10 @@ public:
 
     void InitialiseCar(Spline& thisAiPath, Spline& thisCarPositionSpline, bool isCirleLevelRemote);
     void StartRace();
+    const Spline& RacingLine() const;
     /// Asks for a respawn at the last position node passed in order.
     void ResetCar();
+    int RespawnNode() const { return lastPositionNode; }
     /// Wrecks the car, which respawns a second later.
     void CrashCar();
     void ChangeCarCollidersLayers(int allCollidersIndex, int carPusherColliderIndex);

@@ -3,6 +3,7 @@
 #include "core/data_controller.h"
 #include "engine/scene/find.h"
 #include "engine/scene/time.h"
+#include "engine/spline/spline.h"
 #include "race/boot/meta_controller.h"
 #include "race/boot/scene_config.h"
 #include "race/drivers/car_in_race_controller.h"
@@ -17,6 +18,10 @@ constexpr float kPaceSeconds = 0.5f;
 constexpr float kRelaxedDeadZone = 15;
 constexpr float kSharpDeadZone = 5;
 constexpr float kSharpRotVel = 0.8f;
+
+Headway HeadwayOf(const CarInRaceController& car) {
+    return {car.carDistance, car.RacingLine().Length(), car.carProcents};
+}
 
 }  // namespace
 
@@ -72,7 +77,9 @@ Sequence EnemyController::PaceLoop() {
 void EnemyController::SetPace() {
     if (!playerPosition)
         playerPosition = Find<DriversController>()->playerPosition;  // The player changed cars.
-    distanceBetween = carInRace->carDistance - playerPosition->carDistance;
+    distanceBetween = sceneConfig->isLevelCircled
+                          ? LeadOnCircuit(HeadwayOf(*carInRace), HeadwayOf(*playerPosition))
+                          : carInRace->carDistance - playerPosition->carDistance;
     const PaceDecision decision = DecidePace({.lead = distanceBetween,
                                               .lap = carInRace->curLap,
                                               .lapFraction = carInRace->carProcents - carInRace->curLap,

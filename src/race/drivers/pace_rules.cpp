@@ -1,6 +1,7 @@
 #include "race/drivers/pace_rules.h"
 
 #include <array>
+#include <cmath>
 #include <span>
 
 namespace skidline {
@@ -54,6 +55,14 @@ std::optional<PaceDifficulty> PaceDifficultyOf(Difficulty difficulty) {
         case Difficulty::VERY_HARD: return PaceDifficulty{0.95f, 1, 1};
     }
     return std::nullopt;
+}
+
+double LeadOnCircuit(const Headway& car, const Headway& player) {
+    // Not from the lap counters: a racing line can start over a step before or after its car's lap is
+    // counted.
+    const double withinLap = car.distance / car.lineLength - player.distance / player.lineLength;
+    const double laps = std::round(car.progress - player.progress - withinLap);
+    return car.distance - player.distance + laps * (laps > 0 ? player.lineLength : car.lineLength);
 }
 
 PaceDecision DecidePace(const PaceSituation& situation, const StartingBand& band,

@@ -25,9 +25,19 @@ struct PaceDifficulty {
 /// Empty for a value that is no known difficulty.
 std::optional<PaceDifficulty> PaceDifficultyOf(Difficulty difficulty);
 
+/// How far a car has come.
+struct Headway {
+    double distance = 0;  ///< Along its racing line; on a circuit it starts again at every lap.
+    double lineLength = 0;
+    double progress = 0;  ///< In laps.
+};
+
+/// How far `car` is ahead of `player` on a circuit, whole laps included; negative when behind.
+double LeadOnCircuit(const Headway& car, const Headway& player);
+
 /// Where an opponent is in the race.
 struct PaceSituation {
-    double lead = 0;  ///< Over the player, in units along the lap; negative when behind.
+    double lead = 0;  ///< Over the player, in units along the road; negative when behind.
     int lap = 0;
     double lapFraction = 0;
     float gridShare = 0;

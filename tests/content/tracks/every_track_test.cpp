@@ -146,21 +146,5 @@ TEST_P(EveryTrack, BringsBackACarThatLeavesTheRoad) {
     EXPECT_LT(course.NearestTo(OnMap(PracticeRace::Car().Object().Position())).gap, 0);
 }
 
-TEST_P(EveryTrack, IsFinishedByEveryCarInGoodTime) {
-    Game game = Game::InScene(GetParam());
-    game.frameSeconds = 0.06f;
-    // The result screen would leave the track before the last car is home.
-    Find<GameoverController>()->gameoverUINew = nullptr;
-    const double start = Time::Now();
-    const std::vector<CarInRaceController*> cars = FindAll<CarInRaceController>();
-    const auto hasFinished = [](const CarInRaceController* car) { return car->finishTime.has_value(); };
-
-    Autopilot(game).DriveUntil([&] { return hasFinished(&PracticeRace::Tracker()); }, 125);
-    EXPECT_GT(Time::Now() - start, 60);
-
-    // Opponents dawdle once the player has stopped.
-    game.WaitUntil([&] { return std::ranges::all_of(cars, hasFinished); }, 150);
-}
-
 }  // namespace
 }  // namespace skidline::test

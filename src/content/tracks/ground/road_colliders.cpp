@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/scene/scene_object.h"
+#include "race/track/booster.h"
 #include "race/track/zones.h"
 #include "support/layers.h"
 
@@ -15,6 +16,11 @@ using Station = Course::Station;
 constexpr float kOverhang = 3;
 constexpr float kWallHeight = 24;
 constexpr float kWallFooting = 3;
+
+constexpr float kScrapeSpacing = 20;
+constexpr Vec3 kScrapeSize{0.5f, 6, 5};  ///< Half of its width and height lie within the wall and the ground.
+constexpr float kScrapeSpeedShare = 0.72f;
+constexpr float kScrapeSeconds = 0.5f;
 
 constexpr float kNetSquare = 200;
 constexpr float kNetDepth = 8;  ///< Below the lowest road nearby.
@@ -37,7 +43,8 @@ void AddSpan(MeshBuilder& mesh, const Station& from, const Station& to) {
 void AddGround(const TrackFile& track, SceneObject& parent) {
     const Course& course = track.course;
     std::vector<float> distances;
-    for (int i = 0; i <= course.SegmentCount(); ++i) distances.push_back(static_cast<float>(i) * course.Spacing());
+    for (int i = 0; i <= course.SegmentCount(); ++i)
+        distances.push_back(static_cast<float>(i) * course.Spacing());
     for (const Jump& jump : track.jumps) {
         const float foot = jump.at - Jump::kRunUp, end = jump.at + Jump::kBack;
         std::erase_if(distances, [&](float distance) { return distance > foot - 1 && distance < end + 1; });
@@ -51,7 +58,8 @@ void AddGround(const TrackFile& track, SceneObject& parent) {
         return station;
     };
     MeshBuilder mesh;
-    for (size_t i = 0; i + 1 < distances.size(); ++i) AddSpan(mesh, lifted(distances[i]), lifted(distances[i + 1]));
+    for (size_t i = 0; i + 1 < distances.size(); ++i)
+        AddSpan(mesh, lifted(distances[i]), lifted(distances[i + 1]));
     AddSolid(parent, "Ground", Layers::kGround, mesh);
 }
 
@@ -75,6 +83,27 @@ void AddWalls(const Course& course, SceneObject& parent) {
         wall(foot(last, -1), foot(last, 1));
     }
     AddSolid(parent, "Barriers", Layers::kDefault, mesh).friction = 0;
+}
+
+/// The walls are frictionless, so that no car sticks to them, and would steer a car round for free. These
+/// boosts in reverse, which only a car touching the wall reaches, make scraping along it the slow way.
+void AddScrapeZones(const Course& course, SceneObject& parent) {
+    SceneObject& zones = parent.AddChild("Scrape zones");
+    for (float at = kScrapeSpacing; at < course.Length() - kScrapeSize.z; at += kScrapeSpacing) {
+        const Station from = course.At(at), to = course.At(at + kScrapeSize.z);
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vec3 near = from.Point(side * from.Reach()), far = to.Point(side * to.Reach());
+            SceneObject& zone = zones.AddChild("Scrape zone");
+            zone.SetPose((near + far) / 2.0f, LookRotation(far - near));
+            auto& volume = zone.Add<BoxCollider>();
+            volume.isTrigger = true;
+            volume.size = kScrapeSize;
+            auto& drag = zone.Add<Booster>();
+            drag.topSpeedMultiplyer = kScrapeSpeedShare;
+            drag.boostAccel = 1;
+            drag.boostTime = kScrapeSeconds;
+        }
+    }
 }
 
 /// Nothing else brings back a car that has left the road: the land has no collider.
@@ -103,6 +132,7 @@ void AddSafetyNet(const Course& course, SceneObject& parent) {
 void AddRoadColliders(const TrackFile& track, SceneObject& parent) {
     AddGround(track, parent);
     AddWalls(track.course, parent);
+    AddScrapeZones(track.course, parent);
     AddSafetyNet(track.course, parent);
 }
 
