@@ -9,6 +9,7 @@
 #include "race/drivers/driver_boosters_controller.h"
 #include "race/drivers/drivers_controller.h"
 #include "race/race_controller.h"
+#include "race/result/new_game_over_ui.h"
 
 namespace skidline::test {
 namespace {
@@ -152,6 +153,9 @@ RaceReport RunTrial(const RaceTrial& trial) {
         player.Steer();
         game.Step();
         marshal.Look();
+        // The result screen would leave the track before the rest of the field is home.
+        auto* results = Find<NewGameOverUI>();
+        if (results && !Find<RaceController>()) results->Object().SetActive(false);
     }
     game.Wait(0.2f);  // The standings are brought up to date ten times a second.
     return marshal.Report();

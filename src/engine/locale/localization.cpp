@@ -17,7 +17,7 @@ std::string_view Trimmed(std::string_view text) {
 
 std::string WithLineBreaks(std::string_view text) {
     std::string result(Trimmed(text));
-    for (size_t at = 0; (at = result.find("\\n", at)) != std::string::npos;) result.replace(at, 2, "\n");
+    for (size_t at = 0; (at = result.find("\\n", at)) != std::string::npos;) result.erase(at, 1)[at] = '\n';
     return result;
 }
 
