@@ -26,7 +26,8 @@ public:
 
     /// Up to an offset from the centre line, given for both ends. Several colours share the length.
     void FillTo(Vec2 right, std::initializer_list<Color> colors) {
-        const Vec3 a = from.Point(left.x), b = to.Point(left.y), c = to.Point(right.y), d = from.Point(right.x);
+        const Vec3 a = from.Point(left.x), b = to.Point(left.y), c = to.Point(right.y),
+                   d = from.Point(right.x);
         const float share = 1 / static_cast<float>(colors.size());
         float t = 0;
         for (const Color color : colors) {
@@ -45,7 +46,8 @@ private:
 void PaveSegment(MeshBuilder& mesh, const TrackFile& track, int index) {
     const Theme::Road& look = track.theme.road;
     const Station &from = track.course.Stations()[index], &to = track.course.Stations()[index + 1];
-    const float bend = track.course.BendAround((static_cast<float>(index) + 0.5f) * track.course.Spacing(), 20);
+    const float bend =
+        track.course.BendAround((static_cast<float>(index) + 0.5f) * track.course.Spacing(), 20);
     const bool hasKerbs = std::abs(bend) > 1 / kKerbRadius;
     const Vec2 edge{from.halfWidth, to.halfWidth};
     const Color surface = look.surface[index / 2], verge = look.verge[index / 2];
@@ -89,8 +91,9 @@ void PaintChequers(MeshBuilder& mesh, const TrackFile& track, float at) {
 
 void PaintGrid(MeshBuilder& mesh, const TrackFile& track) {
     for (int row = 0; row < Grid::kPaintedRows; ++row) {
-        const float at = track.course.StartLine() - Grid::kFront - static_cast<float>(row) * Grid::kRowSpacing;
         for (const float lane : Grid::kLanes) {
+            const float at =
+                track.course.StartLine() - Grid::FrontOf(lane) - static_cast<float>(row) * Grid::kRowSpacing;
             const float side = RacingLineSide(track.course, at, lane);
             Paint(mesh, track, {at + 2.8f, side - 1.9f}, {at + 3.3f, side + 1.9f}, kPaint);
             Paint(mesh, track, {at + 0.4f, side - 1.9f}, {at + 2.8f, side - 1.65f}, kPaint);
@@ -150,12 +153,14 @@ void AddBarriers(MeshChunks& rails, MeshChunks& posts, const TrackFile& track) {
         AddRails(mesh, look, foot(i + 1, 1), foot(i, 1), i);
         if (!post) continue;
         for (const BarrierFoot& place : {foot(i, -1), foot(i, 1)}) {
-            posts.At(place.position).Append(*post, ComposeMatrix(place.position, LookRotation(-place.outward)));
+            posts.At(place.position)
+                .Append(*post, ComposeMatrix(place.position, LookRotation(-place.outward)));
         }
     }
     if (track.course.IsClosed()) return;
     const Vec3 behind = -stations[0].forward, ahead = stations[last].forward;
-    AddRails(rails.At(stations[0].center), look, {foot(0, 1).position, behind}, {foot(0, -1).position, behind}, 0);
+    AddRails(rails.At(stations[0].center), look, {foot(0, 1).position, behind},
+             {foot(0, -1).position, behind}, 0);
     AddRails(rails.At(stations[last].center), look, {foot(last, -1).position, ahead},
              {foot(last, 1).position, ahead}, 0);
 }
@@ -166,10 +171,10 @@ void AddRoad(const TrackFile& track, SceneObject& parent) {
     const Course& course = track.course;
     MeshChunks road("Road", 140, 330), posts("Posts", 90, 150);
     for (int i = 0; i < course.SegmentCount(); ++i) {
- const Vec3 place = course.Stations()[i].center;
- PaveSegment(road.At(place), track, i);
- PaveDistantSegment(road.CoarseAt(place), track, i);
- }
+        const Vec3 place = course.Stations()[i].center;
+        PaveSegment(road.At(place), track, i);
+        PaveDistantSegment(road.CoarseAt(place), track, i);
+    }
     AddBarriers(road, posts, track);
 
     const auto meshAt = [&](float distance) -> MeshBuilder& { return road.At(course.At(distance).center); };

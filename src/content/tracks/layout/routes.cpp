@@ -43,16 +43,18 @@ std::vector<float> OffRamps(std::vector<float> distances, const std::vector<Jump
     for (const Jump& jump : jumps) {
         const float before = jump.at - Jump::kRunUp - 4, after = jump.at + Jump::kBack + 4;
         for (float& distance : distances) {
-            if (distance > before && distance < after) distance = distance < (before + after) / 2 ? before : after;
+            if (distance > before && distance < after)
+                distance = distance < (before + after) / 2 ? before : after;
         }
     }
     return distances;
 }
 
-Spline& AddLine(const Course& course, SceneObject& parent, std::string name, const std::vector<float>& distances,
-                const std::function<float(float)>& sideAt) {
+Spline& AddLine(const Course& course, SceneObject& parent, std::string name,
+                const std::vector<float>& distances, const std::function<float(float)>& sideAt) {
     std::vector<Vec3> points;
-    for (const float distance : distances) points.push_back(course.At(distance).Point(sideAt(distance), kCarHeight));
+    for (const float distance : distances)
+        points.push_back(course.At(distance).Point(sideAt(distance), kCarHeight));
     auto& line = parent.AddChild(std::move(name)).Add<Spline>();
     line.SetPoints(std::move(points), course.IsClosed());
     return line;
@@ -64,7 +66,8 @@ Spline& AddRacingLine(const Course& course, SceneObject& parent, float lane) {
     if (!course.IsClosed()) {
         // Cars go on steering for the last node after they have passed it, and would turn round.
         const Course::Station end = course.At(course.Length());
-        line.Node(line.PointCount() - 1).SetPosition(end.Point(RacingLineSide(course, course.Length(), lane)));
+        line.Node(line.PointCount() - 1)
+            .SetPosition(end.Point(RacingLineSide(course, course.Length(), lane)));
     }
     return line;
 }
@@ -85,11 +88,12 @@ SceneConfig& AddRoutes(const TrackFile& track, SceneObject& parent) {
     auto& config = routes.Add<SceneConfig>();
     config.isLevelCircled = course.IsClosed();
     config.positionBetweenZ = Grid::kRowSpacing;
-    config.carsPositionSpline = AddLine(course, routes, "Position spline",
-                                        OffRamps(NodeDistances(course, course.FinishLine() + kPastFinish), track.jumps),
-                                        [](float) { return 0.0f; });
+    config.carsPositionSpline =
+        AddLine(course, routes, "Position spline",
+                OffRamps(NodeDistances(course, course.FinishLine() + kPastFinish), track.jumps),
+                [](float) { return 0.0f; });
     for (const float lane : Grid::kLanes) {
-        const float front = course.StartLine() - Grid::kFront;
+        const float front = course.StartLine() - Grid::FrontOf(lane);
         SceneObject& pivot = routes.AddChild("Grid column");
         pivot.SetLocalPosition(course.At(front).Point(RacingLineSide(course, front, lane), kCarHeight));
         config.spawnPivots.emplace_back(pivot);

@@ -15,8 +15,16 @@ namespace Grid {
 /// One column of the grid and one racing line for each. The player starts at the back of the middle one.
 inline constexpr std::array<float, 3> kLanes{-1, 0, 1};
 inline constexpr float kFront = 15;  ///< From the first row to the start line.
+/// The middle column stands further back. An opponent of the back half that crosses the line behind the
+/// player keeps the grid's slow pace for good, so each of them must start ahead.
+inline constexpr float kMiddleSetback = 5;
 inline constexpr float kRowSpacing = 8;
 inline constexpr int kPaintedRows = 3;
+
+/// From the head of a lane's column to the start line.
+constexpr float FrontOf(float lane) {
+    return lane == 0 ? kFront + kMiddleSetback : kFront;
+}
 
 }  // namespace Grid
 
