@@ -1,4 +1,5 @@
 #include "core/game_modes.h"
+#include "core/scenes_controller.h"
 #include "driver/game.h"
 #include "engine/scene/world.h"
 #include "engine/ui/controls.h"
@@ -75,6 +76,43 @@ TEST_P(ModeJourney, EveryModeEarnsOneTicketOfItsOwnByAnAd) {
         game.Press(Key::Escape);
         game.Wait(2);
     }
+}
+
+TEST_P(ModeJourney, ThePopupUnlocksOneEarnedModeAVisitAndLeadsToItsRace) {
+    Game game = Game::InMeta({.portrait = GetParam(), .edit = [](auto& record) { record.cupsCount = 210; }});
+    game.TapAndSettle("New mode/Reveal");
+    EXPECT_EQ(game.TextOf("Mode name"), "Police Chase");
+    EXPECT_EQ(game.Saved().modTicketsWithThePolice, 2);
+    EXPECT_THAT(game.Saved().claimedCapRewards, testing::ElementsAre(80));
+    EXPECT_EQ(game.Saved().modWithBladesOnTheWayTickets, kModeLocked);
+
+    game.Restart();
+    game.TapAndSettle("New mode/Reveal");
+    EXPECT_EQ(game.TextOf("Mode name"), "Challenges");
+    for (const char* next : {"Try it", "Challenges", "Mode popup/Start"}) game.TapAndSettle(next);
+    game.WaitForScene();
+    EXPECT_EQ(game.Hub().CurrentGameMode->gameModeName, GameModes::kChallenges);
+    EXPECT_EQ(game.Saved().modWithBladesOnTheWayTickets, 1);
+
+    game.Restart();
+    game.Wait(0.5f);
+    EXPECT_FALSE(game.Shows("New mode"));
+}
+
+TEST(ModeCards, PopupsThatComeTogetherCloseOneByOne) {
+    Game game = Game::InMeta();
+    game.Record().cupsCount = 80;
+    game.Record().raceCount = 9;
+    game.Hub().showUpgradeWindow = true;
+    ScenesController::LoadMetaScene();
+    game.WaitForScene();
+    for (const char* popup : {"New mode", "Rating prompt", "Upgrade prompt"}) {
+        game.Wait(0.5f);
+        EXPECT_TRUE(game.Shows(popup)) << popup;
+        game.Press(Key::Escape);
+    }
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.CanTap("Race"));
 }
 
 TEST(ModeCards, RegisterTheirPicturesWhileShutAndShowWhatUnlocksThem) {

@@ -38,6 +38,16 @@ TEST_P(Shots, MenuModes) {
     });
 }
 
+TEST_P(Shots, MenuNewMode) {
+    const auto earned = [](SavingsForSDKs& record) { record.cupsCount = 80; };
+    Tour(IsPortrait(), earned, [](Game& game, const std::string& suffix) {
+        game.Wait(0.7f);
+        Snap(game, "new_mode_present" + suffix);
+        game.TapAndSettle("New mode/Reveal");
+        Snap(game, "new_mode" + suffix);
+    });
+}
+
 TEST_P(Shots, MenuChampionships) {
     const auto begun = [](SavingsForSDKs& record) {
         record.championshipData[0].tournamentsData[0].levelsInTournamentData[0].playerPosition = 2;

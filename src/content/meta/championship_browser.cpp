@@ -22,7 +22,7 @@ ButtonParts MakeCard(SceneObject& root) {
 
 SceneObject& AddLock(Node card) {
     Image& shade = AddShape(card, "Lock", Stretch(3), Shape::Rounded, palette::kInk.WithAlpha(0.55f));
-    AddIcon(shade, Center(0, 50, 140, 140), "lock");
+    AddIcon(shade, TopRight(20, 96, 100, 100), "lock");
     return shade.Object();
 }
 
@@ -69,9 +69,9 @@ void BuildLevelCard(SceneObject& root) {
 }
 
 /// A window with a bar for controls above its cards. Closing it leads back to the car.
-Window AddBrowserWindow(MetaScreen& screen, std::string name, std::string title) {
+Window AddBrowserWindow(MetaScreen& screen, std::string name, std::string title, float portraitHeight) {
     const Window window = AddWindow(screen.windows, std::move(name),
-                                    {.title = std::move(title), .size = Oriented<Vec2>({1420, 800}, {960, 1320})});
+                                    {.title = std::move(title), .size = Oriented<Vec2>({1420, 800}, {960, portraitHeight})});
     window.HideOnClose();
     window.close->onClick.Subscribe(&screen.levelWindow, &LevelWindow::OpenWindowButton);
     return window;
@@ -82,7 +82,7 @@ SceneObject& AddCardBox(const Window& window) {
 }
 
 void AddTournaments(MetaScreen& screen, NewMetaUI& browser) {
-    const Window window = AddBrowserWindow(screen, "Tournaments", "Championships");
+    const Window window = AddBrowserWindow(screen, "Tournaments", "Championships", 800);
     browser.tournamentsView = window.view;
     browser.tournamentsBox = browser.championshipsBox = AddCardBox(window);
 
@@ -99,7 +99,7 @@ void AddTournaments(MetaScreen& screen, NewMetaUI& browser) {
 }
 
 void AddLevels(MetaScreen& screen, NewMetaUI& browser) {
-    const Window window = AddBrowserWindow(screen, "Levels", "Tournament");
+    const Window window = AddBrowserWindow(screen, "Levels", "Tournament", 1320);
     browser.levelsView = window.view;
     browser.levelsBox = AddCardBox(window);
     AddButton(window.body, "Back", Top(0, 2, 520, 104), "All tournaments", palette::kBlue, "arrow_left")

@@ -14,7 +14,7 @@ namespace {
 /// Holds the winnings back until the popups that greet the player are gone, so that they are seen.
 class WinningsCue : public Component {
 public:
-    Ref<SceneObject> popups;
+    Ref<SceneObject> windows, popups;
 
 private:
     static constexpr float kOverlayLiftSeconds = 0.4f;
@@ -23,12 +23,14 @@ private:
 
     Sequence Cue() {
         co_await RealSeconds(kOverlayLiftSeconds);
-        co_await While([this] { return std::ranges::any_of(popups->Children(), IsOpenPopup); });
+        co_await While([this] { return HasOpenPopup(*windows) || HasOpenPopup(*popups); });
         Object().Require<CupsBlueprintsParticleCheck>().Check();
     }
 
-    static bool IsOpenPopup(const std::unique_ptr<SceneObject>& child) {
-        return child->IsActive() && child->Get<AppearingDisappearing>() && !IsCollapsed(*child);
+    static bool HasOpenPopup(const SceneObject& layer) {
+        return std::ranges::any_of(layer.Children(), [](const std::unique_ptr<SceneObject>& child) {
+            return child->IsActive() && child->Get<AppearingDisappearing>() && !IsCollapsed(*child);
+        });
     }
 };
 
@@ -46,7 +48,9 @@ void AddCounters(MetaScreen& screen) {
     check._cups = AddRewardParticles(winnings, "Won cups", "cup", &screen.cups.icon.Object());
     check._blueprints =
         AddRewardParticles(winnings, "Won blueprints", "blueprint", &screen.carArea, Center(0, -300, 0, 0));
-    winnings.Add<WinningsCue>().popups = screen.popups;
+    auto& cue = winnings.Add<WinningsCue>();
+    cue.windows = screen.windows;
+    cue.popups = screen.popups;
 }
 
 }  // namespace skidline

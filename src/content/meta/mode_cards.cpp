@@ -77,9 +77,9 @@ void AddLock(ModeUI& card, const Place& picture) {
 }
 
 void AddTickets(ModeUI& card, const ModeLook& look) {
-    RowLayout& row = AddRow(card, "Attempts", BottomStrip(36, 92, 16), 16);
-    const Counter tickets = AddCounter(row, "Tickets", Sized(146, 68), "ticket_" + look.art);
-    const Counter timer = AddCounter(row, "Refill", Sized(220, 68), "clock");
+    RowLayout& row = AddRow(card, "Attempts", Bottom(4, 36, 380, 92), 14);
+    const Counter tickets = AddCounter(row, "Tickets", Sized(136, 64), "ticket_" + look.art);
+    const Counter timer = AddCounter(row, "Refill", Sized(212, 64), "clock");
     card._ticketsObject = tickets.Object();
     card._timerObject = timer.Object();
     card._timerText = timer.value;
