@@ -33,7 +33,7 @@ void BuildMetaScene() {
     AddChests(screen);
 
     // League and daily rewards
-    AddLeague(screen);
+    AddNewModePopup(screen, AddLeague(screen));
     AddDailyGifts(screen);
 
     // Developer tools
