@@ -13,6 +13,8 @@ constexpr float kRimGap = 400;
 constexpr float kStratumHeight = 10;
 /// Faces whose normal points up less than this are bare rock.
 constexpr float kCliffBelow = 0.8f;
+/// Deep enough for the bank behind a quay's barrier to look like a wall.
+constexpr float kQuayDepth = 12;
 
 /// A fixed number in [0, 1) for each cell of a lattice.
 float Hash(Vec2 cell, int seed) {
@@ -65,6 +67,14 @@ void AddStrata(MeshBuilder& mesh, const std::vector<Vec3>& triangle, const Theme
 
 int CellIndex(float coordinate) {
     return static_cast<int>(std::floor(coordinate / kCellSize));
+}
+
+bool IsOffQuay(const TrackFile& track, Vec2 place, float distance) {
+    const Course::Station station = track.course.At(distance);
+    const bool isOnRight = glm::dot(place - OnMap(station.center), OnMap(station.right)) > 0;
+    return std::ranges::any_of(track.quays, [&](const Quay& quay) {
+        return quay.isOnRight == isOnRight && distance >= quay.from && distance <= quay.to;
+    });
 }
 
 }  // namespace
@@ -160,6 +170,7 @@ float Land::MeanRoadHeight(Vec2 place) const {
 
 float Land::HeightAt(Vec2 place, const Course::Nearest& road) const {
     const Theme::Land& look = track.theme.land;
+    if (IsOffQuay(track, place, road.distance)) return look.water->level - kQuayDepth;
     const float rolling =
         0.75f * Noise(place / look.hillSize, track.seed) + 0.25f * Noise(place / look.hillSize * 2.7f, 7);
     const float hills = glm::smoothstep(0.25f, 0.85f, rolling) * look.hillHeight;

@@ -90,6 +90,16 @@ float ReadDistance(const JsonAsset& json, const Course& course) {
     return distance;
 }
 
+Quay ReadQuay(const JsonAsset& entry, const TrackFile& track) {
+    entry.AllowOnly({"from", "to", "side"});
+    if (!track.theme.land.water) entry.Fail("the theme has no water");
+    const std::string side = entry["side"].As<std::string>();
+    if (side != "left" && side != "right") entry["side"].Fail("expected left or right");
+    const Quay quay{ReadDistance(entry["from"], track.course), ReadDistance(entry["to"], track.course), side == "right"};
+    if (quay.to <= quay.from) entry["to"].Fail("must lie past the quay's start");
+    return quay;
+}
+
 /// Adds a placement for each member of the entry's row or cluster.
 void Expand(const JsonAsset& entry, TrackFile& track, Dice& dice) {
     const Placement first{entry,
@@ -129,7 +139,7 @@ void Expand(const JsonAsset& entry, TrackFile& track, Dice& dice) {
 }  // namespace
 
 TrackFile TrackFile::Read(const JsonAsset& json) {
-    json.AllowOnly({"theme", "circuit", "seed", "width", "verge", "points", "jumps", "mounds", "place"});
+    json.AllowOnly({"theme", "circuit", "seed", "width", "verge", "points", "jumps", "mounds", "quays", "place"});
     const std::string themeName = json["theme"].As<std::string>();
     if (!Assets::Exists(fmt::format("themes/{}.json", themeName))) json["theme"].Fail("no such theme");
 
@@ -149,6 +159,7 @@ TrackFile TrackFile::Read(const JsonAsset& json) {
             {entry["at"].As<Vec2>(), entry["radius"].As<float>(), entry["height"].As<float>()});
         if (track.mounds.back().radius <= 0) entry["radius"].Fail("must be above 0");
     }
+    for (const JsonAsset& entry : json.Items("quays")) track.quays.push_back(ReadQuay(entry, track));
     Dice dice(track.seed);
     for (const JsonAsset& entry : json.Items("place")) Expand(entry, track, dice);
     return track;

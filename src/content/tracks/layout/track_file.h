@@ -29,6 +29,12 @@ struct Mound {
     float height = 0;
 };
 
+/// A stretch of road with the theme's water right behind one barrier, as far out as that stretch is the nearest.
+struct Quay {
+    float from = 0, to = 0;  ///< Distances along the road.
+    bool isOnRight = false;
+};
+
 /// One thing to put on or beside the road: rows, clusters and mirrored pairs give one of these each.
 struct Placement {
     JsonAsset entry;  ///< For the settings of its kind, and to complain about.
@@ -57,6 +63,7 @@ struct TrackFile {
     int seed = 1;
     std::vector<Jump> jumps;
     std::vector<Mound> mounds;
+    std::vector<Quay> quays;
     std::vector<Placement> placements;
 };
 
