@@ -1,3 +1,4 @@
+#include "content/tracks/ground/land.h"
 #include "driver/track_stage.h"
 #include "engine/base/errors.h"
 #include "race/track/crash_obstacles.h"
@@ -43,6 +44,19 @@ TEST(TrackFile, LaysOutRowsAndMirrorImages) {
     EXPECT_THAT(places, testing::UnorderedElementsAre(Vec2(3, 20), Vec2(-3, 20), Vec2(4, 30), Vec2(-4, 30)));
 }
 
+TEST(TrackFile, FloodsOneSideOfTheRoadAlongAQuay) {
+    const TrackStage stage(SquareWith("[]", R"([], "quays": [{"from": 0, "to": 100, "side": "left"}])"));
+    const Land land(stage.track);
+    const auto isWater = [&](Vec2 place) {
+        return land.SpotAt(place).position.y < stage.track.theme.land.water->level;
+    };
+
+    EXPECT_TRUE(isWater({-26, 50}));
+    EXPECT_TRUE(isWater({-150, 50}));
+    EXPECT_FALSE(isWater({26, 50}));
+    EXPECT_FALSE(isWater({-26, -50}));
+}
+
 TEST(TrackFile, NamesTheFileAndTheEntryAtFault) {
     const struct {
         const char *old, *replacement, *complaint;
@@ -53,17 +67,25 @@ TEST(TrackFile, NamesTheFileAndTheEntryAtFault) {
         {R"("radius": 60)", R"("radius": 250)", "points[2]: its arc overlaps the one before by 40.0"},
         {"[300, 0, -200]", "[300, 0, 200]", "points[3]: stands on the point before it"},
         {"[0, 0, 200]", "[20, 0, 200]", "points[0]: the grid needs a longer straight that runs along +z"},
-        {R"({"at": [300, 0, -200]})", R"({"at": [300, 0, 20]}, {"at": [-250, 0, 20]}, {"at": [-250, 0, -200]})",
+        {R"({"at": [300, 0, -200]})",
+         R"({"at": [300, 0, 20]}, {"at": [-250, 0, 20]}, {"at": [-250, 0, -200]})",
          "points: the road runs into itself"},
         {R"(true, "points": [)", R"(false, "points": [{"at": [0, 0, -100]},)", "points[0]: the grid needs"},
-        {R"(true, "points": [)", R"(false, "points": [{"at": [0, 0, -150]},)", "points[5]: an open road must end"},
+        {R"(true, "points": [)", R"(false, "points": [{"at": [0, 0, -150]},)",
+         "points[5]: an open road must end"},
+        {R"("fields")", R"("desert", "quays": [{"from": 0, "to": 9, "side": "left"}])",
+         "quays[0]: the theme has no water"},
+        {"[]", R"([], "quays": [{"from": 0, "to": 9, "side": "port"}])",
+         "quays[0].side: expected left or right"},
+        {"[]", R"([], "quays": [{"from": 9, "to": 0, "side": "left"}])", "quays[0].to: must lie past"},
         {"[]", R"([{"put": "piano", "at": 5}])", "place[0].put: no track object, prop or scenery model"},
         {"[]", R"([{"put": "hay", "at": 5000}])", "place[0].at: expected a distance from 0 to 1258"},
         {"[]", R"([{"put": "hay", "at": 5, "count": 3}])", "place[0]: a count needs a step or a spread"},
         {"[]", R"([{"put": "hay", "at": 5, "side": 30}])", "place[0]: side 30 is beyond the barrier"},
         {"[]", R"([{"put": "hay", "at": 5, "cue": 1}])", "place[0]"},
         {"[]", R"([{"put": "farm:Silo", "at": 5}])", "place[0]: scenery cannot stand between the barriers"},
-        {"[]", R"([{"put": "blade", "at": 500, "side": 2}])", "place[0]: must stand 6 or more from the centre"},
+        {"[]", R"([{"put": "blade", "at": 500, "side": 2}])",
+         "place[0]: must stand 6 or more from the centre"},
         {"[]", R"([{"put": "spinner", "at": 50, "side": 9}])", "place[0]: must stand past 126"},
         {"[]", R"([{"put": "traffic", "at": 50, "car": "Comet"}])", "place[0]: no such traffic car"},
     };
