@@ -1,6 +1,7 @@
 #include "content/meta/meta_scene.h"
 
 #include "content/audio/audio_templates.h"
+#include "content/devtools/cheat_panel.h"
 #include "content/meta/car_window.h"
 #include "content/meta/championship_browser.h"
 #include "content/meta/counters.h"
@@ -37,6 +38,7 @@ void BuildMetaScene() {
     AddDailyGifts(screen);
 
     // Developer tools
+    AddCheatPanel(screen);
 }
 
 }  // namespace skidline

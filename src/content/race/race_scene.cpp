@@ -1,6 +1,8 @@
 #include "content/race/race_scene.h"
 
 #include "content/audio/audio_templates.h"
+#include "content/devtools/race_tools.h"
+#include "content/game_setup.h"
 #include "content/race/race_camera.h"
 #include "content/race/race_interface.h"
 #include "content/services/services_object.h"
@@ -48,12 +50,14 @@ void AddBootstrap() {
 
 }  // namespace
 
-void AddRaceSystems() {
+MainMenuUI& AddRaceSystems() {
     AddBootstrap();
     AddMainCamera();
-    AddRaceOverlay();
+    MainMenuUI& overlay = AddRaceOverlay();
     Instantiate(AudioControlTemplate());
     SceneObject::Create("Skid marks").Add<SkidMarks>();
+    if (GameSetup::Current().testMode) AddRaceTools();
+    return overlay;
 }
 
 }  // namespace skidline

@@ -2,8 +2,10 @@
 
 namespace skidline {
 
+class MainMenuUI;
+
 /// Adds what every track scene needs besides the track and its `SceneConfig`: the bootstrap with the race's
 /// controllers, the camera and its ears, the skid marks and the race's interface.
-void AddRaceSystems();
+MainMenuUI& AddRaceSystems();
 
 }  // namespace skidline

@@ -4,14 +4,26 @@
 
 namespace skidline {
 
-void AddTestScenes() {
-    static constexpr std::pair<const char*, void (*)()> kScenes[] = {
+std::span<const TestScene> TestScenes() {
+    static constexpr TestScene kScenes[] = {
         {"ProvingGround", BuildProvingGround},
         {"Prototypes", BuildPrototypes},
         {"OlderResults", BuildOlderResults},
+        {"PoolTest", BuildPoolTest},
+        {"DebrisTest", BuildDebrisTest},
+        {"DentTest", BuildDentTest},
+        {"CameraTest", BuildCameraTest},
+        {"Diagnostics", BuildDiagnostics},
+        {"OlderViewer", BuildOlderViewer},
+        {"OlderRacePanel", BuildOlderRacePanel},
+        {"SpareComponents", BuildSpareComponents},
         {"OlderDailyRewards", BuildOlderDailyRewards},
     };
-    for (const auto& [name, build] : kScenes) Scenes::Current().Add(name, build);
+    return kScenes;
+}
+
+void AddTestScenes() {
+    for (const auto& [name, build] : TestScenes()) Scenes::Current().Add(name, build);
 }
 
 }  // namespace skidline

@@ -6,7 +6,12 @@
 #include "engine/render/follow_camera.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/physics/impact_effects.h"
 #include "support/layers.h"
+#include "vehicle/car_pusher.h"
+#include "vehicle/drift_controller.h"
+#include "content/ui/kit.h"
+#include "content/vehicles/catalog.h"
 
 namespace skidline {
 namespace {
@@ -51,6 +56,48 @@ Collider& AddSolidBox(SceneObject& object, Vec3 size, Color color) {
     auto& box = object.Add<BoxCollider>();
     box.size = size;
     return box;
+}
+
+void AddRamp(Vec3 position) {
+    SceneObject& ramp = SceneObject::Create("Ramp");
+    ramp.SetLayer(Layers::kGround);
+    ramp.SetPose(position, AngleAxis(-10, kRight));
+    AddSolidBox(ramp, {12, 2, 20}, Color::Hex(0xffc531));
+}
+
+void AddWall(Vec3 position) {
+    SceneObject& wall = SceneObject::Create("Wall");
+    wall.SetPosition(position);
+    AddSolidBox(wall, {40, 4, 1}, Color::Hex(0xe8503a));
+}
+
+SceneObject& AddDrivenCar(Vec3 position) {
+    SceneObject& car = Instantiate(CarTemplate("Comet"), position, {});
+    car.Require<ImpactEffects>().priority = 1;
+    auto& pusher = car.Add<CarPusher>();
+    pusher.pushYForce = 10;
+    pusher.pushZForce = 20;
+
+    auto& drift = car.Require<DriftController>();
+    drift.inEditor = drift.isRaceStarted = true;
+    drift.CorrectingRotation(0);  // There is no road for a steering assist to follow.
+    return car;
+}
+
+SceneObject& AddNote(std::string text) {
+    using namespace kit;
+    SceneObject& canvas = AddCanvas("Notes");
+    Image& well = AddWell(canvas, "Note", TopLeft(30, 30, Oriented(640, 1020), 170));
+    AddText(well, "Text", Stretch(24, 24, 12, 12), std::move(text), kBody.Sized(34).Left().Wrapped());
+    return canvas;
+}
+
+void AddFixedCamera(Vec3 position, Vec3 target) {
+    SceneObject& camera = SceneObject::Create("Camera");
+    camera.SetPosition(position);
+    camera.LookAt(target);
+    camera.Add<Camera>();
+    camera.Add<AudioListener>();
 }
 
 FollowCamera& AddChaseCamera(SceneObject& target) {

@@ -1,11 +1,8 @@
 #include "core/data_controller.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/scene/time.h"
 #include "meta/level_window/level_window.h"
-#include "support/layers.h"
+#include "meta/preview_car.h"
 #include "vehicle/car_customization.h"
-#include "vehicle/drift_controller.h"
-#include "vehicle/feedback/car_engine_sound.h"
 
 namespace skidline {
 namespace {
@@ -20,20 +17,12 @@ void LevelWindow::InitUICar() {
     for (const auto& earlier : stand.Children()) Destroy(*earlier);
 
     const Ref config = gameData->carsDatabase.Find(currentCarInShop->id);
-    SceneObject& car = Instantiate(config->Object().Origin(), stand.Position(), stand.Rotation(), &stand);
-    car.Require<CarEngineSound>().SetEnabled(false);
-    car.Require<DriftController>().SetEnabled(false);
-    for (RigidBody* body : car.GetAllInChildren<RigidBody>(Include::Inactive)) {
-        body->isKinematic = true;
-        body->interpolate = false;
-    }
-    uiCar = car.Require<CarCustomization>();
+    uiCar = CreatePreviewCar(*config, stand);
     InitUICarPart();
 }
 
 void LevelWindow::InitUICarPart() {
-    uiCar->Initialize(Faction::Player);
-    uiCar->Object().SetLayerRecursively(Layers::kInterface);
+    FitPreviewCar(*uiCar);
 }
 
 void LevelWindow::StartRotatingCarUI() {

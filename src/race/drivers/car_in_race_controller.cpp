@@ -95,6 +95,12 @@ void CarInRaceController::OnNodeCrosedDriverPosition(std::span<const int> passed
     }
 }
 
+void CarInRaceController::SetLaps(int laps) {
+    lapsAmount = laps;
+    if (curLap <= laps) finishTime.reset();
+    else if (!finishTime) finishTime = Time::Now();
+}
+
 void CarInRaceController::CountLap() {
     ++curLap;
     if (raceStarted && curLap > lapsAmount && !finishTime) finishTime = Time::Now();

@@ -51,6 +51,8 @@ public:
 
     void OnNodeCrosedAI(std::span<const int> passed);
     void OnNodeCrosedDriverPosition(std::span<const int> passed);
+    /// For a lap count that changes after the start; a car that now has laps left is racing again.
+    void SetLaps(int laps);
 
 private:
     void OnEnable() override;
