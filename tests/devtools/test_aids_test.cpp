@@ -20,7 +20,8 @@ std::vector<SceneObject*> Active(std::string_view name) {
 
 TEST(TestAids, PoolExerciserTakesAndReturns) {
     Game game = Game::InScene("PoolTest");
-    game.device.settings = {{"SKIDLINE_CIPHER_KEY", std::string(64, '1')}, {"SKIDLINE_CIPHER_IV", std::string(32, '2')}};
+    game.device.settings = {{"SKIDLINE_CIPHER_KEY", std::string(64, '1')},
+                            {"SKIDLINE_CIPHER_IV", std::string(32, '2')}};
     const auto& items = Find<Instantiater>()->items;
     for (int i = 0; i < 3; ++i) game.Press(Key::W);
     ASSERT_EQ(FindAll<TestObject>().size(), 3u);
@@ -108,9 +109,12 @@ TEST(TestAids, DiagnosticsLogSplineUsersAndOddFonts) {
 
 TEST(TestAids, EverySpareControlWorks) {
     Game game = Game::InScene("SpareComponents");
-    for (const char* control : {"Mute", "Volume", "Save in cloud", "Lift above banner", "Send the police"}) game.WaitAndTap(control);
+    for (const char* control :
+         {"Volume", "Mute", "Languages/tr", "Save in cloud", "Lift above banner", "Send the police"})
+        game.WaitAndTap(control);
     game.Wait(2);
     EXPECT_GT(Active("Police").at(0)->Position().z, 5);
+    EXPECT_EQ(game.Record().language, "tr");
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace {
 TEST_P(Shots, DeveloperCheats) {
     Game game = Game::InMeta({.portrait = IsPortrait(), .testMode = true});
     game.Wait(1);
-    while (!game.CanTap("DEV") && game.CanTap("Close")) game.Tap("Close");
+    if (!game.CanTap("DEV")) game.Press(Key::Escape);
     game.WaitAndTap("DEV");
     game.Wait(0.5f);
     Snap(game, "dev_cheats");
@@ -24,7 +24,8 @@ TEST_P(Shots, DeveloperRaceTools) {
 
 TEST_P(Shots, DeveloperOlderViewer) {
     Game game = Game::InScene("OlderViewer", {.portrait = IsPortrait(), .edit = [](SavingsForSDKs& record) {
-                                                  for (const auto& car : record.carsData) car->openingProcent = kOwnedProcent;
+                                                  for (const auto& car : record.carsData)
+                                                      car->openingProcent = kOwnedProcent;
                                               }});
     game.WaitAndTap("Open viewer");
     game.Wait(0.6f);
@@ -39,7 +40,8 @@ TEST_P(Shots, DeveloperOlderRacePanel) {
 }
 
 TEST_P(Shots, DeveloperTestAids) {
-    for (const std::string name : {"PoolTest", "DebrisTest", "DentTest", "CameraTest", "Diagnostics", "SpareComponents"}) {
+    for (const std::string name :
+         {"PoolTest", "DebrisTest", "DentTest", "CameraTest", "Diagnostics", "SpareComponents"}) {
         Game game = Game::InScene(name, {.portrait = IsPortrait()});
         game.Wait(1);
         Snap(game, "dev_" + name);

@@ -14,7 +14,7 @@ namespace {
 using namespace kit;
 
 constexpr Vec2 kCheatSize{430, 92};
-constexpr Vec2 kJumpSize{270, 116};
+constexpr Vec2 kJumpSize{264, 116};
 
 void BuildLevelJump(SceneObject& root) {
     SetPlace(root, Sized(kJumpSize.x, kJumpSize.y));
@@ -36,7 +36,8 @@ void AddCheats(TestMode& cheats, SceneObject& grid) {
     cheats.addDiamondsButton = grant(cheats.addDiamondsCount, "diamonds", kGreen);
     cheats.addCups = grant(cheats.addCupsCount, "cups", kGreen);
     cheats.addChest = add("Fill chests", kGreen);
-    grant(cheats.addTicketsCount, "police", kPurple).button.onClick.Subscribe(&cheats, &TestMode::AddModePoliceTickets);
+    grant(cheats.addTicketsCount, "police", kPurple)
+        .button.onClick.Subscribe(&cheats, &TestMode::AddModePoliceTickets);
     cheats.addModeChallengesTickets = grant(cheats.addTicketsCount, "challenges", kPurple);
     cheats.addModeNitroTickets = grant(cheats.addTicketsCount, "nitro", kPurple);
     cheats.addModeBigfootTickets = grant(cheats.addTicketsCount, "big wheels", kPurple);
@@ -49,8 +50,9 @@ void AddCheats(TestMode& cheats, SceneObject& grid) {
 }  // namespace
 
 void AddCheatPanel(MetaScreen& screen) {
-    const Window window = AddWindow(screen.windows, "Cheat panel",
-                                    {.size = Oriented<Vec2>({1880, 820}, {1000, 1560}), .color = palette::kPanelDark});
+    const Window window =
+        AddWindow(screen.windows, "Cheat panel",
+                  {.size = Oriented<Vec2>({1840, 820}, {1000, 1560}), .color = palette::kPanelDark});
     window.title.text = "Cheats";
     window.HideOnClose();
 
@@ -64,7 +66,8 @@ void AddCheatPanel(MetaScreen& screen) {
     cheats.loadLevelButtonsParent = AddScrollGrid(well, "Levels", Stretch(12), kJumpSize, 12, 3).content;
 
     if (!DataController::instance->TestMode) return;
-    AddToolButton(screen.cheatSlot, Sized(110, 70), "DEV", palette::kRed).button.onClick.Subscribe(&window.view, &View::Show);
+    AddToolButton(screen.cheatSlot, Sized(110, 70), "DEV", palette::kRed)
+        .button.onClick.Subscribe(&window.view, &View::Show);
 }
 
 }  // namespace skidline

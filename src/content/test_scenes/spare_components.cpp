@@ -1,6 +1,6 @@
 // The components that none of the game's own scenes carries.
-#include "content/test_scenes/test_scenes.h"
 #include "content/devtools/tool_widgets.h"
+#include "content/test_scenes/test_scenes.h"
 #include "content/test_scenes/test_yard.h"
 #include "content/vehicles/catalog.h"
 #include "content/vehicles/chassis.h"
@@ -9,9 +9,12 @@
 #include "engine/physics/joints.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/spline/spline.h"
+#include "meta/championship/championship_cards.h"
+#include "meta/widgets/settings_buttons.h"
 #include "race/drivers/police.h"
 #include "race/track/game_trigger.h"
 #include "services/idle_services.h"
+#include "support/audio/audio_control.h"
 #include "support/audio/volume_control.h"
 #include "support/gpu_instancing_enabler.h"
 #include "vehicle/feedback/car_engine_sound.h"
@@ -32,7 +35,20 @@ void AddVolumeControl(SceneObject& column) {
     volume._volumeOnIcon = mute.icon->sprite;
     volume._volumeOffIcon = Sprite("sound_off");
     volume._volumeSlider = AddSlider(row, "Volume", Left(104, 0, 330, 80));
+    // In decibels, as the stored volume is shared with the game's own slider.
+    volume._volumeSlider->minValue = AudioControl::kSilent;
+    volume._volumeSlider->maxValue = volume._defaultVolume = AudioControl::kDefaultVolume;
     volume._volumeText = AddText(row, "Percent", Right(0, 0, 116, 60), "");
+}
+
+void AddLanguageButtons(SceneObject& column) {
+    const RowLayout& row = AddRow(column, "Languages", Sized(560, 90));
+    for (const std::string code : {"ru", "en", "tr", "pt", "es"}) {
+        const ButtonParts flag = AddIconButton(row, code, Sized(96, 90), "flag_" + code);
+        auto& language = flag.Object().Add<ChangelangButton>();
+        language.lang = code;
+        flag.button.onClick.Subscribe(&language, &ChangelangButton::SelectLang);
+    }
 }
 
 void AddIdleServices(SceneObject& panel, SceneObject& column) {
@@ -45,7 +61,9 @@ void AddIdleServices(SceneObject& panel, SceneObject& column) {
 
     auto& banner = SceneObject::Create("Banner room").Add<SceneDependency>();
     banner._uiContainers = {panel};
-    AddToolButton(column, Sized(560, 90), "Lift above banner").button.onClick.Subscribe(&banner, [&banner] { banner.AccountAdsBanner(10); });
+    AddToolButton(column, Sized(560, 90), "Lift above banner").button.onClick.Subscribe(&banner, [&banner] {
+        banner.AccountAdsBanner(10);
+    });
 }
 
 /// Posts for a police car to go after.
@@ -88,15 +106,20 @@ void BuildSpareComponents() {
     AddYard();
     AddFixedCamera({0, 5, -12}, {0, 0, 4});
     SceneObject& canvas = AddNote("Components that none of the game's own scenes carries.");
-    SceneObject& panel = AddPanel(canvas, "Controls", BottomRight(30, 100, 630, 490), palette::kPanelDark).Object();
+    SceneObject& panel =
+        AddPanel(canvas, "Controls", BottomRight(30, 100, 630, 596), palette::kPanelDark).Object();
     SceneObject& column = AddColumn(panel, "Column", Stretch(20, 20, 20, 30), 16).Object();
+    panel.Add<UiClip>();
+    panel.Add<ChampionshipUIObject>().tournamentsLayout = column;
 
     AddVolumeControl(column);
+    AddLanguageButtons(column);
     AddIdleServices(panel, column);
     AddPoliceChase(column);
     AddSprungWheel();
     AddSplineTrigger();
-    SceneObject::Create("Level types").Add<LevelTypesDatabase>().levelTypes = DataController::instance->defaultLevelTypes;
+    SceneObject::Create("Level types").Add<LevelTypesDatabase>().levelTypes =
+        DataController::instance->defaultLevelTypes;
 }
 
 }  // namespace skidline

@@ -1,6 +1,6 @@
-#include "content/test_scenes/test_scenes.h"
 #include "content/devtools/tool_widgets.h"
 #include "content/race/race_camera.h"
+#include "content/test_scenes/test_scenes.h"
 #include "content/test_scenes/test_yard.h"
 #include "content/vehicles/catalog.h"
 #include "content/vehicles/chassis.h"
@@ -12,12 +12,14 @@
 #include "engine/base/dice.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/follow_camera.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/time.h"
 #include "engine/spline/spline.h"
 #include "support/layers.h"
 #include "vehicle/damage/arcade_damage_system.h"
+#include "vehicle/drift_controller.h"
 #include "vehicle/player_controller.h"
 
 namespace skidline {
@@ -28,9 +30,15 @@ using namespace kit;
 /// Drops its object from above whenever it is switched on, so that pooled copies make a heap.
 class DropFromAbove : public Component {
     void OnEnable() override {
-        Object().SetPose({Random().Range(-2.0f, 2.0f), 5, Random().Range(-2.0f, 2.0f)}, FromEuler({20, 30, 10}));
+        Object().SetPose({Random().Range(-2.0f, 2.0f), 5, Random().Range(-2.0f, 2.0f)},
+                         FromEuler({20, 30, 10}));
         Object().Require<RigidBody>().velocity = Vec3(0);
     }
+};
+
+/// Hands the car back to the keys, which `PlayerController` leaves to a race's on-screen controls.
+class DriveByKeys : public Component {
+    void OnFrame() override { Object().Require<DriftController>().inEditor = true; }
 };
 
 void BuildPooledCrate(SceneObject& root) {
@@ -84,7 +92,7 @@ void BuildDebrisTest() {
     effects.particleColor = palette::kYellow;
     effects.carParts = {Debris("Plate", {0.7f, 0.08f, 0.5f}), Debris("Strut", {0.15f, 0.15f, 0.9f}),
                         Debris("Lump", Vec3(0.35f)), Debris("Spare", Vec3(0.5f))};
-    AddChaseCamera(car);
+    AddChaseCamera(car).followOffset = {0, 5, -13};
     AddNote("Drive into the wall with the arrows. The harder the hit, the more debris.");
 }
 
@@ -101,17 +109,21 @@ void BuildDentTest() {
     SceneObject& canvas = AddNote("Click the van to throw a ball at it. R beats the dents out.");
     Button& repair = AddToolButton(canvas, BottomRight(40, 100, 280, 100), "Repair").button;
     repair.keys = {Key::R};
-    repair.onClick.Subscribe(&car.Require<Brev_ADS::ArcadeDamageSystem>(), &Brev_ADS::ArcadeDamageSystem::ResetDeformation);
+    repair.onClick.Subscribe(&car.Require<Brev_ADS::ArcadeDamageSystem>(),
+                             &Brev_ADS::ArcadeDamageSystem::ResetDeformation);
 }
 
 void BuildCameraTest() {
     AddYard();
     AddRamp({0, 0, 70});
-    AddDrivenCar({0, kRideHeight, 0}).Add<PlayerController>();
+    SceneObject& car = AddDrivenCar({0, kRideHeight, 0});
+    car.Add<PlayerController>();
+    car.Add<DriveByKeys>();
     AddMainCamera();
     SceneObject::Create("Bootstrap").Add<TestInitialierScene>().playerCamera =
         Instantiate(PlayerCameraTemplate()).Require<PlayerCameraSwitcher>();
-    AddNote("The race camera without a race. Drive over the ramp with the arrows to see it change in the air.");
+    AddNote(
+        "The race camera without a race. Drive over the ramp with the arrows to see it change in the air.");
 }
 
 void BuildDiagnostics() {
@@ -123,11 +135,14 @@ void BuildDiagnostics() {
     AddSplineUser<SplinePositioner>("Milestone", ring, palette::kYellow).SetDistance(8);
     AddSplineUser<SplineProjector>("Watcher", ring, palette::kGreen).Object().SetPosition({1, 0.5f, 0});
 
-    SceneObject& canvas = AddNote("The log lists the spline users at the start, and the labels in odd fonts on request.");
+    SceneObject& canvas =
+        AddNote("The log lists the spline users at the start, and the labels in odd fonts on request.");
     auto& diagnostics = canvas.Add<Test123>();
     diagnostics.font = Label().font;
-    AddText(canvas, "Odd label", BottomLeft(40, 100, 400, 100), "An odd font", kHeading).font = "Roboto-BlackItalic";
-    AddToolButton(canvas, BottomRight(40, 100, 360, 100), "Check fonts").button.onClick.Subscribe(&diagnostics, &Test123::CheckFonts);
+    AddText(canvas, "Odd label", BottomLeft(40, 100, 400, 100), "An odd font", kHeading).font =
+        "Roboto-BlackItalic";
+    AddToolButton(canvas, BottomRight(40, 100, 360, 100), "Check fonts")
+        .button.onClick.Subscribe(&diagnostics, &Test123::CheckFonts);
 }
 
 }  // namespace skidline
