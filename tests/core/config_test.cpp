@@ -48,6 +48,8 @@ TEST(Configuration, ABrokenTableStopsTheStartNamingFileAndEntry) {
         {"game_modes", "/gameModes/0/levels/0/levelTypeName", "Odd", "gameModes[0].levels[0].levelTypeName"},
         {"league", "/cups/1/cups", 0, "cups[1].cups: must be above"},
         {"league", "/cups/0/game_mode", "BonusLevels", "cups[0].game_mode: there is no"},
+        {"league", "/cups/1/amount_of_blueprints", "ten", "cups[1].amount_of_blueprints: expected"},
+        {"league", "/cups/1/blueprints_for_car", "Police", "cups[1].blueprints_for_car: there is no"},
         {"achievements", "/achievements/0/achieventType", "Odd", "achievements[0].achieventType: there"},
     };
     const Stage stage;
