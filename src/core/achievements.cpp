@@ -4,8 +4,8 @@
 #include "core/platform_communication.h"
 #include "engine/base/log.h"
 #include "support/lists.h"
-#include "support/saturating.h"
 #include "support/record_json.h"
+#include "support/saturating.h"
 
 namespace skidline {
 
@@ -15,7 +15,8 @@ void AchievementsSystem::Initialize(AchievementDatabase* newAchievement) {
 }
 
 void AchievementsSystem::UpdateAchievement(std::string_view type, int value) {
-    if (!achievementsDB || !FindBy(achievementsDB->achievements, &AchievementConfig::achieventType, type)) return;
+    if (!achievementsDB || !FindBy(achievementsDB->achievements, &AchievementConfig::achieventType, type))
+        return;
 
     auto& saved = DataController::instance->savingsData.achievementData;
     for (const AchievementConfig& config : achievementsDB->achievements) {
@@ -35,7 +36,8 @@ void AchievementsSystem::CleanupObsoleteAchievements() {
 
     auto& saved = DataController::instance->savingsData.achievementData;
     const size_t removed = std::erase_if(saved, [this](const AchievementData& entry) {
-        if (FindBy(achievementsDB->achievements, &AchievementConfig::achieventName, entry.achieventName)) return false;
+        if (FindBy(achievementsDB->achievements, &AchievementConfig::achieventName, entry.achieventName))
+            return false;
         Log::Info("Marking achievement for removal: {}", entry.achieventName);
         return true;
     });

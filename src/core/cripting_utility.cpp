@@ -3,8 +3,10 @@
 #include <charconv>
 #include <memory>
 #include <stdexcept>
+
 #include <fmt/format.h>
 #include <openssl/evp.h>
+
 #include "engine/scene/world.h"
 #include "platform/device.h"
 
@@ -33,13 +35,17 @@ struct Secrets {
 
 Bytes EncryptStringData(std::string_view text) {
     const Secrets& secrets = World::Current().Local<Secrets>();
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(),
+                                                                                 EVP_CIPHER_CTX_free);
     const Bytes plain(text.begin(), text.end());
     Bytes encrypted(plain.size() + kBlockSize);
     int body = 0;
     int tail = 0;
-    if (!cipher || !EVP_EncryptInit_ex(cipher.get(), EVP_aes_256_cbc(), nullptr, secrets.KEY.data(), secrets.IV.data()) ||
-        !EVP_EncryptUpdate(cipher.get(), encrypted.data(), &body, plain.data(), static_cast<int>(plain.size())) ||
+    if (!cipher ||
+        !EVP_EncryptInit_ex(cipher.get(), EVP_aes_256_cbc(), nullptr, secrets.KEY.data(),
+                            secrets.IV.data()) ||
+        !EVP_EncryptUpdate(cipher.get(), encrypted.data(), &body, plain.data(),
+                           static_cast<int>(plain.size())) ||
         !EVP_EncryptFinal_ex(cipher.get(), encrypted.data() + body, &tail)) {
         throw std::runtime_error("The text could not be encrypted");
     }

@@ -1,5 +1,4 @@
 #include "core/data_controller.h"
-
 #include "support/saturating.h"
 
 namespace skidline {
@@ -62,7 +61,8 @@ int DataController::GetMaxTemplatesForAdsLevel() const {
 void DataController::AddTemplatesForAds(CarData& car) {
     const auto& amounts = currenciesForAdsConfig->currenciesLevels.templatesForAds;
     AddTemplatesForCar(amounts.at(0), car);
-    if (HasStepsLeft(savingsData.templatesForAdsRang, amounts)) AddSaturating(savingsData.templatesForAdsLevel, 1);
+    if (HasStepsLeft(savingsData.templatesForAdsRang, amounts))
+        AddSaturating(savingsData.templatesForAdsLevel, 1);
     Save();
 }
 

@@ -1,6 +1,6 @@
-#include "core/data_controller.h"
-
 #include <array>
+
+#include "core/data_controller.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
@@ -67,7 +67,8 @@ void DataController::OpenCar(std::string_view carId) {
     if (!car) return;
     car->openingProcent = kOwnedProcent;
     savingsData.currentCar = car->id;
-    if (const auto* row = ItemAt(carPrices.root.carPrices, savingsData.openedCars)) Charge(savingsData.gears, row->price);
+    if (const auto* row = ItemAt(carPrices.root.carPrices, savingsData.openedCars))
+        Charge(savingsData.gears, row->price);
     AddSaturating(savingsData.openedCars, 1);
     Save();
     AnalyticEventController::OpenedCar(car->carTechName, savingsData.raceCount, savingsData.openedCars);
@@ -112,7 +113,8 @@ std::shared_ptr<CarData> DataController::GetNextCarForOpen() const {
         const CarSettings& settings = car->carSettingsData;
         if (settings.carOpeningType != CarSettings::CarOpeningType::Templates) continue;
         if (car->IsOwned() || settings.isDefault) continue;
-        if (!cheapest || settings.carPriceTemplate < cheapest->carSettingsData.carPriceTemplate) cheapest = car;
+        if (!cheapest || settings.carPriceTemplate < cheapest->carSettingsData.carPriceTemplate)
+            cheapest = car;
     }
     return cheapest;
 }
@@ -164,12 +166,15 @@ void DataController::OpenCarPart(std::string_view carPartId, bool hasPrice) {
     const auto entry = savingsData.FindCarPart(carPartId);
     if (!part || !entry) return;
 
-    if (hasPrice && part->carOpneningType == CarPartOpeningType::DIAMONDS) Charge(savingsData.diamonds, part->price);
-    if (hasPrice && part->carOpneningType == CarPartOpeningType::MONEY) Charge(savingsData.money, part->price);
+    if (hasPrice && part->carOpneningType == CarPartOpeningType::DIAMONDS)
+        Charge(savingsData.diamonds, part->price);
+    if (hasPrice && part->carOpneningType == CarPartOpeningType::MONEY)
+        Charge(savingsData.money, part->price);
     entry->openingProcent = kOwnedProcent;
     DataChangedInvoke();
     Save();
-    AnalyticEventController::SkinUnlock(NameOf(part->carPartType), part->Object().name, savingsData.raceCount, true, NameOf(part->carOpneningType));
+    AnalyticEventController::SkinUnlock(NameOf(part->carPartType), part->Object().name, savingsData.raceCount,
+                                        true, NameOf(part->carOpneningType));
 }
 
 std::string DataController::GetDefaultCarPart(CarPartObjectType carPartType) const {

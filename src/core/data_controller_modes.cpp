@@ -1,5 +1,4 @@
 #include "core/data_controller.h"
-
 #include "engine/base/log.h"
 #include "engine/scene/time.h"
 #include "support/lists.h"
@@ -57,7 +56,9 @@ const LevelInGamemode& DataController::GetCurrentGameModeLevelConfig() {
 
 const LevelTypeConfig& DataController::GetLevelTypeConfig(std::string_view levelTypeName) const {
     const GameModeDatabes& mode = GetGameModeConfig(CurrentGameMode ? CurrentGameMode->gameModeName : "");
-    const auto typeNamed = [&](std::string_view name) { return FindBy(mode.levelTypes, &LevelTypeConfig::levelTypeName, name); };
+    const auto typeNamed = [&](std::string_view name) {
+        return FindBy(mode.levelTypes, &LevelTypeConfig::levelTypeName, name);
+    };
     if (const auto* type = typeNamed(levelTypeName)) return *type;
     if (!levelTypeName.empty()) LogMissingLevelType(levelTypeName, mode.gameModeDefaultLevelConfig);
     if (const auto* type = typeNamed(mode.gameModeDefaultLevelConfig)) return *type;
@@ -66,14 +67,16 @@ const LevelTypeConfig& DataController::GetLevelTypeConfig(std::string_view level
 }
 
 void DataController::CompleteGameModeLevel() {
-    if (const auto progress = CurrentGameMode ? savingsData.FindGameMode(CurrentGameMode->gameModeName) : nullptr) {
+    if (const auto progress =
+            CurrentGameMode ? savingsData.FindGameMode(CurrentGameMode->gameModeName) : nullptr) {
         AddSaturating(progress->currentLevelIndex, 1);
         AddSaturating(progress->completedLevels, 1);
     }
     Save();
 }
 
-void DataController::SetGameModeProgress(GameModeProgress& gameModeProgress, int currentLevelIndex, int completedLevels) {
+void DataController::SetGameModeProgress(GameModeProgress& gameModeProgress, int currentLevelIndex,
+                                         int completedLevels) {
     gameModeProgress.currentLevelIndex = currentLevelIndex;
     gameModeProgress.completedLevels = completedLevels;
     Save();
@@ -95,7 +98,8 @@ void DataController::CompleteBonusLevel() {
 void DataController::ReplayBonusLevel() {
     savingsData.inBonusLevel = true;
     if (CurrentGameMode) {
-        const int levelCount = static_cast<int>(GetGameModeConfig(CurrentGameMode->gameModeName).levels.size());
+        const int levelCount =
+            static_cast<int>(GetGameModeConfig(CurrentGameMode->gameModeName).levels.size());
         CurrentGameMode->currentLevelIndex = StepBack(CurrentGameMode->currentLevelIndex, levelCount);
         CurrentGameMode->completedLevels = StepBack(CurrentGameMode->completedLevels, levelCount);
     }

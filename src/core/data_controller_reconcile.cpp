@@ -1,5 +1,4 @@
 #include "core/data_controller.h"
-
 #include "engine/scene/scene_object.h"
 
 namespace skidline {
@@ -7,9 +6,11 @@ namespace skidline {
 void DataController::InitCarParts() {
     for (const CarPart* part : carPartsDatabase.carParts) {
         if (savingsData.FindCarPart(part->id)) continue;
-        savingsData.carPartsData.push_back(std::make_shared<CarPartData>(CarPartData{part->id, part->Object().name}));
+        savingsData.carPartsData.push_back(
+            std::make_shared<CarPartData>(CarPartData{part->id, part->Object().name}));
     }
-    std::erase_if(savingsData.carPartsData, [this](const auto& part) { return !carPartsDatabase.Find(part->id); });
+    std::erase_if(savingsData.carPartsData,
+                  [this](const auto& part) { return !carPartsDatabase.Find(part->id); });
 }
 
 void DataController::InitLevels() {
@@ -63,7 +64,8 @@ void DataController::InitChampionships() {
 void DataController::SyncGameModesWithSavings() {
     if (!hasRecord) return;
     auto& saved = savingsData.gameModesProgress;
-    std::erase_if(saved, [this](const auto& progress) { return !FindGameModeConfig(progress->gameModeName); });
+    std::erase_if(saved,
+                  [this](const auto& progress) { return !FindGameModeConfig(progress->gameModeName); });
 
     for (int index = 0; index < std::ssize(gameModes); ++index) {
         const GameModeDatabes& mode = gameModes[index];

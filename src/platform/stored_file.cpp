@@ -23,7 +23,8 @@ void StoredFile::SetAside(std::string_view problem) {
         Log::Error("{} cannot be used and was kept as {}: {}", name, copy, problem);
     } catch (const FileError& error) {
         mustNotOverwrite = true;
-        Log::Error("{} cannot be used ({}) nor copied ({}), so changes will not be saved", name, problem, error.what());
+        Log::Error("{} cannot be used ({}) nor copied ({}), so changes will not be saved", name, problem,
+                   error.what());
     }
 }
 

@@ -144,7 +144,8 @@ void AppearingDisappearing::FadeOwnGraphics(float alpha, float seconds) {
 void AppearingDisappearing::FadeTracked(bool in) {
     KillFades();
     for (const Faded& each : AllFaded()) {
-        _sequenceAlphas.push_back(TweenAlpha(*each.graphic, in ? each.shownAlpha : 0, kFadeSeconds).OnRealTime());
+        _sequenceAlphas.push_back(
+            TweenAlpha(*each.graphic, in ? each.shownAlpha : 0, kFadeSeconds).OnRealTime());
     }
 }
 

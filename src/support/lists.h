@@ -15,7 +15,8 @@ auto* ItemAt(List& list, int index) {
 /// The first element whose `field` (a member pointer or a function) equals `key`, or null.
 template <class List, class Field, class Key>
 auto* FindBy(List& list, Field field, const Key& key) {
-    const auto match = std::ranges::find_if(list, [&](const auto& each) { return std::invoke(field, each) == key; });
+    const auto match =
+        std::ranges::find_if(list, [&](const auto& each) { return std::invoke(field, each) == key; });
     return match == list.end() ? nullptr : &*match;
 }
 

@@ -1,8 +1,10 @@
 #include "support/record_json.h"
 
 #include <cmath>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
 #include "engine/base/errors.h"
 #include "engine/base/json_asset.h"
 
@@ -54,7 +56,9 @@ public:
 
     Reader(const JsonAsset& root, UnknownKeys policy) : path{{root}}, unknownKeys(policy) {}
 
-    void Placeholder(std::string_view key, std::string_view) override { path.back().knownKeys.push_back(key); }
+    void Placeholder(std::string_view key, std::string_view) override {
+        path.back().knownKeys.push_back(key);
+    }
 
 private:
     struct Place {

@@ -21,7 +21,8 @@ void CarCustomization::Initialize(Faction carFraction) {
 void CarCustomization::SetupDriver(const std::string& wheelId, const std::string& capotCarPartId,
                                    const std::string& roofCarPartId) {
     gameData = DataController::instance;
-    InstantiateCarParts(PartOrDefault(wheelId, CarPartObjectType::WHEEL), wheelsSpawnPositions, wheelsInstances);
+    InstantiateCarParts(PartOrDefault(wheelId, CarPartObjectType::WHEEL), wheelsSpawnPositions,
+                        wheelsInstances);
     InstantiateCarParts(PartOrDefault(capotCarPartId, CarPartObjectType::CAPOT), capotCarPartSpawnPositions,
                         capotCarPartsInstances);
     InstantiateCarParts(PartOrDefault(roofCarPartId, CarPartObjectType::ROOF), roofCarPartSpawnPositions,
@@ -36,7 +37,8 @@ const Template& CarCustomization::PartOrDefault(const std::string& id, CarPartOb
     return part->Object().Origin();
 }
 
-void CarCustomization::InstantiateCarParts(const Template& part, const Objects& spawnPoints, Objects& instances) {
+void CarCustomization::InstantiateCarParts(const Template& part, const Objects& spawnPoints,
+                                           Objects& instances) {
     instances.clear();
     for (SceneObject* point : spawnPoints) {
         if (!point) continue;  // It went with a panel that fell off.

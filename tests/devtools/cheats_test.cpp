@@ -1,6 +1,6 @@
-#include "driver/game.h"
 #include "devtools/cheats/test_load_level_button.h"
 #include "devtools/cheats/test_mode.h"
+#include "driver/game.h"
 #include "engine/scene/find.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphics.h"
@@ -50,14 +50,16 @@ TEST(Cheats, AreGoneOutsideTestMode) {
 }
 
 TEST(Cheats, ChangeTheSavedRecord) {
-    Game game = Game::InMeta({.testMode = true, .edit = [](auto& record) { record.rarityChests = {ChestRarity::Epic}; }});
+    Game game = Game::InMeta(
+        {.testMode = true, .edit = [](auto& record) { record.rarityChests = {ChestRarity::Epic}; }});
     OpenCheats(game);
     const SavingsForSDKs before = game.Saved();
     const std::shared_ptr<CarData> locked = game.Hub().GetNextCarForOpen();
     Find<LevelWindow>()->SetCurrentCarInShop(locked);
 
-    for (const char* cheat : {"+10000 coins", "+100 diamonds", "Fill chests", "Fill chests", "+3 big wheels", "+3 nitro", "+3 nitro",
-                              "+3 challenges", "+3 police", "Open this car", "Open all parts", "Swap fonts"})
+    for (const char* cheat :
+         {"+10000 coins", "+100 diamonds", "Fill chests", "Fill chests", "+3 big wheels", "+3 nitro",
+          "+3 nitro", "+3 challenges", "+3 police", "Open this car", "Open all parts", "Swap fonts"})
         game.Tap(cheat);
 
     const SavingsForSDKs saved = game.Saved();
@@ -65,7 +67,8 @@ TEST(Cheats, ChangeTheSavedRecord) {
     EXPECT_EQ(saved.diamonds, before.diamonds + 100);
     EXPECT_EQ(saved.rarityChests, (std::vector{ChestRarity::Epic, ChestRarity::Simple, ChestRarity::Simple}));
     EXPECT_EQ(FindAll<ChestUI>().size(), 3u);
-    EXPECT_EQ((std::array{saved.bigFootsModTickets, saved.nitroModTickets, saved.modWithBladesOnTheWayTickets, saved.modTicketsWithThePolice}),
+    EXPECT_EQ((std::array{saved.bigFootsModTickets, saved.nitroModTickets, saved.modWithBladesOnTheWayTickets,
+                          saved.modTicketsWithThePolice}),
               (std::array{2, 5, 2, 2}));
     EXPECT_EQ(saved.currentCar, locked->id);
     EXPECT_TRUE(saved.FindCar(locked->id)->IsOwned());

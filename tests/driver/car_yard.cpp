@@ -30,7 +30,8 @@ CarYard::CarYard() {
 }
 
 DriftController& CarYard::Park(std::string_view vehicle, Vec3 position, float heading) {
-    SceneObject& car = Instantiate(CarTemplate(vehicle), position + kUp * kRideHeight, AngleAxis(heading, kUp));
+    SceneObject& car =
+        Instantiate(CarTemplate(vehicle), position + kUp * kRideHeight, AngleAxis(heading, kUp));
     auto& drift = car.Require<DriftController>();
     drift.StartRace(true);
     return drift;

@@ -40,7 +40,8 @@ void CollectShown(SceneObject& object, std::vector<SceneObject*>& shown) {
 std::vector<SceneObject*> AllShown(std::string_view name = {}) {
     std::vector<SceneObject*> shown;
     for (const Canvas* canvas : CanvasesBackToFront()) CollectShown(canvas->Object(), shown);
-    if (!name.empty()) std::erase_if(shown, [name](const SceneObject* each) { return !Matches(*each, name); });
+    if (!name.empty())
+        std::erase_if(shown, [name](const SceneObject* each) { return !Matches(*each, name); });
     return shown;
 }
 
@@ -53,7 +54,8 @@ bool TakesTap(const SceneObject& object, const TouchMap& map) {
     const TouchHandler* handler = map.HandlerAt(MiddleOf(object));
     if (!handler) return false;
     if (object.Get<TouchHandler>()) return &handler->Object() == &object;
-    const bool isItsOwner = handler == object.GetInParent<TouchHandler>() && !dynamic_cast<const ScrollView*>(handler);
+    const bool isItsOwner =
+        handler == object.GetInParent<TouchHandler>() && !dynamic_cast<const ScrollView*>(handler);
     return isItsOwner || handler->Object().IsWithin(object);
 }
 
@@ -88,9 +90,9 @@ SceneObject& RequireTappable(std::string_view name) {
     std::string reason = "nothing of that name is shown";
     if (!shown.empty()) {
         const SceneObject* front = TouchMap().ObjectAt(MiddleOf(*shown.back()));
-        reason = !front                             ? "no control is on the screen there"
+        reason = !front                           ? "no control is on the screen there"
                  : front->IsWithin(*shown.back()) ? "it takes no presses now"
-                                                    : "the touch would land on " + front->Path();
+                                                  : "the touch would land on " + front->Path();
     }
     throw std::runtime_error(fmt::format("Cannot tap \"{}\": {}", name, reason));
 }
@@ -161,7 +163,8 @@ void Stage::TouchUp(int finger) {
 
 void Stage::Drag(Vec2 from, Vec2 to, int frames) {
     TouchDown(from);
-    for (int frame = 1; frame <= frames; ++frame) TouchMove(Lerp(from, to, static_cast<float>(frame) / frames));
+    for (int frame = 1; frame <= frames; ++frame)
+        TouchMove(Lerp(from, to, static_cast<float>(frame) / frames));
     TouchUp();
 }
 
@@ -188,7 +191,8 @@ std::string Stage::TextOf(std::string_view name) const {
     std::vector<SceneObject*> parts;
     CollectShown(Shown(name), parts);
     for (const SceneObject* part : parts) {
-        if (const Label* label = part->Get<Label>(); label && label->IsEnabled()) return WithoutMarkup(label->text);
+        if (const Label* label = part->Get<Label>(); label && label->IsEnabled())
+            return WithoutMarkup(label->text);
     }
     throw std::runtime_error(fmt::format("\"{}\" shows no label", name));
 }

@@ -6,7 +6,8 @@
 
 namespace skidline::test {
 
-/// A stage with a bare canvas whose layout units are pixels, for tests of the toolkit without the game's look.
+/// A stage with a bare canvas whose layout units are pixels, for tests of the toolkit without the game's
+/// look.
 class UiStage : public Stage {
 public:
     UiStage() {
@@ -17,7 +18,8 @@ public:
     }
 
     /// `position` is from the middle of the parent.
-    static SceneObject& AddBox(SceneObject& parent, std::string name, Vec2 position = {}, Vec2 size = Vec2(100)) {
+    static SceneObject& AddBox(SceneObject& parent, std::string name, Vec2 position = {},
+                               Vec2 size = Vec2(100)) {
         SceneObject& box = parent.AddChild(std::move(name));
         UiRect& rect = box.Add<UiRect>();
         rect.SetSize(size);

@@ -17,7 +17,8 @@ TEST(Localization, EveryLanguageHasTheSameKeysOnceInLettersThatTheFontHas) {
     for (const std::string_view code : Localization::kLanguages) {
         SCOPED_TRACE(code);
         std::vector<std::string> repeated;
-        const LocaleTable table = ParseLocale(Assets::Read(fmt::format("locale/{}.txt", code)), code, &repeated);
+        const LocaleTable table =
+            ParseLocale(Assets::Read(fmt::format("locale/{}.txt", code)), code, &repeated);
         EXPECT_THAT(repeated, testing::IsEmpty());
         for (const auto& [key, text] : english) EXPECT_TRUE(table.contains(key)) << "lacks " << key;
         for (const auto& [key, text] : table) {

@@ -18,7 +18,9 @@ struct Witness : Component {
         impulse = hit.impulse;
         relativeVelocity = hit.relativeVelocity;
     }
-    void OnCollisionExit(const Collision& hit) override { calls.push_back("off " + hit.other->Object().name); }
+    void OnCollisionExit(const Collision& hit) override {
+        calls.push_back("off " + hit.other->Object().name);
+    }
     void OnTriggerEnter(Collider& other) override { calls.push_back("in " + other.Object().name); }
     void OnTriggerStay(Collider&) override { ++stays; }
     void OnTriggerExit(Collider& other) override { calls.push_back("out " + other.Object().name); }
@@ -53,8 +55,9 @@ RigidBody& Missile(Vec3 position, Vec3 velocity) {
 }
 
 SharedMesh Quad(Vec3 center, Vec3 u, Vec3 v) {
-    return std::make_shared<Mesh>(Mesh{.positions = {center - u - v, center - u + v, center + u + v, center + u - v},
-                                       .indices = {0, 1, 2, 0, 2, 3}});
+    return std::make_shared<Mesh>(
+        Mesh{.positions = {center - u - v, center - u + v, center + u + v, center + u - v},
+             .indices = {0, 1, 2, 0, 2, 3}});
 }
 
 class PhysicsTest : public testing::Test {
@@ -116,8 +119,10 @@ TEST_F(PhysicsTest, SlidingOverSeamsCostsNoSpeed) {
 }
 
 TEST_F(PhysicsTest, ForceModesScaleByMassAndStep) {
-    const std::pair<ForceMode, float> cases[] = {{ForceMode::Force, 0.5f}, {ForceMode::Acceleration, 2},
-                                                 {ForceMode::Impulse, 25}, {ForceMode::VelocityChange, 100}};
+    const std::pair<ForceMode, float> cases[] = {{ForceMode::Force, 0.5f},
+                                                 {ForceMode::Acceleration, 2},
+                                                 {ForceMode::Impulse, 25},
+                                                 {ForceMode::VelocityChange, 100}};
     for (const auto& [mode, speed] : cases) {
         RigidBody& body = Missile({0, speed * 10, 0}, {});
         body.mass = 4;

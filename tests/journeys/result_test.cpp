@@ -1,13 +1,13 @@
-#include "engine/audio/audio.h"
-#include "platform/desktop/stand_ins/local_ad_network.h"
-#include "services/ads/ads_controller.h"
 #include "driver/practice_race.h"
 #include "driver/race_endings.h"
+#include "engine/audio/audio.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/view.h"
+#include "platform/desktop/stand_ins/local_ad_network.h"
 #include "race/result/gameover_controller.h"
 #include "race/result/new_game_over_ui.h"
+#include "services/ads/ads_controller.h"
 
 namespace skidline::test {
 namespace {
@@ -85,7 +85,8 @@ TEST_P(ResultOffer, OfACompletedPart) {
     game.LeaveResults();
     EXPECT_EQ(game.Saved().FindCarPart(id)->openingProcent, Watches() ? 100 : 0);
     const auto reports = game.Events("skin_unlock");
-    EXPECT_EQ(std::ranges::count_if(reports, [](auto& event) { return event["result_new"] == "false"; }), !Watches());
+    EXPECT_EQ(std::ranges::count_if(reports, [](auto& event) { return event["result_new"] == "false"; }),
+              !Watches());
 }
 
 TEST_P(ResultOffer, OfABonusRaceReplay) {
@@ -111,14 +112,16 @@ TEST_P(ResultOffer, OfABonusRaceReplay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Result, ResultOffer,
-                         testing::Combine(testing::Bool(),
-                                          testing::Values(Answer::Watch, Answer::CloseTheAd, Answer::Decline)));
+                         testing::Combine(testing::Bool(), testing::Values(Answer::Watch, Answer::CloseTheAd,
+                                                                           Answer::Decline)));
 
 TEST(Result, ShowsThePlaceAndTheGoldCups) {
     const struct {
         int place, cupsBefore, lit;
         const char *cup, *trophies;
-    } cases[] = {{1, 4, 5, "cup_gold", "30"}, {1, 99, 5, "cup_gold", "30"}, {3, 2, 2, "cup_bronze", "10"},
+    } cases[] = {{1, 4, 5, "cup_gold", "30"},
+                 {1, 99, 5, "cup_gold", "30"},
+                 {3, 2, 2, "cup_bronze", "10"},
                  {7, 0, 0, "flag", nullptr}};
     for (const auto& each : cases) {
         SCOPED_TRACE(each.place);
@@ -200,8 +203,8 @@ TEST(Result, TakesOnlyTheFirstAnswerToAnOffer) {
     Results().ReceivingRewarded("extraMoneyForAds_Gameover");  // Not on offer yet.
     game.WaitUntil([&] { return game.CanTap("Double money"); });
 
-    for (const char* placement : {"carPart", "replayBonusLevel_Gameover", "extraMoneyForAds_Gameover",
-                                  "extraMoneyForAds_Gameover"})
+    for (const char* placement :
+         {"carPart", "replayBonusLevel_Gameover", "extraMoneyForAds_Gameover", "extraMoneyForAds_Gameover"})
         Results().ReceivingRewarded(placement);
     Results().LooseExtraMoneyRewardButton();
     Results().TakeExtraMoneyRewardButton();

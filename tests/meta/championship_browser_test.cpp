@@ -1,7 +1,7 @@
 #include "driver/game.h"
-#include "meta/championship/championship_cards.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/view.h"
+#include "meta/championship/championship_cards.h"
 
 namespace skidline::test {
 namespace {
@@ -40,12 +40,14 @@ TEST(ChampionshipBrowser, WrapsAroundAndOpensATournamentOnceTheOneBeforeIsPassed
     }});
     const auto locks = [] {
         std::vector<bool> locked;
-        for (auto* card : FindAll<TournamentUIObject>()) locked.push_back(card->tournamentLockImage->IsActive());
+        for (auto* card : FindAll<TournamentUIObject>())
+            locked.push_back(card->tournamentLockImage->IsActive());
         return locked;
     };
     game.TapAndSettle("Championships");
     game.Tap("Tournaments/Previous");
-    EXPECT_EQ(game.Saved().currentChampionshipData.currentChampionship, std::ssize(game.Record().championshipData) - 1);
+    EXPECT_EQ(game.Saved().currentChampionshipData.currentChampionship,
+              std::ssize(game.Record().championshipData) - 1);
     game.Tap("Tournaments/Next");
     game.Tap("Tournaments/Next");
     EXPECT_EQ(game.TextOf("Championship/Number"), "2");

@@ -30,7 +30,8 @@ TEST(Garage, ListsPrizePartsOnlyOnceWonAndFitsThemAtATap) {
 TEST(Garage, LocksFollowBothBalances) {
     Game game = Game::InMeta({.edit = [](auto& record) { record.money = record.diamonds = 0; }});
     using Add = void (DataController::*)(int);
-    for (const auto& [part, add] : {std::pair<std::string, Add>("wheel_rally", &DataController::AddMoney), {"wheel_gold", &DataController::AddDiamonds}}) {
+    for (const auto& [part, add] : {std::pair<std::string, Add>("wheel_rally", &DataController::AddMoney),
+                                    {"wheel_gold", &DataController::AddDiamonds}}) {
         const int price = game.Hub().carPartsDatabase.Find(part)->price;
         (game.Hub().*add)(price - 1);
         game.WaitAndTap(part);

@@ -18,13 +18,15 @@ LevelWindow& Window() {
 std::string EnginePips() {
     std::string pips;
     for (const Image* pip : Window().engineButton.imprProgress) {
-        if (pip->Object().IsActive()) pips += pip->color == Window().greenColor ? 'x' : pip->color == Window().blueColor ? 'o' : 'M';
+        if (pip->Object().IsActive())
+            pips += pip->color == Window().greenColor ? 'x' : pip->color == Window().blueColor ? 'o' : 'M';
     }
     return pips;
 }
 
 TEST(LevelWindow, BrowsesOwnedCarsFirstByRatingAndChoosesOnlyThose) {
-    Game game = Game::InMeta({.edit = [](auto& record) { record.FindCar("Apex")->openingProcent = kOwnedProcent; }});
+    Game game =
+        Game::InMeta({.edit = [](auto& record) { record.FindCar("Apex")->openingProcent = kOwnedProcent; }});
     EXPECT_EQ(game.Saved().currentChampionshipData.currentLevel, 5);
 
     std::vector<std::string> order;
@@ -45,7 +47,12 @@ TEST(LevelWindow, PipsShowTheLevelsThatTheCarLevelAdds) {
         int carLevel, engineLevel;
         std::string pips;
     };
-    for (const Case& each : {Case{1, 1, "xo"}, {1, 2, "MM"}, {2, 2, "oooo"}, {3, 9, "xxxooo"}, {4, 13, "xooooooo"}, {5, 28, "MMMMMMMM"}}) {
+    for (const Case& each : {Case{1, 1, "xo"},
+                             {1, 2, "MM"},
+                             {2, 2, "oooo"},
+                             {3, 9, "xxxooo"},
+                             {4, 13, "xooooooo"},
+                             {5, 28, "MMMMMMMM"}}) {
         car.carLevel = each.carLevel;
         car.engineLevel = each.engineLevel;
         Window().UpdateUI();
@@ -113,11 +120,16 @@ TEST(LevelWindow, ATicketAdAddsAnAttemptAndStartsNoCoolDown) {
     using Record = SavingsForSDKs;
     Game game = Game::InMeta();
     const std::tuple<void (LevelWindow::*)(), int Record::*, int Record::*> ads[] = {
-        {&LevelWindow::ShowRewardedAdsForTicketsModWithPolice, &Record::modTicketsWithThePolice, &Record::modTicketsWithThePoliceAds},
-        {&LevelWindow::ShowRewardedAdsForTicketsModWithBlades, &Record::modWithBladesOnTheWayTickets, &Record::modWithBladesOnTheWayTicketsAds},
-        {&LevelWindow::ShowRewardedAdsForTicketsNitroMod, &Record::nitroModTickets, &Record::nitroModTicketsAds},
-        {&LevelWindow::ShowRewardedAdsForTicketsDescentMod, &Record::descentModTickets, &Record::descentModTicketsAds},
-        {&LevelWindow::ShowRewardedAdsForTicketsModBigfoots, &Record::bigFootsModTickets, &Record::bigFootsModTicketsAds},
+        {&LevelWindow::ShowRewardedAdsForTicketsModWithPolice, &Record::modTicketsWithThePolice,
+         &Record::modTicketsWithThePoliceAds},
+        {&LevelWindow::ShowRewardedAdsForTicketsModWithBlades, &Record::modWithBladesOnTheWayTickets,
+         &Record::modWithBladesOnTheWayTicketsAds},
+        {&LevelWindow::ShowRewardedAdsForTicketsNitroMod, &Record::nitroModTickets,
+         &Record::nitroModTicketsAds},
+        {&LevelWindow::ShowRewardedAdsForTicketsDescentMod, &Record::descentModTickets,
+         &Record::descentModTicketsAds},
+        {&LevelWindow::ShowRewardedAdsForTicketsModBigfoots, &Record::bigFootsModTickets,
+         &Record::bigFootsModTicketsAds},
     };
     for (const auto& [request, tickets, adTickets] : ads) {
         game.Record().*tickets = 2;

@@ -155,8 +155,9 @@ TEST(ModeCards, TheLastTicketReplacesAnEarlierPeriodAtOnce) {
     OpenCard(game, "Police Chase");
 
     Find<ModeWindow>()->raceButton->onClick.Raise();
-    EXPECT_THAT(Provided<Preferences>().GetString(GameModes::kPolice),
-                testing::MatchesRegex(R"(\{"lastTickTimeString":"2025-03-10T15:00:[0-9]{2}\.[0-9]{7}\+03:00"\})"));
+    EXPECT_THAT(
+        Provided<Preferences>().GetString(GameModes::kPolice),
+        testing::MatchesRegex(R"(\{"lastTickTimeString":"2025-03-10T15:00:[0-9]{2}\.[0-9]{7}\+03:00"\})"));
     game.Restart();
     game.Step(3);
     EXPECT_EQ(game.Record().modTicketsWithThePolice, 0);
@@ -176,7 +177,7 @@ TEST(ModeCards, AnUnreadableTimerStartsAFreshPeriod) {
 
 TEST(ModeCards, CountdownText) {
     const std::tuple<std::optional<Ticks>, const char*, const char*> cases[] = {
-        {9h + 59min + 30s, "en", "9h 59m"}, {40s, "en", "0h 1m"},     {1h + 20s, "en", "1h 0m"},
+        {9h + 59min + 30s, "en", "9h 59m"}, {40s, "en", "0h 1m"},       {1h + 20s, "en", "1h 0m"},
         {26h + 30min, "ru", "26ч 30м"},     {3h + 5min, "tr", "3s 5d"}, {-1s, "en", "0h 0m"},
         {std::nullopt, "en", "0h 0m"},
     };

@@ -43,7 +43,8 @@ TEST_P(MenuJourney, BuysEveryProductOfTheStore) {
 }
 
 TEST_P(MenuJourney, SwitchesTheLanguageForGood) {
-    Game game = Game::InMeta({.portrait = GetParam(), .edit = [](auto& record) { record.nitroModTickets = 0; }});
+    Game game =
+        Game::InMeta({.portrait = GetParam(), .edit = [](auto& record) { record.nitroModTickets = 0; }});
     game.TapAndSettle("Settings");
     game.TapAndSettle("Русский");
     game.TapAndSettle("Modes");

@@ -11,8 +11,8 @@ namespace skidline::test {
 namespace {
 
 int FlyingGears(const GameOverUI& ui) {
-    return static_cast<int>(
-        std::ranges::count_if(ui.Object().Children(), [](auto& child) { return child->name == "Flying gear"; }));
+    return static_cast<int>(std::ranges::count_if(ui.Object().Children(),
+                                                  [](auto& child) { return child->name == "Flying gear"; }));
 }
 
 TEST(OlderResults, LeadThroughEveryWindowAndPayOnce) {

@@ -98,7 +98,8 @@ TEST(RaceRewards, DoubledBlueprintsCanCompleteTheCar) {
 }
 
 TEST(RaceRewards, ABonusRacePaysDiamondsButNoPartAndCanBeReplayed) {
-    Game game = Game::InRace(GameModes::kBonus, 0, {.edit = [](SavingsForSDKs& record) { record.inBonusLevel = true; }});
+    Game game = Game::InRace(GameModes::kBonus, 0,
+                             {.edit = [](SavingsForSDKs& record) { record.inBonusLevel = true; }});
     const std::string track = game.SceneName();
     EXPECT_FALSE(game.Saved().inBonusLevel) << "entering the race spends it";
     game.FinishRace(1);

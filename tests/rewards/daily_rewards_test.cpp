@@ -127,9 +127,10 @@ TEST(DailyRewards, ADayThatIsNotReadyOrIsClaimedPaysNothing) {
 
 TEST(DailyRewards, GiftsWithNothingLeftToGiveBecomeDiamonds) {
     Game game = Game::InMeta({.dailyGifts = true, .edit = [](SavingsForSDKs& record) {
-        for (const auto& car : record.carsData) car->openingProcent = kOwnedProcent;
-        for (const auto& part : record.carPartsData) part->openingProcent = kOwnedProcent;
-    }});
+                                  for (const auto& car : record.carsData) car->openingProcent = kOwnedProcent;
+                                  for (const auto& part : record.carPartsData)
+                                      part->openingProcent = kOwnedProcent;
+                              }});
     for (int day = 2; day <= 7; ++day) PassDay(game);
     const int instead = Chain()._replaceDiamondsAmount;
     for (const int day : {3, 4, 7}) {
@@ -145,17 +146,21 @@ TEST(DailyRewards, GiftsWithNothingLeftToGiveBecomeDiamonds) {
 TEST(DailyRewards, TheRecordHoldsLocalTimesAndAWaitIsRealTimeAcrossDaylightSaving) {
     Game game({.dailyGifts = true, .edit = [](SavingsForSDKs& record) { record.raceCount = 5; }});
     const UtcTime change = game.clock.now + 10h;
-    game.clock.zone = [change](UtcTime moment) -> std::chrono::seconds { return moment < change ? -5h : -4h; };
+    game.clock.zone = [change](UtcTime moment) -> std::chrono::seconds {
+        return moment < change ? -5h : -4h;
+    };
     game.Play();
     const std::string start = Stored().cycleStartTime, unset = "0001-01-01T00:00:00.0000000";
     EXPECT_EQ(start.substr(0, 17), "2025-03-10T07:00:");
     EXPECT_EQ(start.substr(27), "-05:00");
     const auto state = [](const char* isReady, const std::string& ready, const std::string& started) {
-        return fmt::format(R"({{"isReady":{},"isClaimed":false,"readyTime":"{}","startTime":"{}"}},)", isReady, ready, started);
+        return fmt::format(R"({{"isReady":{},"isClaimed":false,"readyTime":"{}","startTime":"{}"}},)",
+                           isReady, ready, started);
     };
     const std::string head =
         fmt::format(R"({{"carPartsData":["hood_horns"],"sessionStartTime":"{0}","cycleStartTime":"{0}",)"
-                    R"("lastUpdateTime":"{0}","rewards":[)", start) +
+                    R"("lastUpdateTime":"{0}","rewards":[)",
+                    start) +
         state("true", start, start) + state("false", unset, start) + state("false", unset, unset);
     EXPECT_EQ(StoredText().substr(0, head.size()), head);
 
@@ -172,7 +177,8 @@ TEST(DailyRewards, TheRecordHoldsLocalTimesAndAWaitIsRealTimeAcrossDaylightSavin
 TEST(DailyRewards, AnUnusableRecordIsLoggedAndStartsANewChain) {
     Game game = Game::InMeta({.dailyGifts = true});
     int logged = 0;
-    for (const char* stored : {"", "{\"rewards\":[{", R"({"rewards":7})", R"({"rewards":[{"isClaimed":true}]})"}) {
+    for (const char* stored :
+         {"", "{\"rewards\":[{", R"({"rewards":7})", R"({"rewards":[{"isClaimed":true}]})"}) {
         RestartWith(game, stored);
         EXPECT_EQ(game.CountLogged("\"RewardData\" is unreadable"), ++logged) << stored;
         EXPECT_EQ(Week(), "R......") << stored;
@@ -205,7 +211,8 @@ TEST(DailyRewards, TheTimerShowsTotalHoursInThePlayersLetters) {
         const char* language;
         float seconds;
         const char* text;
-    } cases[] = {{"en", 90000, "25h:00m"}, {"en", 0, "00h:01m"}, {"ru", 9000, "02ч:30м"}, {"tr", 9000, "02s:30d"}};
+    } cases[] = {
+        {"en", 90000, "25h:00m"}, {"en", 0, "00h:01m"}, {"ru", 9000, "02ч:30м"}, {"tr", 9000, "02s:30d"}};
     for (const auto& [language, seconds, text] : cases) {
         const Game game = Game::InMeta({.language = language});
         EXPECT_EQ(Chain().FormatTime(seconds), text);
@@ -214,8 +221,10 @@ TEST(DailyRewards, TheTimerShowsTotalHoursInThePlayersLetters) {
 
 TEST(DailyRewards, MistakesInTheTableStopTheGame) {
     const Game game;
-    const std::pair<std::string, std::string> mistakes[] = {
-        {"\"Scoot\"", "\"Sloop\""}, {"\"MONEY\"", "\"GOLD\""}, {": 1200", ": -1"}, {"\"amount\": ", "\"amount\": -"}};
+    const std::pair<std::string, std::string> mistakes[] = {{"\"Scoot\"", "\"Sloop\""},
+                                                            {"\"MONEY\"", "\"GOLD\""},
+                                                            {": 1200", ": -1"},
+                                                            {"\"amount\": ", "\"amount\": -"}};
     for (const auto& [right, wrong] : mistakes) {
         std::string text = Assets::Read("config/daily_rewards.json");
         text.replace(text.find(right), right.size(), wrong);

@@ -56,7 +56,8 @@ TEST(League, StepsAreClaimedPlainAndDoubledAndStayClaimed) {
         game.Wait(0.5f);
         const CupReward& step = StepAt(50);
         EXPECT_EQ(game.Saved().diamonds, diamonds + 2 * step.hard_currency);
-        EXPECT_EQ(game.Saved().FindCar(step.blueprints_for_car)->amountOfTemplates, 2 * std::stoi(step.amount_of_blueprints));
+        EXPECT_EQ(game.Saved().FindCar(step.blueprints_for_car)->amountOfTemplates,
+                  2 * std::stoi(step.amount_of_blueprints));
         EXPECT_FALSE(game.Shows("League/Badge"));
         EXPECT_FLOAT_EQ(MenuButton()._progressImage->fillAmount, 0.5f);
 
@@ -117,8 +118,9 @@ TEST(League, APayoutAfterTheSceneHasGoneIsDropped) {
 
 TEST(League, BlueprintsForAnOwnedCarBecomeDiamonds) {
     Game game = Game::InMeta(WithCups(50, {20}, {.edit = [](SavingsForSDKs& record) {
-        record.FindCar(StepAt(50).blueprints_for_car)->openingProcent = kOwnedProcent;
-    }}));
+                                          record.FindCar(StepAt(50).blueprints_for_car)->openingProcent =
+                                              kOwnedProcent;
+                                      }}));
     const int diamonds = game.Record().diamonds, instead = LeagueTable().defaultCrystalAmount;
     OpenStep(game, 50);
     EXPECT_EQ(game.TextOf("League claim/Prize 2"), std::to_string(instead));
@@ -166,11 +168,16 @@ TEST(League, ProgressRunsFromStepToStep) {
         int cups;
         float fill;
     } cases[] = {
-        {{50, 150, 300}, 100, 0.5f}, {{50, 150, 300}, 150, 0}, {{50, 150, 300}, 300, 1},
-        {{50, 150, 300}, 30, 0.2f},  {{50}, 25, 0.5f},         {{50}, 50, 1},
+        {{50, 150, 300}, 100, 0.5f},
+        {{50, 150, 300}, 150, 0},
+        {{50, 150, 300}, 300, 1},
+        {{50, 150, 300}, 30, 0.2f},
+        {{50}, 25, 0.5f},
+        {{50}, 50, 1},
         {{}, 10, 1},
     };
-    for (const auto& [steps, cups, fill] : cases) EXPECT_FLOAT_EQ(LeagueProgress(cups, stepsAt(steps)), fill) << cups;
+    for (const auto& [steps, cups, fill] : cases)
+        EXPECT_FLOAT_EQ(LeagueProgress(cups, stepsAt(steps)), fill) << cups;
 }
 
 void ExpectOnScreen(const SceneObject& object) {
@@ -181,13 +188,14 @@ void ExpectOnScreen(const SceneObject& object) {
 TEST(League, OpensAtTheNextCardWithNoCardsOverlappingAtAnyWindowSize) {
     for (const bool portrait : {false, true}) {
         Game game = Game::InMeta({.portrait = portrait, .edit = [](SavingsForSDKs& record) {
-            record.cupsCount = 1300;
-            record.modTicketsWithThePolice = record.modWithBladesOnTheWayTickets = 2;
-            record.nitroModTickets = record.bigFootsModTickets = 2;
-            for (const CupReward& step : LeagueTable().cups) {
-                if (step.cups < 1250) record.claimedCapRewards.push_back(step.cups);
-            }
-        }});
+                                      record.cupsCount = 1300;
+                                      record.modTicketsWithThePolice = record.modWithBladesOnTheWayTickets =
+                                          2;
+                                      record.nitroModTickets = record.bigFootsModTickets = 2;
+                                      for (const CupReward& step : LeagueTable().cups) {
+                                          if (step.cups < 1250) record.claimedCapRewards.push_back(step.cups);
+                                      }
+                                  }});
         for (const Screen size : {Screen{640, 360}, Screen{1024, 768}, Screen{3440, 1440}}) {
             SCOPED_TRACE(size.width);
             Screen::Current() = portrait ? Screen{size.height, size.width} : size;
@@ -202,7 +210,8 @@ TEST(League, OpensAtTheNextCardWithNoCardsOverlappingAtAnyWindowSize) {
             for (const LeagueRewardButton* card : FindAll<LeagueRewardButton>()) {
                 const Rect rect = ScreenRectOf(card->_backgroundImage->Object());
                 EXPECT_FALSE(rect.IsEmpty());
-                EXPECT_TRUE(rect.Intersection(std::exchange(previous, rect)).IsEmpty()) << card->Object().name;
+                EXPECT_TRUE(rect.Intersection(std::exchange(previous, rect)).IsEmpty())
+                    << card->Object().name;
             }
         }
     }

@@ -19,8 +19,9 @@ using testing::FloatEq;
 /// Reports a hit from above, at the origin.
 void Hit(SceneObject& body, float impulse, Collider* other = nullptr, size_t contacts = 1) {
     const ContactPoint contact{.normal = -kUp, .impulse = -kUp * impulse};
-    ContactCalls::Send(body, ContactCalls::Stage::Enter,
-                       Collision{.other = other, .impulse = contact.impulse, .contacts = {&contact, contacts}});
+    ContactCalls::Send(
+        body, ContactCalls::Stage::Enter,
+        Collision{.other = other, .impulse = contact.impulse, .contacts = {&contact, contacts}});
 }
 
 struct SideDamage : testing::Test {
@@ -115,7 +116,8 @@ TEST_F(SideDamage, DroppedAndUnhingedPartsFallAndVanishAfterFourSeconds) {
 
 struct Dents : testing::Test {
     Dents() {
-        const auto strip = std::make_shared<Mesh>(Mesh{.positions = {{0, 0, 0}, {0.25f, 0, 0}, {0.6f, 0, 0}}});
+        const auto strip =
+            std::make_shared<Mesh>(Mesh{.positions = {{0, 0, 0}, {0.25f, 0, 0}, {0.6f, 0, 0}}});
         renderer.mesh = shared = strip;
         dents.ObjectMeshFilters = {nullptr, renderer};
         stage.Step();
@@ -123,7 +125,8 @@ struct Dents : testing::Test {
 
     std::vector<float> Depths() const {
         std::vector<float> depths;
-        for (Vec3 vertex : renderer.mesh->positions) depths.push_back(-renderer.Object().ToWorldPoint(vertex).y);
+        for (Vec3 vertex : renderer.mesh->positions)
+            depths.push_back(-renderer.Object().ToWorldPoint(vertex).y);
         return depths;
     }
 

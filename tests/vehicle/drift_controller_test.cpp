@@ -93,7 +93,8 @@ TEST_F(Drift, ASlideBeginsAtExactlyOneAndEndsAtExactlyZero) {
     DriftController& car = Rolling({0, 0, 20});
     car.SlipL = {{0.1f, 0}, {0.3f, 1}};
     car.SlipU = {{0.05f, 0}, {0.65f, 1}};
-    for (const auto& [sideways, slides] : {std::pair{5.9f, false}, {6.1f, true}, {1.1f, true}, {0.9f, false}}) {
+    for (const auto& [sideways, slides] :
+         {std::pair{5.9f, false}, {6.1f, true}, {1.1f, true}, {0.9f, false}}) {
         BodyOf(car).velocity = {sideways, 0, 20};
         track.Step(2);
         EXPECT_EQ(car.inSlip, slides) << sideways;

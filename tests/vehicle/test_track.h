@@ -32,7 +32,8 @@ public:
     /// A player's car in a running race, its wheels at `position`. It starts with the next step.
     static DriftController& AddCar(Vec3 position = {}, Vec3 euler = {}, ChassisDimensions size = {}) {
         const Template bare("Car", [size](SceneObject& root) { AddChassis(root, size); });
-        auto& car = Instantiate(bare, position + kUp * kRideHeight, FromEuler(euler)).Require<DriftController>();
+        auto& car =
+            Instantiate(bare, position + kUp * kRideHeight, FromEuler(euler)).Require<DriftController>();
         car.isRaceStarted = true;
         car.CorrectingRotation(0);
         return car;

@@ -2,8 +2,10 @@
 
 #include <chrono>
 #include <cstdlib>
+
 #include <GLES3/gl3.h>
 #include <sys/resource.h>
+
 #include "driver/autopilot.h"
 #include "driver/game.h"
 #include "engine/base/assets.h"
@@ -96,11 +98,15 @@ void Run(std::vector<std::string> tracks) {
     std::optional<Figures> worst;
     for (const std::string& track : tracks) {
         const Figures each = Measure(track, renderer);
-        fmt::print(stderr, "{}, {:.0f} x, {:.1f} fps, {:.2f} s\n", track, each.simulationSpeed, each.frameRate, each.trackLoad);
+        fmt::print(stderr, "{}, {:.0f} x, {:.1f} fps, {:.2f} s\n", track, each.simulationSpeed,
+                   each.frameRate, each.trackLoad);
         if (!worst) worst = each;
-        worst = {std::min(worst->simulationSpeed, each.simulationSpeed), std::min(worst->frameRate, each.frameRate), std::max(worst->trackLoad, each.trackLoad)};
+        worst = {std::min(worst->simulationSpeed, each.simulationSpeed),
+                 std::min(worst->frameRate, each.frameRate), std::max(worst->trackLoad, each.trackLoad)};
     }
-    fmt::print("simulation_speed: {:.0f} x\nframe_rate: {:.1f} fps\npeak_memory: {:.0f} MB\ntrack_load: {:.2f} s\n", worst.value().simulationSpeed, worst->frameRate, PeakMegabytes(), worst->trackLoad);
+    fmt::print(
+        "simulation_speed: {:.0f} x\nframe_rate: {:.1f} fps\npeak_memory: {:.0f} MB\ntrack_load: {:.2f} s\n",
+        worst.value().simulationSpeed, worst->frameRate, PeakMegabytes(), worst->trackLoad);
 }
 
 }  // namespace

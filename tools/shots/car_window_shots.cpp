@@ -54,15 +54,15 @@ TEST_P(Shots, CarWindow) {
 
 TEST_P(Shots, HomeAfterARace) {
     Game game = Game::InRace("", 0, {.portrait = IsPortrait(), .edit = [](SavingsForSDKs& record) {
-        record.money = 1'234'567;
-        record.rarityChests = {ChestRarity::Rare};
-        CarData& van = *record.FindCar("Scoot");
-        van.openingProcent = kOwnedProcent;
-        van.carLevel = 4;
-        van.engineLevel = van.nitroLevel = van.handlingLevel = 15;
-        record.currentCar = van.id;
-        record.playerCustomization.roofCarPartId = "roof_crown";
-    }});
+                                         record.money = 1'234'567;
+                                         record.rarityChests = {ChestRarity::Rare};
+                                         CarData& van = *record.FindCar("Scoot");
+                                         van.openingProcent = kOwnedProcent;
+                                         van.carLevel = 4;
+                                         van.engineLevel = van.nitroLevel = van.handlingLevel = 15;
+                                         record.currentCar = van.id;
+                                         record.playerCustomization.roofCarPartId = "roof_crown";
+                                     }});
     game.FinishRace(1);
     game.LeaveResults();
     game.Wait(0.5f);

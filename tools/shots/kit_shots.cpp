@@ -21,7 +21,8 @@ public:
 };
 
 void AddButtonSamples(Node column) {
-    AddTabs(column, Sized(860, 110), {{"Cars", "car"}, {"Wheels", "wheel"}, {"Hoods", "hood"}, {"Roofs", "roof"}});
+    AddTabs(column, Sized(860, 110),
+            {{"Cars", "car"}, {"Wheels", "wheel"}, {"Hoods", "hood"}, {"Roofs", "roof"}});
     RowLayout& plain = AddRow(column, "Plain", Sized(860, 150));
     AddBadge(AddButton(plain, "Play", Sized(440, 150), "Play", palette::kYellow, "flag"));
     AddButton(plain, "Continue", Sized(320, 110), "Continue").button.interactable = false;
@@ -33,13 +34,15 @@ void AddButtonSamples(Node column) {
     AddAdButton(ads, "Double", Sized(420, 150), "Continue", "coin").value->text = "+800";
     AddAdButton(ads, "Again", Sized(340, 110), "Play");
     RowLayout& icons = AddRow(column, "Icons", Sized(860, 120));
-    for (const char* art : {"settings", "home", "sound_on", "shop"}) AddIconButton(icons, art, Sized(116, 120), art);
+    for (const char* art : {"settings", "home", "sound_on", "shop"})
+        AddIconButton(icons, art, Sized(116, 120), art);
     AddRoundButton(icons, "Next", Sized(116, 116), "arrow_right", palette::kOrange);
 }
 
 void AddMeterSamples(Node column) {
     RowLayout& counters = AddRow(column, "Counters", Sized(860, 90), 40);
-    for (const char* art : {"coin", "diamond", "cup"}) AddCounter(counters, art, Sized(240, 68), art).value.text = "1280";
+    for (const char* art : {"coin", "diamond", "cup"})
+        AddCounter(counters, art, Sized(240, 68), art).value.text = "1280";
     const ProgressBar bar = AddProgressBar(column, "Bar", Sized(780, 56));
     bar.fill.fillAmount = 0.6f;
     bar.text.text = "30/50";
@@ -57,7 +60,8 @@ void AddMeterSamples(Node column) {
 
 TEST_P(Shots, KitWidgets) {
     Gallery gallery(IsPortrait(), [](SceneObject& canvas) {
-        AddButtonSamples(AddColumn(canvas, "Buttons", Oriented(Left(40, 0, 900, 900), Top(0, 40, 900, 900)), 30));
+        AddButtonSamples(
+            AddColumn(canvas, "Buttons", Oriented(Left(40, 0, 900, 900), Top(0, 40, 900, 900)), 30));
         Image& panel = AddPanel(canvas, "Panel", Oriented(Right(40, 0, 900, 860), Bottom(0, 60, 900, 860)));
         AddMeterSamples(AddColumn(panel, "Meters", Stretch(), 36));
     });

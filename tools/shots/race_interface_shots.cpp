@@ -9,7 +9,9 @@ namespace {
 
 void PlayFirstRace(bool portrait, const std::string& language) {
     Game game({.portrait = portrait, .language = language});
-    const auto snap = [&](const std::string& name) { Snap(game, language == "en" ? name : name + "_" + language); };
+    const auto snap = [&](const std::string& name) {
+        Snap(game, language == "en" ? name : name + "_" + language);
+    };
     game.Play();
     game.Wait(0.5f);
     snap("race_countdown");

@@ -6,7 +6,8 @@
 namespace skidline::test {
 
 TEST_P(Shots, TestScenes) {
-    for (const auto& [scene, picture] : {std::pair{"ProvingGround", "proving_ground"}, {"Prototypes", "prototypes"}}) {
+    for (const auto& [scene, picture] :
+         {std::pair{"ProvingGround", "proving_ground"}, {"Prototypes", "prototypes"}}) {
         Stage stage;
         SizeScreen();
         SetUpPhysics();

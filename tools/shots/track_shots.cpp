@@ -19,8 +19,8 @@ TEST_P(Shots, Tracks) {
         const Course course = TrackFile::Load(name).course;
         Autopilot pilot(game);
         game.Wait(1.5f);
- Snap(game, fmt::format("track_{}_0", name));
- int picture = 0;
+        Snap(game, fmt::format("track_{}_0", name));
+        int picture = 0;
         for (const float share : {0.05f, 0.41f, 0.93f}) {
             const Vec3 goal = course.At(course.Length() * share).center;
             pilot.DriveUntil(

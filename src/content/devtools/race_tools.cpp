@@ -51,28 +51,34 @@ void AddPresetRows(CheetsScript& tuning, SceneObject& grid) {
 }
 
 void AddLapsAndLevels(CheetsScript& tuning, SceneObject& body) {
-    SceneObject& laps = AddGroup(body, "Laps", Oriented(BottomLeft(0, 10, kRowSize.x, 100), Bottom(0, 150, kRowSize.x, 100)));
+    SceneObject& laps =
+        AddGroup(body, "Laps", Oriented(BottomLeft(0, 10, kRowSize.x, 100), Bottom(0, 150, kRowSize.x, 100)));
     AddText(laps, "Caption", Left(0, 0, 110, 80), "Laps", kBody.Left());
     tuning.lapsText = AddText(laps, "Lap count", Left(215, 0, 80, 80), "", kHeading);
     for (const int step : {-1, 1}) {
         AddToolButton(laps, Left(step < 0 ? 115 : 300, 0, 96, 90), step < 0 ? "-1" : "+1")
             .button.onClick.Subscribe(&tuning, [&tuning, step] { tuning.AddLapButton(step); });
     }
-    AddToolButton(laps, Right(0, 0, 340, 90), "Reset preset", palette::kRed).button.onClick.Subscribe(&tuning, &CheetsScript::ResetConfigs);
+    AddToolButton(laps, Right(0, 0, 340, 90), "Reset preset", palette::kRed)
+        .button.onClick.Subscribe(&tuning, &CheetsScript::ResetConfigs);
 
-    SceneObject& levels = AddGroup(body, "Levels", Oriented(BottomRight(0, 0, kRowSize.x, 120), Bottom(0, 0, kRowSize.x, 120)));
+    SceneObject& levels =
+        AddGroup(body, "Levels", Oriented(BottomRight(0, 0, kRowSize.x, 120), Bottom(0, 0, kRowSize.x, 120)));
     AddText(levels, "Caption", Left(0, 0, 140, 80), "Levels", kBody.Left());
     tuning.levelButton = {"Level button", BuildLevelButton};
-    tuning.levelsUIWindow = AddScrollRow(AddWell(levels, "Well", Stretch(150, 0, 0, 0)), "List", Stretch(8), 10).content;
+    tuning.levelsUIWindow =
+        AddScrollRow(AddWell(levels, "Well", Stretch(150, 0, 0, 0)), "List", Stretch(8), 10).content;
 }
 
 void AddTuningWindow(SceneObject& canvas, Button& opener) {
     auto& tuning = canvas.Add<CheetsScript>();
-    const WindowFrame window = MakeToolFrame(AddGroup(canvas, "Tuning window"), "Tuning", Oriented<Vec2>({1700, 760}, {900, 1340}));
+    const WindowFrame window =
+        MakeToolFrame(AddGroup(canvas, "Tuning window"), "Tuning", Oriented<Vec2>({1700, 760}, {900, 1340}));
     window.root.SetActive(false);
     tuning.chetsWindow = window.root;
 
-    GridLayout& grid = AddGrid(window.body, "Preset", Stretch(0, 0, 0, Oriented(140, 270)), kRowSize, Oriented(24, 16), Oriented(2, 1));
+    GridLayout& grid = AddGrid(window.body, "Preset", Stretch(0, 0, 0, Oriented(140, 270)), kRowSize,
+                               Oriented(24, 16), Oriented(2, 1));
     AddPresetRows(tuning, grid.Object());
     AddLapsAndLevels(tuning, window.body);
 
@@ -88,14 +94,17 @@ void AddTuningWindow(SceneObject& canvas, Button& opener) {
 
 /// Small enough to drive with it open.
 void AddHandlingPanel(SceneObject& canvas, Button& opener, float top) {
-    SceneObject& panel = AddPanel(canvas, "Handling panel", TopLeft(30, top, 660, 220), palette::kPanelDark).Object();
+    SceneObject& panel =
+        AddPanel(canvas, "Handling panel", TopLeft(30, top, 660, 220), palette::kPanelDark).Object();
     panel.SetActive(false);
     auto& handling = panel.Add<CarSetuper>();
-    const auto add = [&](const std::string& name, float y, void (CarSetuper::*set)(std::string_view)) -> Label& {
-        return AddNumberRow(panel, TopStrip(y, kRowSize.y, 30), name, [&handling, set](const std::string& text) {
-            (handling.*set)(text);
-            handling.FindPlayer();
-        });
+    const auto add = [&](const std::string& name, float y,
+                         void (CarSetuper::*set)(std::string_view)) -> Label& {
+        return AddNumberRow(panel, TopStrip(y, kRowSize.y, 30), name,
+                            [&handling, set](const std::string& text) {
+                                (handling.*set)(text);
+                                handling.FindPlayer();
+                            });
     };
     handling.rotateValue = add("Rotate", 24, &CarSetuper::SetRotate);
     handling.rotateVelosityValue = add("Rotate vel", 106, &CarSetuper::SetRotVel);

@@ -9,7 +9,8 @@
 namespace skidline::kit {
 
 /// Named as its text.
-ButtonParts AddToolButton(Node parent, const Place& place, const std::string& text, Color color = palette::kBlue);
+ButtonParts AddToolButton(Node parent, const Place& place, const std::string& text,
+                          Color color = palette::kBlue);
 
 /// Makes the object a window that shows for as long as it is active.
 WindowFrame MakeToolFrame(Node root, const std::string& title, Vec2 size);

@@ -30,14 +30,16 @@ void AddPips(LevelWindow::ImpCarButtonUI& upgrade, Node card) {
 }
 
 /// The whole card is the button. Returns the hint that points at it.
-SceneObject& AddUpgrade(LevelWindow& window, Node list, LevelWindow::ImpCarButtonUI& upgrade, DataController::ImprType kind,
-                        const std::string& key, const std::string& art) {
-    const ButtonParts card = MakeButton(AddGroup(list, "Upgrade " + art, Oriented(Sized(576, 138), Sized(316, 268))), palette::kPaper);
+SceneObject& AddUpgrade(LevelWindow& window, Node list, LevelWindow::ImpCarButtonUI& upgrade,
+                        DataController::ImprType kind, const std::string& key, const std::string& art) {
+    const ButtonParts card = MakeButton(
+        AddGroup(list, "Upgrade " + art, Oriented(Sized(576, 138), Sized(316, 268))), palette::kPaper);
     card.button.pressedScale = 0.97f;
     card.button.onClick.Subscribe(&window, [&window, kind] { window.BuyImproovementButton(kind); });
     upgrade.uiButtonObject = card;
     AddIcon(card, Oriented(Left(16, 4, 100, 100), TopLeft(14, 16, 96, 96)), art);
-    AddCaption(card, Oriented(TopLeft(126, 16, 250, 54), TopLeft(116, 34, 186, 60)), key, kBody.Dark().Left());
+    AddCaption(card, Oriented(TopLeft(126, 16, 250, 54), TopLeft(116, 34, 186, 60)), key,
+               kBody.Dark().Left());
     AddPips(upgrade, card);
 
     const Place corner = Oriented(Right(14, 3, 180, 96), Bottom(0, 18, 280, 80));
@@ -66,8 +68,9 @@ void AddNewLevelBlock(LevelWindow& window, SceneObject& panel) {
     Pulse(AddIcon(prize, Stretch(20), "star"), 0.08f);
     AddCaption(block, Oriented(TopStrip(220, 70), TopRight(60, 20, 520, 80)), "Fully upgraded!", kHeading);
 
-    const ButtonParts raise = AddButton(block, "Level up", Oriented(Bottom(0, 10, 460, 130), BottomRight(60, 20, 520, 130)),
-                                        "Level up", palette::kGreen, "upgrade");
+    const ButtonParts raise =
+        AddButton(block, "Level up", Oriented(Bottom(0, 10, 460, 130), BottomRight(60, 20, 520, 130)),
+                  "Level up", palette::kGreen, "upgrade");
     raise.button.clickSound = "level_up";
     raise.button.onClick.Subscribe(&window, &LevelWindow::IncreaseCarLevelButton);
 }
@@ -87,18 +90,22 @@ void BindPurchase(LevelWindow& window, Button& button, void (LevelWindow::*buy)(
     button.clickSound.clear();
     button.onClick.Subscribe(&window, [&window, buy] {
         (window.*buy)();
-        const bool bought = DataController::instance->savingsData.FindCar(window.CurrentCarIdInShop())->IsOwned();
+        const bool bought =
+            DataController::instance->savingsData.FindCar(window.CurrentCarIdInShop())->IsOwned();
         PlayInterfaceSound(bought ? "level_up" : "click_denied");
         if (bought) window.newLevelParticles->Play();
     });
 }
 
-BuyCarForResourcesButton& AddPriceOffer(LevelWindow& window, SceneObject& panel, BuyCarForResourcesButton::ResourceType resource) {
+BuyCarForResourcesButton& AddPriceOffer(LevelWindow& window, SceneObject& panel,
+                                        BuyCarForResourcesButton::ResourceType resource) {
     const bool forMoney = resource == BuyCarForResourcesButton::ResourceType::money;
     SceneObject& block = AddGroup(panel, forMoney ? "For money" : "For diamonds", AboveOffer());
     AddSaleNote(block, "This car is for sale");
-    const ButtonParts buy = AddPriceButton(block, "Buy car", SaleButtonPlace(), "Buy", forMoney ? "coin" : "diamond");
-    BindPurchase(window, buy.button, forMoney ? &LevelWindow::BuyCarForMoney : &LevelWindow::BuyCarForDiamonds);
+    const ButtonParts buy =
+        AddPriceButton(block, "Buy car", SaleButtonPlace(), "Buy", forMoney ? "coin" : "diamond");
+    BindPurchase(window, buy.button,
+                 forMoney ? &LevelWindow::BuyCarForMoney : &LevelWindow::BuyCarForDiamonds);
     window.redrawn.Subscribe(&block, [&face = buy.face, forMoney](const CarData& car) {
         const SavingsForSDKs& record = DataController::instance->savingsData;
         const bool affordable = (forMoney ? record.money : record.diamonds) >= car.carSettingsData.carPrice;
@@ -117,20 +124,26 @@ void AddUpgrades(MetaScreen& screen, SceneObject& panel) {
     LevelWindow& window = screen.levelWindow;
     View& block = AddView(panel, "Upgrade list", AboveOffer());
     window.imprButtonsBlock = block;
-    const Node list = IsPortrait() ? Node(AddRow(block, "Cards", Stretch(), 14)) : Node(AddColumn(block, "Cards", Stretch(), 12));
+    const Node list = IsPortrait() ? Node(AddRow(block, "Cards", Stretch(), 14))
+                                   : Node(AddColumn(block, "Cards", Stretch(), 12));
 
     auto& hints = block.Object().Add<TutorialScript>();
-    hints.tutorialStep1 = AddUpgrade(window, list, window.engineButton, DataController::kEngine, "Engine", "engine");
-    hints.tutorialStep2 = AddUpgrade(window, list, window.nitroButton, DataController::kNitro, "Nitro", "nitro");
-    hints.tutorialStep3 = AddUpgrade(window, list, window.handlingButton, DataController::kHandling, "Handling", "handling");
-    window.redrawn.Subscribe(&hints, [&hints](const CarData&) { hints.TutorialUpdateUI(*DataController::instance); });
+    hints.tutorialStep1 =
+        AddUpgrade(window, list, window.engineButton, DataController::kEngine, "Engine", "engine");
+    hints.tutorialStep2 =
+        AddUpgrade(window, list, window.nitroButton, DataController::kNitro, "Nitro", "nitro");
+    hints.tutorialStep3 =
+        AddUpgrade(window, list, window.handlingButton, DataController::kHandling, "Handling", "handling");
+    window.redrawn.Subscribe(&hints,
+                             [&hints](const CarData&) { hints.TutorialUpdateUI(*DataController::instance); });
     AddNewLevelBlock(window, panel);
 }
 
 void AddCarSale(MetaScreen& screen, SceneObject& panel) {
     LevelWindow& window = screen.levelWindow;
     window.buyCarForMoneyList = {AddPriceOffer(window, panel, BuyCarForResourcesButton::ResourceType::money)};
-    window.buyCarForDiamondsList = {AddPriceOffer(window, panel, BuyCarForResourcesButton::ResourceType::diamonds)};
+    window.buyCarForDiamondsList = {
+        AddPriceOffer(window, panel, BuyCarForResourcesButton::ResourceType::diamonds)};
 
     View& collecting = AddView(panel, "Blueprints", AboveOffer(), View::Motion::None);
     AddSaleNote(collecting, "Collect blueprints to unlock this car");

@@ -20,7 +20,9 @@ public:
     Ref<UiParticles> coins;
 
 private:
-    void OnStart() override { AdsController::Instance->AdsClosedEvent.Subscribe(this, &OfferApplause::OnAdOver); }
+    void OnStart() override {
+        AdsController::Instance->AdsClosedEvent.Subscribe(this, &OfferApplause::OnAdOver);
+    }
     void OnAdOver() {
         const AdsController& ads = *AdsController::Instance;
         if (ads.rewardTimer > 0) return;  // A payout has just started the cool-down, or there was none.
@@ -30,7 +32,8 @@ private:
 };
 
 void AddNameplate(LevelWindow& window, SceneObject& parent) {
-    SceneObject& plate = AddGroup(parent, "Nameplate", Oriented(Top(-230, 116, 820, 104), Top(0, 284, 820, 104)));
+    SceneObject& plate =
+        AddGroup(parent, "Nameplate", Oriented(Top(-230, 116, 820, 104), Top(0, 284, 820, 104)));
     AddShape(plate, "Ground", Stretch(50, -14, 8, 8), Shape::Pill, palette::kWell);
     Image& level = AddIcon(plate, Left(0, 0, 112, 112), "star");
     Label& levelText = AddText(level, "Car level", Center(0, -4, 70, 60), "1", kBody.Sized(46));
@@ -38,7 +41,8 @@ void AddNameplate(LevelWindow& window, SceneObject& parent) {
     window.carLevelTexts = {levelText};
 
     Label& name = AddText(plate, "Car name", Left(124, 0, 300, 88), "", kTitle.Sized(64).Left());
-    window.redrawn.Subscribe(&name, [&name](const CarData& car) { name.text = car.carSettingsData.carNarrativeName; });
+    window.redrawn.Subscribe(
+        &name, [&name](const CarData& car) { name.text = car.carSettingsData.carNarrativeName; });
 
     Image& badge = AddShape(plate, "Difficulty", Right(0, 0, 220, 60), Shape::Pill, kWhite);
     window.levelDifficultyBG = badge;
@@ -54,52 +58,64 @@ void AddStats(LevelWindow& window, SceneObject& parent) {
         const char* art;
         Ref<Label>& label;
     };
-    RowLayout& row = AddRow(parent, "Stats", Oriented(Bottom(-230, 246, 1020, 84), Bottom(0, 1030, 1020, 84)), 12);
-    for (const Stat& stat : {Stat{"Speed", "speed", window.speedStats}, Stat{"Acceleration", "nitro", window.accelerationStats},
-                             Stat{"Handling", "handling", window.handlingStats}, Stat{"Weight", "weight", window.massStats}}) {
+    RowLayout& row =
+        AddRow(parent, "Stats", Oriented(Bottom(-230, 246, 1020, 84), Bottom(0, 1030, 1020, 84)), 12);
+    for (const Stat& stat :
+         {Stat{"Speed", "speed", window.speedStats}, Stat{"Acceleration", "nitro", window.accelerationStats},
+          Stat{"Handling", "handling", window.handlingStats}, Stat{"Weight", "weight", window.massStats}}) {
         Image& well = AddWell(row, std::string(stat.key) + " stat", Sized(246, 84));
         stat.label = AddText(well, "Value", BottomRight(8, 4, 156, 48), "", kBody.Left());
         well.color = palette::kInk.WithAlpha(0.85f);
         PopOnChange(*stat.label, 0.15f);
         AddIcon(well, Left(10, 0, 64, 64), stat.art);
-        AddCaption(well, TopRight(8, 5, 156, 32), stat.key, kSmall.Sized(25).Left().Tinted(palette::kSoftText));
+        AddCaption(well, TopRight(8, 5, 156, 32), stat.key,
+                   kSmall.Sized(25).Left().Tinted(palette::kSoftText));
     }
 }
 
 void AddRaceButtons(LevelWindow& window, SceneObject& parent) {
-    const auto add = [&](const std::string& key, Color color, const std::string& art, const std::string& mode) -> SceneObject& {
-        const ButtonParts race = AddButton(parent, key, Oriented(BottomRight(30, 30, 620, 190), Bottom(0, 92, 800, 180)), key, color, art);
+    const auto add = [&](const std::string& key, Color color, const std::string& art,
+                         const std::string& mode) -> SceneObject& {
+        const ButtonParts race = AddButton(
+            parent, key, Oriented(BottomRight(30, 30, 620, 190), Bottom(0, 92, 800, 180)), key, color, art);
         race.button.keys = {Key::Return};
         race.button.onClick.Subscribe(&window, [&window, mode] { window.ChooseGameMode(mode); });
         return Pulse(race, 0.02f);
     };
-    window.mainRaceButton = add("Race", palette::kYellow, "flag", DataController::instance->gameModes.front().gameModeName);
-    window.bonusLevelRaceButton = add("Bonus race", palette::kGreen, "coin_pile", std::string(GameModes::kBonus));
+    window.mainRaceButton =
+        add("Race", palette::kYellow, "flag", DataController::instance->gameModes.front().gameModeName);
+    window.bonusLevelRaceButton =
+        add("Bonus race", palette::kGreen, "coin_pile", std::string(GameModes::kBonus));
 }
 
 /// A car that is not owned is sold where the upgrades are, so browsing leaves the garage.
 void AddArrows(LevelWindow& window, SceneObject& parent, View& upgrades) {
-    const auto add = [&](std::string name, const Place& place, const std::string& art, void (LevelWindow::*browse)()) {
-        AddRoundButton(parent, std::move(name), place, art, palette::kOrange).button.onClick.Subscribe(&window, [&window, &upgrades, browse] {
-            if (!upgrades.IsShown()) window.HideCustomisationWindowButton();
-            (window.*browse)();
-        });
+    const auto add = [&](std::string name, const Place& place, const std::string& art,
+                         void (LevelWindow::*browse)()) {
+        AddRoundButton(parent, std::move(name), place, art, palette::kOrange)
+            .button.onClick.Subscribe(&window, [&window, &upgrades, browse] {
+                if (!upgrades.IsShown()) window.HideCustomisationWindowButton();
+                (window.*browse)();
+            });
     };
     add("Previous car", Left(0, 50, 116, 116), "arrow_left", &LevelWindow::PreviousCar);
     add("Next car", Right(0, 50, 116, 116), "arrow_right", &LevelWindow::NextCar);
 }
 
 bool CanImprove(const LevelWindow& window, const CarData& car) {
-    if (window.buyNewLevelBlock->IsShown()) return car.carLevel < DataController::instance->playerImprDatabase.maxCarRang;
+    if (window.buyNewLevelBlock->IsShown())
+        return car.carLevel < DataController::instance->playerImprDatabase.maxCarRang;
     const auto affordable = [](const LevelWindow::ImpCarButtonUI& upgrade) {
         return upgrade.priceButton->IsActive() && !upgrade.grayImage->IsActive();
     };
     return window.imprButtonsBlock->IsShown() &&
-           (affordable(window.engineButton) || affordable(window.nitroButton) || affordable(window.handlingButton));
+           (affordable(window.engineButton) || affordable(window.nitroButton) ||
+            affordable(window.handlingButton));
 }
 
 void AddSwitch(LevelWindow& window, SceneObject& side, View& upgrades) {
-    const auto tabs = AddTabs(side, TopStrip(0, 96, -5), {{"Upgrades", "upgrade", "Upgrades"}, {"Garage", "wrench", "Garage"}});
+    const auto tabs = AddTabs(side, TopStrip(0, 96, -5),
+                              {{"Upgrades", "upgrade", "Upgrades"}, {"Garage", "wrench", "Garage"}});
     tabs[0].button.onClick.Subscribe(&window, &LevelWindow::HideCustomisationWindowButton);
     tabs[1].button.onClick.Subscribe(&window, &LevelWindow::CustomisationWindowSwitcher);
     SceneObject& badge = AddBadge(tabs[0], 48);
@@ -118,7 +134,8 @@ void AddOffers(MetaScreen& screen, SceneObject& panel) {
     window.templatesForAdsButtons = {AddAdOffer(panel, "Blueprints for ad", place, "blueprint")};
     for (ResourcesForAdsButton* offer : {window.moneyForAdsButtons[0], window.moneyForAdsUpgrade})
         offer->Object().Require<Button>().onClick.Subscribe(&window, &LevelWindow::ShowRewardedAdsForMoney);
-    window.templatesForAdsButtons[0]->Object().Require<Button>().onClick.Subscribe(&window, &LevelWindow::ShowRewardedAdsForTemplates);
+    window.templatesForAdsButtons[0]->Object().Require<Button>().onClick.Subscribe(
+        &window, &LevelWindow::ShowRewardedAdsForTemplates);
 
     const Place source = Oriented(BottomRight(340, 320, 0, 0), Bottom(0, 580, 0, 0));
     window.blueprintsPatricles = AddParticles(screen.particles, "Offered blueprints", source, "blueprint");
@@ -130,7 +147,8 @@ void AddOffers(MetaScreen& screen, SceneObject& panel) {
 
 }  // namespace
 
-ResourcesForAdsButton& AddAdOffer(Node parent, std::string name, const Place& place, const std::string& currencyArt) {
+ResourcesForAdsButton& AddAdOffer(Node parent, std::string name, const Place& place,
+                                  const std::string& currencyArt) {
     const ButtonParts button = AddAdButton(parent, std::move(name), place, "", currencyArt);
     auto& offer = button.Object().Add<ResourcesForAdsButton>();
     offer.moneyForAds = button.value;
@@ -155,7 +173,8 @@ void AddCarWindow(MetaScreen& screen) {
     AddStats(window, root);
     AddRaceButtons(window, root);
 
-    SceneObject& side = AddGroup(root, "Car panel", Oriented(Right(30, 45, 620, 692), Bottom(0, 500, 1020, 522)));
+    SceneObject& side =
+        AddGroup(root, "Car panel", Oriented(Right(30, 45, 620, 692), Bottom(0, 500, 1020, 522)));
     Image& panel = AddPanel(side, "Panel", Stretch(0, 0, 102, 0), palette::kPanelDark);
     View& upgrades = AddView(panel, "Car", Stretch(), View::Motion::Fade);
     window.levelUIElemets = {upgrades};

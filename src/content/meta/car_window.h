@@ -16,6 +16,7 @@ void AddCarSale(MetaScreen& screen, SceneObject& panel);
 void AddGarage(MetaScreen& screen, SceneObject& panel);
 
 /// An amount of a currency for an ad, with a countdown in place of the video mark while it cools down.
-ResourcesForAdsButton& AddAdOffer(kit::Node parent, std::string name, const kit::Place& place, const std::string& currencyArt);
+ResourcesForAdsButton& AddAdOffer(kit::Node parent, std::string name, const kit::Place& place,
+                                  const std::string& currencyArt);
 
 }  // namespace skidline

@@ -39,7 +39,8 @@ void BuildTournamentCard(SceneObject& root) {
     face.button.onClick.Subscribe(&card, &TournamentUIObject::OpenTournament);
 
     AddCaption(face, TopLeft(24, 24, 262, 70), "Tournament", kHeading.Sized(46).Right());
-    card.tournamentName = AddText(face, "Number", TopRight(24, 24, 76, 70), "", kHeading.Tinted(palette::kYellow).Left());
+    card.tournamentName =
+        AddText(face, "Number", TopRight(24, 24, 76, 70), "", kHeading.Tinted(palette::kYellow).Left());
     AddIcon(face, Center(0, 30, 340, 340), "glow");
     card.carTemplatesImage = AddIcon(face, Center(0, 30, 320, 320), "");
     AddIcon(*card.carTemplatesImage, BottomRight(0, 44, 80, 80), "blueprint");
@@ -70,8 +71,9 @@ void BuildLevelCard(SceneObject& root) {
 
 /// A window with a bar for controls above its cards. Closing it leads back to the car.
 Window AddBrowserWindow(MetaScreen& screen, std::string name, std::string title, float portraitHeight) {
-    const Window window = AddWindow(screen.windows, std::move(name),
-                                    {.title = std::move(title), .size = Oriented<Vec2>({1420, 800}, {960, portraitHeight})});
+    const Window window =
+        AddWindow(screen.windows, std::move(name),
+                  {.title = std::move(title), .size = Oriented<Vec2>({1420, 800}, {960, portraitHeight})});
     window.HideOnClose();
     window.close->onClick.Subscribe(&screen.levelWindow, &LevelWindow::OpenWindowButton);
     return window;
@@ -88,7 +90,8 @@ void AddTournaments(MetaScreen& screen, NewMetaUI& browser) {
 
     Image& bar = AddWell(window.body, "Championship", Top(0, 10, 560, 84));
     AddCaption(bar, Stretch(30, 120, 6, 6), "Championship", kHeading.Right());
-    browser.championshipName = AddText(bar, "Number", Right(20, 0, 84, 72), "", kHeading.Tinted(palette::kYellow).Left());
+    browser.championshipName =
+        AddText(bar, "Number", Right(20, 0, 84, 72), "", kHeading.Tinted(palette::kYellow).Left());
 
     const ButtonParts previous = AddIconButton(window.body, "Previous", Top(-360, 2, 120, 104), "arrow_left");
     const ButtonParts next = AddIconButton(window.body, "Next", Top(360, 2, 120, 104), "arrow_right");
@@ -107,14 +110,16 @@ void AddLevels(MetaScreen& screen, NewMetaUI& browser) {
 }
 
 void AddBonusNotice(MetaScreen& screen, NewMetaUI& browser) {
-    const Window window = AddWindow(screen.popups, "Bonus notice", {.title = "Bonus race", .size = {760, 680}});
+    const Window window =
+        AddWindow(screen.popups, "Bonus notice", {.title = "Bonus race", .size = {760, 680}});
     window.HideOnClose();
     AddRays(window.body, Top(0, -50, 400, 400));
     AddIcon(window.body, Top(0, 40, 220, 220), "coin_pile");
     browser.bonusLevelWindow = window.view;
     browser.bonusLevelName = AddText(window.body, "Level name", TopStrip(270, 70), "", kHeading);
     browser.bonusLevelReward = AddCounter(window.body, "Prize money", Top(0, 346, 380, 68), "coin").value;
-    AddButton(window.body, "OK", Bottom(0, 0, 340, 116), "OK").button.onClick.Subscribe(&window.view, &View::Hide);
+    AddButton(window.body, "OK", Bottom(0, 0, 340, 116), "OK")
+        .button.onClick.Subscribe(&window.view, &View::Hide);
 }
 
 }  // namespace

@@ -56,7 +56,9 @@ void AddGarage(MetaScreen& screen, SceneObject& panel) {
     garage.buttonEnabled = kSelectedTab;
     garage.buttonDisabled = kIdleTab;
 
-    const auto tabs = AddTabs(view, TopStrip(0, 84, -5), {{"Cars", "car", ""}, {"Wheels", "wheel", ""}, {"Hoods", "hood", ""}, {"Roofs", "roof", ""}});
+    const auto tabs =
+        AddTabs(view, TopStrip(0, 84, -5),
+                {{"Cars", "car", ""}, {"Wheels", "wheel", ""}, {"Hoods", "hood", ""}, {"Roofs", "roof", ""}});
     const auto bind = [&](const ButtonParts& tab, void (Garage::*open)()) -> Image& {
         tab.button.onClick.Subscribe(&garage, open);
         SetPlace(*tab.icon, Stretch(0, 0, 0, 10));
@@ -68,9 +70,12 @@ void AddGarage(MetaScreen& screen, SceneObject& panel) {
     garage.openRoofCarPartsShopButton = bind(tabs[3], &Garage::OpenRoofCarPartsShop);
 
     const Place shelf = Stretch(0, 0, 88, 84);
-    garage.shopItemsWindow = (IsPortrait() ? AddScrollRow(view, "Items", shelf, 8) : AddScrollGrid(view, "Items", shelf, kItemSize, 8, 3)).content;
+    garage.shopItemsWindow = (IsPortrait() ? AddScrollRow(view, "Items", shelf, 8)
+                                           : AddScrollGrid(view, "Items", shelf, kItemSize, 8, 3))
+                                 .content;
     garage.openedObjectsCountText = AddCounter(view, "Listed", BottomLeft(6, 10, 190, 60), "wrench").value;
-    screen.levelWindow.moneyForAdsUpgrade = AddAdOffer(view, "Money for parts", BottomRight(0, -2, 300, 84), "coin");
+    screen.levelWindow.moneyForAdsUpgrade =
+        AddAdOffer(view, "Money for parts", BottomRight(0, -2, 300, 84), "coin");
     AddConfirmation(garage, screen.windows);
 }
 

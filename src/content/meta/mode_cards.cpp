@@ -26,7 +26,8 @@ const std::array<ModeLook, 4> kLooks{{
     {GameModes::kPolice, "Police Chase", "Race with the law on your tail", "police", Color::Hex(0x58a6ff)},
     {GameModes::kChallenges, "Challenges", "Dodge the traps on the road", "blades", Color::Hex(0xff8a5c)},
     {GameModes::kNitro, "Nitro Madness", "Boost after boost after boost", "nitro", Color::Hex(0xb784ff)},
-    {GameModes::kBigfoots, "Big Wheels", "Giant trucks that crush it all", "big_wheels", Color::Hex(0x62cf6a)},
+    {GameModes::kBigfoots, "Big Wheels", "Giant trucks that crush it all", "big_wheels",
+     Color::Hex(0x62cf6a)},
 }};
 
 constexpr Vec2 kCardSize{420, 600};
@@ -71,7 +72,8 @@ void AddLock(ModeUI& card, const Place& picture) {
     RowLayout& row = AddRow(well, "Row", Stretch(), 10);
     AddCaption(row, Sized(170, 60), "Reach", kBody.Right());
     AddIcon(row, Sized(64, 64), "cup");
-    card._reachCupsCountText = AddText(row, "Cups needed", Sized(100, 64), "", kHeading.Tinted(palette::kYellow));
+    card._reachCupsCountText =
+        AddText(row, "Cups needed", Sized(100, 64), "", kHeading.Tinted(palette::kYellow));
     card._reachCupsCountText->Object().Add<LabelFitter>().maxWidth = 110;
     card._reachCupsObject = lock;
 }
@@ -100,7 +102,8 @@ AppearingDisappearing& AddExhaustedNotice(Node card, const Place& picture) {
 }
 
 void AddModeCard(Node parent, const ModeLook& look, LevelWindow& levelWindow) {
-    const ButtonParts button = MakeButton(AddGroup(parent, look.title, Sized(kCardSize.x, kCardSize.y)), look.color);
+    const ButtonParts button =
+        MakeButton(AddGroup(parent, look.title, Sized(kCardSize.x, kCardSize.y)), look.color);
     button.button.pressedScale = 0.97f;
     button.button.disabledTint = Color::Hex(0xd4d6e4);
 

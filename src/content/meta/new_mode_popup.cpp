@@ -30,7 +30,8 @@ Button& AddMode(OpenNewModeWindow& popup, Node body) {
     popup._modeImage = AddIcon(group, Top(0, 20, 580, 435), "");
     popup._modeName = AddText(group, "Mode name", BottomStrip(165, 100), "", kTitle.Tinted(palette::kYellow));
     popup._modeObjects = MakeAppearing(group, Appear::Scale);
-    const ButtonParts go = AddButton(group, "Try it", Bottom(0, 0, 520, 140), "Try it!", palette::kYellow, "flag");
+    const ButtonParts go =
+        AddButton(group, "Try it", Bottom(0, 0, 520, 140), "Try it!", palette::kYellow, "flag");
     Pulse(go);
     return go.button;
 }

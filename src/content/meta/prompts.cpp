@@ -27,7 +27,8 @@ struct Upgrade {
 const std::array<Upgrade, 3> kUpgrades{{
     {DataController::kEngine, "Engine", "engine", &CarData::engineLevel, &LevelWindow::engineButton},
     {DataController::kNitro, "Nitro", "nitro", &CarData::nitroLevel, &LevelWindow::nitroButton},
-    {DataController::kHandling, "Handling", "handling", &CarData::handlingLevel, &LevelWindow::handlingButton},
+    {DataController::kHandling, "Handling", "handling", &CarData::handlingLevel,
+     &LevelWindow::handlingButton},
 }};
 
 /// A card that follows one of the car window's upgrade buttons, and buys through it.
@@ -61,7 +62,8 @@ void AddUpgradeCard(Node row, const Upgrade& upgrade, LevelWindow& carWindow) {
 
 /// Shown when the car window offers the same.
 void AddLevelUp(Node row, LevelWindow& carWindow) {
-    Button& button = AddButton(row, "Level up", Sized(430, 140), "Level up", palette::kGreen, "upgrade").button;
+    Button& button =
+        AddButton(row, "Level up", Sized(430, 140), "Level up", palette::kGreen, "upgrade").button;
     button.clickSound = "level_up";
     button.onClick.Subscribe(&carWindow, &LevelWindow::IncreaseCarLevelButton);
     carWindow.redrawn.Subscribe(&button, [&button, &carWindow](const CarData&) {
@@ -72,7 +74,8 @@ void AddLevelUp(Node row, LevelWindow& carWindow) {
 }  // namespace
 
 void AddUpgradePrompt(MetaScreen& screen) {
-    const Popup popup = AddPopup(screen.popups, "Upgrade prompt", {.title = "Upgrade your car", .size = {980, 840}});
+    const Popup popup =
+        AddPopup(screen.popups, "Upgrade prompt", {.title = "Upgrade your car", .size = {980, 840}});
     popup.appearing._overScale = false;
     popup.HideOnClose();
 
@@ -94,18 +97,22 @@ void AddUpgradePrompt(MetaScreen& screen) {
 }
 
 void AddRatingPrompt(MetaScreen& screen) {
-    const Popup popup = AddPopup(screen.popups, "Rating prompt", {.title = "Having fun?", .size = {900, 600}});
+    const Popup popup =
+        AddPopup(screen.popups, "Rating prompt", {.title = "Having fun?", .size = {900, 600}});
     popup.HideOnClose();
 
     RowLayout& stars = AddRow(popup.body, "Stars", TopStrip(16, 150), 8);
-    for (const float size : {112.0f, 130.0f, 150.0f, 130.0f, 112.0f}) Wobble(AddIcon(stars, Sized(size, size), "star"));
-    AddCaption(popup.body, TopStrip(180, 130, 30), "A good rating helps other racers find the game.", kBody.Wrapped());
+    for (const float size : {112.0f, 130.0f, 150.0f, 130.0f, 112.0f})
+        Wobble(AddIcon(stars, Sized(size, size), "star"));
+    AddCaption(popup.body, TopStrip(180, 130, 30), "A good rating helps other racers find the game.",
+               kBody.Wrapped());
 
     AddButton(popup.body, "Later", BottomLeft(0, 0, 340, 130), "Later", palette::kGrey)
         .button.onClick.Subscribe(&popup.appearing, &AppearingDisappearing::Disappearing);
     auto& request = popup.root.Add<RequestToRateTheApp>();
     request._showOnRaceCount = kRaceCountToAskForRating;
-    request._goToGooglePlayButton = AddButton(popup.body, "Rate", BottomRight(0, 0, 456, 130), "Rate us", palette::kYellow);
+    request._goToGooglePlayButton =
+        AddButton(popup.body, "Rate", BottomRight(0, 0, 456, 130), "Rate us", palette::kYellow);
 }
 
 }  // namespace skidline

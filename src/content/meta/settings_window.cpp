@@ -31,7 +31,8 @@ void AddSound(Node body) {
     slider.SetValue(slider.maxValue);
     slider.Object().Add<AudioUI>()._slider = slider;
 
-    const ButtonParts mute = AddIconButton(well, "Sound switch", Left(20, 0, 130, 116), "sound_on", palette::kGreen);
+    const ButtonParts mute =
+        AddIconButton(well, "Sound switch", Left(20, 0, 130, 116), "sound_on", palette::kGreen);
     mute.button.onClick.Subscribe(&slider, [&slider] {
         const bool turnOn = slider.Value() == AudioControl::kSilent;
         AudioControl::Instance->SoundEnable(turnOn);
@@ -63,11 +64,13 @@ void AddLanguages(Node body) {
 }  // namespace
 
 void AddSettings(MetaScreen& screen) {
-    const Window window = AddWindow(screen.windows, "Settings window", {.title = "Settings", .size = {980, 770}});
+    const Window window =
+        AddWindow(screen.windows, "Settings window", {.title = "Settings", .size = {980, 770}});
     window.root.SetActive(false);
     AddSound(window.body);
     AddLanguages(window.body);
-    OpenHelpPageWith(AddButton(window.body, "Help", Bottom(0, 0, 440, 126), "Help", palette::kBlue, "help").button);
+    OpenHelpPageWith(
+        AddButton(window.body, "Help", Bottom(0, 0, 440, 126), "Help", palette::kBlue, "help").button);
 
     Button& entry = screen.settingsButton.button;
     auto& toggle = entry.Object().Add<ButtonSettingsGame>();

@@ -15,7 +15,7 @@ namespace {
 constexpr float kStandHeight = 0.3f;
 constexpr Vec3 kFocus{0, 0.8f, 0};
 constexpr Vec2 kCarAndStand{6.5f, 3.4f};  ///< What has to fit the car's area, as the camera sees it.
-constexpr float kUsualRoofline = 2.55f;  ///< A taller car makes the camera draw back.
+constexpr float kUsualRoofline = 2.55f;   ///< A taller car makes the camera draw back.
 constexpr float kCameraDistance = 14;
 constexpr float kCameraPitch = 13;
 constexpr float kTurnPerAreaWidth = 260;  ///< Degrees.
@@ -23,7 +23,8 @@ constexpr float kTurnPerAreaWidth = 260;  ///< Degrees.
 float TopOf(const SceneObject& object) {
     float top = 0;
     for (const MeshRenderer* part : object.GetAllInChildren<MeshRenderer>()) {
-        if (part->mesh) top = std::max(top, part->mesh->bounds.Transformed(part->Object().LocalToWorld()).Max().y);
+        if (part->mesh)
+            top = std::max(top, part->mesh->bounds.Transformed(part->Object().LocalToWorld()).Max().y);
     }
     return top;
 }
@@ -42,12 +43,17 @@ private:
         headroom = Lerp(headroom, std::max(TopOf(*car) - kUsualRoofline, 0.0f), 8 * Time::RealDelta());
         const Vec2 fit = pixels.Size() / (kCarAndStand + Vec2(0, headroom));
         const float pixelsPerUnit = std::min(fit.x, fit.y);
-        const auto degreesOf = [&](float length) { return std::atan(length / pixelsPerUnit / kCameraDistance) * kRadToDeg; };
+        const auto degreesOf = [&](float length) {
+            return std::atan(length / pixelsPerUnit / kCameraDistance) * kRadToDeg;
+        };
         const Vec2 offCentre = pixels.Center() - screen / 2.0f;
 
-        // It slides sideways but tilts upwards, so that walls stay level and the car is always seen from above.
-        const Vec3 eye = kFocus + kUp * (headroom / 2) - FromEuler({kCameraPitch, 0, 0}) * kForward * kCameraDistance;
-        Object().SetPose(eye - kRight * (offCentre.x / pixelsPerUnit), FromEuler({kCameraPitch + degreesOf(offCentre.y), 0, 0}));
+        // It slides sideways but tilts upwards, so that walls stay level and the car is always seen from
+        // above.
+        const Vec3 eye =
+            kFocus + kUp * (headroom / 2) - FromEuler({kCameraPitch, 0, 0}) * kForward * kCameraDistance;
+        Object().SetPose(eye - kRight * (offCentre.x / pixelsPerUnit),
+                         FromEuler({kCameraPitch + degreesOf(offCentre.y), 0, 0}));
         Object().Require<Camera>().fieldOfView = 2 * degreesOf(screen.y / 2);
     }
 
@@ -70,7 +76,8 @@ private:
     void OnLateFrame() override { disc->SetRotation(window->carForUISpawnPoint->Rotation()); }
 };
 
-ParticleSystem& AddFountain(SceneObject& room, std::string name, ParticleSystem::Shape shape, int count, Color color) {
+ParticleSystem& AddFountain(SceneObject& room, std::string name, ParticleSystem::Shape shape, int count,
+                            Color color) {
     SceneObject& source = room.AddChild(std::move(name));
     source.SetLocalPosition(kFocus);
     source.SetLocalEuler({-90, 0, 0});

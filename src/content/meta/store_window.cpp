@@ -48,7 +48,8 @@ Product AddProduct(Node shelf, const char* id, const std::string& title, Color c
     AddRays(picture, Stretch());
     AddCaption(card, Oriented(TopStrip(24, 76, 24), TopRight(36, 44, 450, 84)), title, kHeading);
 
-    const ButtonParts buy = AddButton(card, "Buy", Oriented(Bottom(0, 36, 350, 126), BottomRight(60, 52, 400, 136)), "");
+    const ButtonParts buy =
+        AddButton(card, "Buy", Oriented(Bottom(0, 36, 350, 126), BottomRight(60, 52, 400, 136)), "");
     buy.label->text = "...";
     auto& price = card.Add<BuyInAppButton>();
     price._id = id;
@@ -65,8 +66,8 @@ SceneObject& AddMoneyPack(Node shelf, const char* id, const std::string& title, 
 }  // namespace
 
 void AddStore(MetaScreen& screen) {
-    const Window window =
-        AddWindow(screen.windows, "Store window", {.title = "Store", .size = Oriented<Vec2>({1420, 730}, {940, 1220})});
+    const Window window = AddWindow(screen.windows, "Store window",
+                                    {.title = "Store", .size = Oriented<Vec2>({1420, 730}, {940, 1220})});
     window.HideOnClose();
     screen.storeButton.button.onClick.Subscribe(&window.view, &View::Show);
     const Node shelf = IsPortrait() ? Node(AddColumn(window.body, "Shelf", Stretch(), 24))

@@ -41,7 +41,8 @@ void AddLine(ModelFile& file, ModelLine line) {
         if (file.Find(line.subject)) line.Fail("there is a model of this name already");
         file.models.push_back({line.subject, {}});
     } else if (file.models.empty()) {
-        if (line.command != "color" && line.command != "palette") line.Fail("only colours may stand above the first model");
+        if (line.command != "color" && line.command != "palette")
+            line.Fail("only colours may stand above the first model");
         file.colors.push_back(std::move(line));
     } else if (auto& lines = file.models.back().lines; line.command == "section" || line.command == "level") {
         if (lines.empty() || lines.back().command != "loft") line.Fail("must follow a loft");

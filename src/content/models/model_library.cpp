@@ -85,7 +85,8 @@ private:
     }
 
     void TakePalette(const ModelLine& line) {
-        if (!Assets::Exists(AssetName(line.subject))) line.Fail(fmt::format("unknown file '{}'", line.subject));
+        if (!Assets::Exists(AssetName(line.subject)))
+            line.Fail(fmt::format("unknown file '{}'", line.subject));
         for (const ModelLine& each : FileNamed(line.subject).colors) {
             if (each.command == "color") DefineColor(each);
         }

@@ -5,6 +5,7 @@
 #include "content/game_setup.h"
 #include "content/race/race_camera.h"
 #include "content/race/race_interface.h"
+#include "content/race/result/result_screens.h"
 #include "content/services/services_object.h"
 #include "content/vehicles/catalog.h"
 #include "engine/render/skid_marks.h"
@@ -14,7 +15,6 @@
 #include "race/drivers/drivers_controller.h"
 #include "race/result/gameover_controller.h"
 #include "race/result/new_game_over_ui.h"
-#include "content/race/result/result_screens.h"
 
 namespace skidline {
 namespace {

@@ -66,10 +66,13 @@ private:
 
     void Shake() const {
         SceneObject& object = chest->Object();
-        TweenValue(object, 0, 1, kShakeSeconds, [&object](float t) {
-            object.SetLocalEuler({0, 0, 11 * t * std::sin(t * t * 14 * kPi)});
-            object.SetLocalScale({1 + 0.16f * t, 1 - 0.14f * t, 1});
-        }).SetEase(Ease::Linear).OnRealTime();
+        TweenValue(object, 0, 1, kShakeSeconds,
+                   [&object](float t) {
+                       object.SetLocalEuler({0, 0, 11 * t * std::sin(t * t * 14 * kPi)});
+                       object.SetLocalScale({1 + 0.16f * t, 1 - 0.14f * t, 1});
+                   })
+            .SetEase(Ease::Linear)
+            .OnRealTime();
     }
 
     void Burst() const {
@@ -148,7 +151,8 @@ Template OpenChestWindowTemplate() {
 
         window.collect1 = AddTapArea(root, "Collect anywhere");
         window.collect1->interactable = false;
-        AddChest(ceremony, AddGroup(root, "Stage", Oriented(Center(0, 245, 400, 400), Center(0, 340, 520, 520))));
+        AddChest(ceremony,
+                 AddGroup(root, "Stage", Oriented(Center(0, 245, 400, 400), Center(0, 340, 520, 520))));
         ceremony.row = AddRow(root, "Rewards", Center(0, -150, 0, kCardSize.y), kCardGap).Object();
         for (int number = 1; number <= kSlots; ++number) AddSlot(window, *ceremony.row, number);
 

@@ -16,7 +16,8 @@ Label& AddPossibleReward(Node row, std::string name, const std::string& art) {
 
 void AddPurchaseFeedback(BuyOpenChestWindow& window, SceneObject& body) {
     SceneObject& refusal =
-        AddCaption(body, BottomStrip(146, 50), "Not enough diamonds", kBody.Tinted(palette::kYellow)).Object();
+        AddCaption(body, BottomStrip(146, 50), "Not enough diamonds", kBody.Tinted(palette::kYellow))
+            .Object();
     refusal.SetActive(false);
     window._button->clickSound = "";
     window.onPurchaseTried.Subscribe(&refusal, [&refusal](bool bought) {
@@ -49,7 +50,8 @@ Template SkipChestWindowTemplate(int fullPrice) {
         window._ticketsAmount = AddPossibleReward(row, "Tickets range", "ticket");
         window._carPartAmount = AddPossibleReward(row, "Parts range", "wheel");
 
-        const ButtonParts buy = AddPriceButton(popup.body, "Open now", Bottom(0, 0, 440, 144), "Open now", "diamond");
+        const ButtonParts buy =
+            AddPriceButton(popup.body, "Open now", Bottom(0, 0, 440, 144), "Open now", "diamond");
         window._button = buy;
         window._requariedDimondsText = buy.value;
         AddPurchaseFeedback(window, popup.body);

@@ -10,7 +10,8 @@ void BuildOlderDailyRewards() {
     using namespace kit;
     SceneObject& canvas = AddCanvas("Canvas");
     AddBackdrop(canvas);
-    const ButtonParts open = AddButton(canvas, "Show gifts", Sized(460, 150), "Gifts", palette::kYellow, "gift");
+    const ButtonParts open =
+        AddButton(canvas, "Show gifts", Sized(460, 150), "Gifts", palette::kYellow, "gift");
     SceneObject& panel = Instantiate(OlderDailyPanelTemplate(), &canvas);
     open.button.onClick.Subscribe(&panel.Require<AppearingDisappearing>(), &AppearingDisappearing::Appearing);
 

@@ -1,6 +1,6 @@
-#include "content/test_scenes/test_scenes.h"
 #include "content/devtools/tool_widgets.h"
 #include "content/race/race_scene.h"
+#include "content/test_scenes/test_scenes.h"
 #include "content/tracks/layout/track_file.h"
 #include "content/tracks/track_scene.h"
 #include "core/data_controller.h"
@@ -21,11 +21,13 @@ ImpButtonUI AddImprovement(MainMenuUI& menu, Node row, const std::string& art, i
     AddIcon(card, Top(0, 16, 120, 120), art);
     return {.levelText = AddText(card, "Level", TopStrip(138, 50, 16), ""),
             .priceText = AddCounter(card, "Price", Bottom(8, 30, 200, 60), "coin").value,
-            .grayImage = AddShape(card, "Grey", Stretch(), Shape::Rounded, palette::kInk.WithAlpha(0.45f)).Object()};
+            .grayImage =
+                AddShape(card, "Grey", Stretch(), Shape::Rounded, palette::kInk.WithAlpha(0.45f)).Object()};
 }
 
 void AddNextCar(MainMenuUI& menu, SceneObject& body) {
-    const ButtonParts card = MakeButton(AddGroup(body, "Next car", TopStrip(400, 170, 10)), palette::kPanelDark);
+    const ButtonParts card =
+        MakeButton(AddGroup(body, "Next car", TopStrip(400, 170, 10)), palette::kPanelDark);
     card.button.onClick.Subscribe(&menu, &MainMenuUI::OpenCarButton);
     menu.openingCarImage = AddIcon(card, Left(14, 6, 170, 140), "", palette::kInk);
     menu.openingCarImage2 = AddIcon(card, Right(14, 6, 170, 140), "");
@@ -52,7 +54,8 @@ void AddNewCarWindow(MainMenuUI& menu, SceneObject& root) {
     window.title.text = "New car";
     menu.newCarWindow = window.view;
     menu.newCarImage = AddIcon(window.body, Stretch(0, 0, 0, 130), "");
-    AddButton(window.body, "Take", Bottom(0, 0, 360, 120), "Collect").button.onClick.Subscribe(&menu, &MainMenuUI::TakeCar);
+    AddButton(window.body, "Take", Bottom(0, 0, 360, 120), "Collect")
+        .button.onClick.Subscribe(&menu, &MainMenuUI::TakeCar);
 }
 
 /// The older upgrade panel, wired to the overlay of a race. It opens when the race is ready.

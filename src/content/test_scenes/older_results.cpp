@@ -51,7 +51,8 @@ class SampleRaceEnd : public Component {
 void BuildOlderResults() {
     kit::AddBackdrop(kit::AddCanvas("Background"));
     SceneObject& root = SceneObject::Create("Game over");
-    root.Add<GameoverController>().gameoverUI = Instantiate(OlderResultScreenTemplate(), &root).Require<GameOverUI>();
+    root.Add<GameoverController>().gameoverUI =
+        Instantiate(OlderResultScreenTemplate(), &root).Require<GameOverUI>();
     root.Add<SampleRaceEnd>();
 }
 

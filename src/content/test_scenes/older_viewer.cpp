@@ -1,5 +1,5 @@
-#include "content/test_scenes/test_scenes.h"
 #include "content/devtools/tool_widgets.h"
+#include "content/test_scenes/test_scenes.h"
 #include "content/vehicles/catalog.h"
 #include "core/config/car_config.h"
 #include "engine/render/camera.h"
@@ -23,7 +23,8 @@ void BuildItem(SceneObject& root) {
 }
 
 void AddTurntable(UICarsWindow& viewer, SceneObject& body) {
-    SceneObject& studio = SceneObject::Create("Studio");  // Outside the canvas, whose scale it must not share.
+    SceneObject& studio =
+        SceneObject::Create("Studio");  // Outside the canvas, whose scale it must not share.
     viewer.carForUISpawnPoint = studio.AddChild("Turntable");
     viewer.carForUISpawnPoint->SetLocalEuler({0, 110, 0});
 
@@ -38,7 +39,8 @@ void AddTurntable(UICarsWindow& viewer, SceneObject& body) {
     AddGroup(well, "Picture").Add<CameraImage>().camera = camera;
     AddTapArea(well, "Grip").onPress.Subscribe(&viewer, &UICarsWindow::StartRotatingCarUI);
 
-    const ButtonParts card = MakeButton(AddGroup(well, "Car button", BottomLeft(14, 14, 130, 116)), palette::kCard);
+    const ButtonParts card =
+        MakeButton(AddGroup(well, "Car button", BottomLeft(14, 14, 130, 116)), palette::kCard);
     auto& carButton = card.Object().Add<CarUIButton>();
     carButton.carIcon = AddIcon(card, Stretch(12), "");
     carButton.SetupButton(CarTemplate("Comet").Prototype().Require<CarConfig>());
@@ -46,8 +48,9 @@ void AddTurntable(UICarsWindow& viewer, SceneObject& body) {
 }
 
 void AddList(UICarsWindow& viewer, SceneObject& list) {
-    const std::vector<ButtonParts> tabs = AddTabs(
-        list, TopStrip(0, 110), {{"Cars", "car", ""}, {"Wheels", "wheel", ""}, {"Hoods", "hood", ""}, {"Roofs", "roof", ""}});
+    const std::vector<ButtonParts> tabs =
+        AddTabs(list, TopStrip(0, 110),
+                {{"Cars", "car", ""}, {"Wheels", "wheel", ""}, {"Hoods", "hood", ""}, {"Roofs", "roof", ""}});
     const auto bind = [&](const ButtonParts& tab, void (UICarsWindow::*open)()) -> Image& {
         tab.button.onClick.Subscribe(&viewer, open);
         return tab.face;
@@ -65,7 +68,8 @@ void AddList(UICarsWindow& viewer, SceneObject& list) {
 }
 
 void BuildViewer(SceneObject& root) {
-    const Window window = MakeWindow(root, {.title = "Garage", .size = Oriented<Vec2>({1800, 780}, {980, 1400})});
+    const Window window =
+        MakeWindow(root, {.title = "Garage", .size = Oriented<Vec2>({1800, 780}, {980, 1400})});
     auto& viewer = root.Add<UICarsWindow>();
     viewer.shopWindow = window.view;
     window.close->onClick.Subscribe(&viewer, &UICarsWindow::CloseWindowButton);
@@ -79,7 +83,8 @@ void BuildOlderViewer() {
     SceneObject& canvas = AddCanvas("Older menu");
     canvas.Add<UIMeta>();
     AddBackdrop(canvas);
-    Button& open = AddButton(canvas, "Open viewer", Sized(520, 150), "Garage", palette::kYellow, "car").button;
+    Button& open =
+        AddButton(canvas, "Open viewer", Sized(520, 150), "Garage", palette::kYellow, "car").button;
     auto& viewer = Instantiate({"Viewer", BuildViewer}, &canvas).Require<UICarsWindow>();
     open.onClick.Subscribe(&viewer, &UICarsWindow::OpenWindowButton);
 }

@@ -6,18 +6,12 @@ namespace skidline {
 
 std::span<const TestScene> TestScenes() {
     static constexpr TestScene kScenes[] = {
-        {"ProvingGround", BuildProvingGround},
-        {"Prototypes", BuildPrototypes},
-        {"OlderResults", BuildOlderResults},
-        {"PoolTest", BuildPoolTest},
-        {"DebrisTest", BuildDebrisTest},
-        {"DentTest", BuildDentTest},
-        {"CameraTest", BuildCameraTest},
-        {"Diagnostics", BuildDiagnostics},
-        {"OlderViewer", BuildOlderViewer},
-        {"OlderRacePanel", BuildOlderRacePanel},
-        {"SpareComponents", BuildSpareComponents},
-        {"OlderDailyRewards", BuildOlderDailyRewards},
+        {"ProvingGround", BuildProvingGround},     {"Prototypes", BuildPrototypes},
+        {"OlderResults", BuildOlderResults},       {"PoolTest", BuildPoolTest},
+        {"DebrisTest", BuildDebrisTest},           {"DentTest", BuildDentTest},
+        {"CameraTest", BuildCameraTest},           {"Diagnostics", BuildDiagnostics},
+        {"OlderViewer", BuildOlderViewer},         {"OlderRacePanel", BuildOlderRacePanel},
+        {"SpareComponents", BuildSpareComponents}, {"OlderDailyRewards", BuildOlderDailyRewards},
     };
     return kScenes;
 }

@@ -1,17 +1,17 @@
 #include "content/test_scenes/test_yard.h"
 
+#include "content/ui/kit.h"
+#include "content/vehicles/catalog.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/impact_effects.h"
 #include "engine/render/camera.h"
 #include "engine/render/follow_camera.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/physics/impact_effects.h"
 #include "support/layers.h"
 #include "vehicle/car_pusher.h"
 #include "vehicle/drift_controller.h"
-#include "content/ui/kit.h"
-#include "content/vehicles/catalog.h"
 
 namespace skidline {
 namespace {
@@ -26,7 +26,8 @@ SharedMesh Chequers() {
         for (int column = 0; column < kTiles; ++column) {
             const Vec3 corner = Vec3(column - kTiles / 2, 0, row - kTiles / 2) * kTileSize;
             const Vec3 x = kRight * kTileSize, z = kForward * kTileSize;
-            mesh.Quad(corner, corner + z, corner + x + z, corner + x, Color::Hex((row + column) % 2 ? 0x8a919c : 0x9ba2ad));
+            mesh.Quad(corner, corner + z, corner + x + z, corner + x,
+                      Color::Hex((row + column) % 2 ? 0x8a919c : 0x9ba2ad));
         }
     }
     return mesh.Build();

@@ -42,8 +42,11 @@ private:
 std::vector<float> Spots(const TrackFile& track, float first, float spacing) {
     const Course& course = track.course;
     std::vector<float> spots;
-    for (float at = course.StartLine() + first; at < course.FinishLine() - Course::kGridLength - 10; at += spacing) {
-        const auto isOnJump = [&](const Jump& jump) { return at > jump.at - Jump::kRunUp - 12 && at < jump.at + 60; };
+    for (float at = course.StartLine() + first; at < course.FinishLine() - Course::kGridLength - 10;
+         at += spacing) {
+        const auto isOnJump = [&](const Jump& jump) {
+            return at > jump.at - Jump::kRunUp - 12 && at < jump.at + 60;
+        };
         if (std::ranges::none_of(track.jumps, isOnJump)) spots.push_back(at);
     }
     return spots;
@@ -89,7 +92,8 @@ void AddChallenges(TrackSite& site, SceneConfig& config) {
         for (const float lane : {-1.0f, 1.0f}) {
             // Clear of the racing line, or a computer car would be wrecked here after every respawn.
             const float line = lane * RacingLineSide(site.track.course, at, lane);
-            site.Put(TrackObjects::Blade(), site.PoseAt(at, lane * std::max(line + 5.5f, edge * 0.7f)), group);
+            site.Put(TrackObjects::Blade(), site.PoseAt(at, lane * std::max(line + 5.5f, edge * 0.7f)),
+                     group);
         }
     }
 }
@@ -107,7 +111,8 @@ void AddNitro(TrackSite& site, SceneConfig& config) {
     for (const float at : Spots(site.track, 45, kPadSpacing)) {
         if (isCrowded(at)) continue;
         const float lane = Grid::kLanes[++index % Grid::kLanes.size()];
-        site.Put(TrackObjects::BoostPad(), site.PoseAt(at, RacingLineSide(site.track.course, at, lane)), extra);
+        site.Put(TrackObjects::BoostPad(), site.PoseAt(at, RacingLineSide(site.track.course, at, lane)),
+                 extra);
     }
 
     auto& strongest = extra.Parent()->Add<GM_NitroMandess>();
@@ -134,7 +139,8 @@ void AddBonus(TrackSite& site, SceneConfig& config) {
         const float gap = site.track.course.At(at).halfWidth * 0.4f;
         for (int i = 0; i < count; ++i) {
             const float side = (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * gap;
-            site.Put(prop, site.PoseAt(at + dice.Range(-3.0f, 3.0f), side, 0, dice.Range(155.0f, 205.0f)), *group);
+            site.Put(prop, site.PoseAt(at + dice.Range(-3.0f, 3.0f), side, 0, dice.Range(155.0f, 205.0f)),
+                     *group);
         }
     }
 }

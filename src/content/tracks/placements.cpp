@@ -53,7 +53,8 @@ void PutNitro(TrackSite& site, const Placement& place) {
 
 void CheckHazard(const Placement& place) {
     if (std::abs(place.side) >= kHazardClearance * place.scale) return;
-    place.entry.Fail(fmt::format("must stand {} or more from the centre line", kHazardClearance * place.scale));
+    place.entry.Fail(
+        fmt::format("must stand {} or more from the centre line", kHazardClearance * place.scale));
 }
 
 void PutBlade(TrackSite& site, const Placement& place) {
@@ -76,8 +77,10 @@ void PutMarker(TrackSite& site, const Placement& place) {
 }
 
 void PutFireworks(TrackSite& site, const Placement& place) {
-    const auto sparks = Put(site, place, TrackObjects::Fireworks()).GetAllInChildren<ParticleSystem>(Include::Inactive);
-    CueOf(site, place).particles.push_back({.particles = {sparks.begin(), sparks.end()}, .deactivate = false});
+    const auto sparks =
+        Put(site, place, TrackObjects::Fireworks()).GetAllInChildren<ParticleSystem>(Include::Inactive);
+    CueOf(site, place)
+        .particles.push_back({.particles = {sparks.begin(), sparks.end()}, .deactivate = false});
 }
 
 void PutTraffic(TrackSite& site, const Placement& place) {
@@ -105,12 +108,14 @@ void Fly(TrackSite& site, const Placement& place, SceneObject& object) {
 void Tip(TrackSite& site, const Placement& place, SceneObject& part) {
     auto& animator = part.Add<Animator>();
     // From wherever it stands, so that a second lap does not set it up again.
-    animator.states["Tip"] = [angles = place.entry["tip"].As<Vec3>(), share = std::make_shared<float>()](
-                                 SceneObject& object) {
-        return TweenValue(object, *share, 1, 1.8f, [&object, angles, share](float value) {
-                   *share = value;
-                   object.SetLocalEuler(angles * value);
-               }).SetEase(Ease::OutBounce);
+    animator.states["Tip"] = [angles = place.entry["tip"].As<Vec3>(),
+                              share = std::make_shared<float>()](SceneObject& object) {
+        return TweenValue(object, *share, 1, 1.8f,
+                          [&object, angles, share](float value) {
+                              *share = value;
+                              object.SetLocalEuler(angles * value);
+                          })
+            .SetEase(Ease::OutBounce);
     };
     CueOf(site, place).animators.push_back({{animator}, "Tip"});
 }
@@ -176,7 +181,8 @@ Kind KindOf(const Placement& place) {
     if (const auto kind = kKinds.find(place.kind); kind != kKinds.end()) return kind->second;
     if (PropTemplate(place.kind)) return {PutProp};
     if (IsSceneryModel(place.kind)) return {PutScenery, {"span", "spin", "tip", "fly", "speed", "cue"}};
-    place.entry["put"].Fail(fmt::format("no track object, prop or scenery model is called \"{}\"", place.kind));
+    place.entry["put"].Fail(
+        fmt::format("no track object, prop or scenery model is called \"{}\"", place.kind));
 }
 
 }  // namespace
@@ -188,8 +194,8 @@ void AddPlacements(TrackSite& site) {
         if (!mayStandOutside && std::abs(place.side) > site.track.course.At(place.at).Reach()) {
             place.entry.Fail(fmt::format("side {:.0f} is beyond the barrier", place.side));
         }
-        kind.settings.insert(kind.settings.end(),
-                             {"put", "at", "side", "up", "turn", "scale", "count", "step", "spread", "mirror"});
+        kind.settings.insert(kind.settings.end(), {"put", "at", "side", "up", "turn", "scale", "count",
+                                                   "step", "spread", "mirror"});
         place.entry.AllowOnly(kind.settings);
         kind.put(site, place);
     }

@@ -43,13 +43,14 @@ void Scenery::Span(const Mesh& mesh, float distance) {
     const Course::Station station = track.course.At(distance);
     const float scale = station.Reach() / kSpanReach, depth = mesh.bounds.extents.z * scale;
     Merge(mesh, ComposeMatrix(station.center, Heading(station.Heading()), Vec3(scale)));
-    for (const float side : {-1.0f, 1.0f}) KeepClear(station.Point(side * (station.Reach() + depth)), depth + 3);
+    for (const float side : {-1.0f, 1.0f})
+        KeepClear(station.Point(side * (station.Reach() + depth)), depth + 3);
 
     const Course::Station from = track.course.At(distance - depth), to = track.course.At(distance + depth);
     const float reach = station.Reach();
     shadows.At(station.center)
-        .Quad(from.Point(-reach, 0.12f), to.Point(-reach, 0.12f), to.Point(reach, 0.12f), from.Point(reach, 0.12f),
-              kShadow);
+        .Quad(from.Point(-reach, 0.12f), to.Point(-reach, 0.12f), to.Point(reach, 0.12f),
+              from.Point(reach, 0.12f), kShadow);
 }
 
 void Scenery::Merge(const Mesh& mesh, const Mat4& placement, Color tint) {
@@ -121,10 +122,12 @@ void Scenery::TryToPlant(const Theme::Scatter& rule, const Mesh& mesh, Vec2 plac
         return;
     }
     const Vec2 toRoad = OnMap(track.course.At(road.distance).center) - place;
-    const float heading = rule.facesRoad ? std::atan2(toRoad.x, toRoad.y) * kRadToDeg : dice.Range(0.0f, 360.0f);
+    const float heading =
+        rule.facesRoad ? std::atan2(toRoad.x, toRoad.y) * kRadToDeg : dice.Range(0.0f, 360.0f);
     // Sunk on a slope, so that its downhill side does not hang in the air.
     const Vec3 position = spot.position - kUp * (radius * 0.4f * glm::length(OnMap(spot.normal)));
-    Merge(mesh, ComposeMatrix(position, Heading(heading), Vec3(scale)), kWhite.Shaded(dice.Range(0.9f, 1.0f)));
+    Merge(mesh, ComposeMatrix(position, Heading(heading), Vec3(scale)),
+          kWhite.Shaded(dice.Range(0.9f, 1.0f)));
     if (!rule.floats) AddShadow(mesh, position, scale);
     if (rule.facesRoad || rule.floats) KeepClear(position, radius);
 }
@@ -136,7 +139,8 @@ void Scenery::AddClouds(SceneObject& parent, Dice& dice) const {
     for (int i = 0; i < count; ++i) {
         const float share = (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
         const Vec3 outward = Heading(137.5f * static_cast<float>(i)) * kForward * std::sqrt(0.1f + share);
-        const Vec3 position = extent.center + outward * (extent.extents + 700.0f) + kUp * dice.Range(150.0f, 250.0f);
+        const Vec3 position =
+            extent.center + outward * (extent.extents + 700.0f) + kUp * dice.Range(150.0f, 250.0f);
         const Vec3 scale = Vec3(dice.Range(0.8f, 1.5f), 1, 1) * dice.Range(0.8f, 1.4f);
         clouds.At(position).Append(*SceneryModel("nature:Cloud").mesh,
                                    ComposeMatrix(position, Heading(dice.Range(0.0f, 360.0f)), scale));

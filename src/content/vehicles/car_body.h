@@ -16,6 +16,7 @@ SceneObject& AddAt(SceneObject& parent, const Model::Point& point);
 
 /// Adds what is seen of a standing car: panels that dent and fall off, wheels and stock parts. As an
 /// opponent or in traffic, the car starts in one of the `repaints`.
-void AddCarBody(SceneObject& root, const Chassis& chassis, const Model& model, const std::vector<Color>& repaints);
+void AddCarBody(SceneObject& root, const Chassis& chassis, const Model& model,
+                const std::vector<Color>& repaints);
 
 }  // namespace skidline

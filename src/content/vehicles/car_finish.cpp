@@ -22,7 +22,8 @@ struct PaintShop {
 void CarFinish::OnStart() {
     SceneObject& car = Object();
     if (!repaints.empty() && car.Require<DriftController>().carFaction != Faction::Player) Repaint();
-    car.Require<Brev_ADS::ArcadeDamageSystem>().collisionImpulseThreshold = car.Require<RigidBody>().mass * dentSpeed;
+    car.Require<Brev_ADS::ArcadeDamageSystem>().collisionImpulseThreshold =
+        car.Require<RigidBody>().mass * dentSpeed;
     if (car.Layer() == Layers::kInterface) {
         for (AudioSource* source : car.GetAllInChildren<AudioSource>()) source->volume = 0;
     }

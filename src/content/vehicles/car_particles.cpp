@@ -54,7 +54,8 @@ Template WheelSmokeTemplate() {
 
 Template PanelChipsTemplate() {
     return {"Panel chips", [](SceneObject& root) {
-                auto& chips = AsBurst(AddParticles(root, Shape::Chip, Color::Hex(0xdfe6ee), Color::Hex(0x59616e)), 10);
+                auto& chips =
+                    AsBurst(AddParticles(root, Shape::Chip, Color::Hex(0xdfe6ee), Color::Hex(0x59616e)), 10);
                 chips.lifetime = {0.4f, 0.7f};
                 chips.speed = {2, 6};
                 chips.size = {0.08f, 0.2f};
@@ -64,7 +65,8 @@ Template PanelChipsTemplate() {
 }
 
 std::vector<Ref<ParticleSystem>> AddNitroFlame(SceneObject& exhaust) {
-    auto& flame = AddParticles(exhaust, Shape::Puff, Color::Hex(0xffd23c), Color::Hex(0xff4a14).WithAlpha(0.5f));
+    auto& flame =
+        AddParticles(exhaust, Shape::Puff, Color::Hex(0xffd23c), Color::Hex(0xff4a14).WithAlpha(0.5f));
     auto& core = AddParticles(exhaust, Shape::Glow, Color::Hex(0xbfeaff), Color::Hex(0x2a7bff).WithAlpha(0));
     core.additive = true;
     return {AsJet(flame, 10, 0.45f), AsJet(core, 5, 0.5f)};
@@ -84,7 +86,8 @@ std::vector<Ref<ParticleSystem>> AddExplosion(SceneObject& center) {
     auto& smoke = AddParticles(center, Shape::Puff, Color::Hex(0x33333b), Color::Hex(0x77777f).WithAlpha(0));
     smoke.lifetime = {0.8f, 1.3f};
     smoke.speed = {3, 7};
-    auto& fire = AddParticles(center, Shape::Puff, Color::Hex(0xffe65a), Color::Hex(0xff3c0a).WithAlpha(0.6f));
+    auto& fire =
+        AddParticles(center, Shape::Puff, Color::Hex(0xffe65a), Color::Hex(0xff3c0a).WithAlpha(0.6f));
     fire.lifetime = {0.4f, 0.75f};
     fire.speed = {7, 13};
     for (ParticleSystem* cloud : {&smoke, &fire}) {

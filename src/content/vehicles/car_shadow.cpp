@@ -8,9 +8,9 @@ namespace skidline {
 namespace {
 
 constexpr Color kShade = Color::Hex(0x0a1024).WithAlpha(0.55f);
-constexpr float kLift = 0.06f;      ///< Clears road markings and the creases between the road's triangles.
-constexpr float kBlur = 0.42f;      ///< Half the width of the soft edge.
-constexpr float kRayStart = 1.2f;   ///< Above the parent, which may be sunk in a dip or lie on its side.
+constexpr float kLift = 0.06f;     ///< Clears road markings and the creases between the road's triangles.
+constexpr float kBlur = 0.42f;     ///< Half the width of the soft edge.
+constexpr float kRayStart = 1.2f;  ///< Above the parent, which may be sunk in a dip or lie on its side.
 constexpr float kFadeHeight = 14;
 
 /// A rounded rectangle whose rim runs out to nothing.
@@ -22,7 +22,8 @@ SharedMesh PatchMesh(Vec2 size) {
         const Vec3 outward = AngleAxis(90.0f * corner + 30.0f * (i % kPointsPerCorner), kUp) * kForward;
         const Vec3 sign{corner < 2 ? 1 : -1, 0, corner % 3 == 0 ? 1 : -1};
         const Vec3 center = sign * Vec3(size.x / 2 - kBlur, 0, size.y / 2 - kBlur);
-        mesh->positions.insert(mesh->positions.end(), {center + outward * 0.2f, center + outward * 2.0f * kBlur});
+        mesh->positions.insert(mesh->positions.end(),
+                               {center + outward * 0.2f, center + outward * 2.0f * kBlur});
         mesh->colors.insert(mesh->colors.end(), {kShade, kShade.WithAlpha(0)});
 
         const unsigned inner = 2 * i, next = 2 * ((i + 1) % kPoints);
@@ -38,14 +39,15 @@ SharedMesh PatchMesh(Vec2 size) {
 
 void CarShadow::OnCreate() {
     Object().SetLocalPosition(kUp * 0.02f);
-    patch = Object().Add<MeshRenderer>(PatchMesh(size), Material{.blend = Material::Blend::Alpha, .lit = false});
+    patch =
+        Object().Add<MeshRenderer>(PatchMesh(size), Material{.blend = Material::Blend::Alpha, .lit = false});
 }
 
 void CarShadow::OnLateFrame() {
     if (Object().Layer() == Layers::kInterface) return;  // A window has no ground: it stays under the wheels.
     const SceneObject& car = *Object().Parent();
-    const auto ground =
-        Physics::Raycast({car.Position() + kUp * kRayStart, -kUp}, kRayStart + kFadeHeight, MaskOf(Layers::kGround));
+    const auto ground = Physics::Raycast({car.Position() + kUp * kRayStart, -kUp}, kRayStart + kFadeHeight,
+                                         MaskOf(Layers::kGround));
     patch->SetEnabled(ground.has_value());
     if (!ground) return;
 

@@ -53,7 +53,8 @@ void AddSounds(SceneObject& root) {
 void AddBoostEffects(const Vehicle& car) {
     auto& effects = car.root.Add<CarEffects>();
     for (const Model::Point& exhaust : car.model.PointsNamed("exhaust")) {
-        for (const auto& jet : AddNitroFlame(AddAt(car.chassis.model, exhaust))) effects.nitroParticles.push_back(jet);
+        for (const auto& jet : AddNitroFlame(AddAt(car.chassis.model, exhaust)))
+            effects.nitroParticles.push_back(jet);
     }
     for (const Model::Point& lamp : car.model.PointsNamed("trail")) {
         auto& trail = AddAt(car.chassis.model, lamp).Add<TrailRenderer>();
@@ -82,7 +83,8 @@ void MakeRacer(const Vehicle& car) {
 
     // Far enough up to see the road over the roof.
     const ChassisDimensions size = DimensionsOf(car.model);
-    car.root.Add<CarLocalSetting>().followOffset = {0, size.height + 2.2f, -size.length / 2 - size.height - 3.7f};
+    car.root.Add<CarLocalSetting>().followOffset = {0, size.height + 2.2f,
+                                                    -size.length / 2 - size.height - 3.7f};
 }
 
 void MakePolice(const Vehicle& car) {
@@ -111,7 +113,8 @@ struct Role {
     bool isRepainted;
 };
 
-constexpr Role kRoles[] = {{"racer", MakeRacer, true}, {"police", MakePolice, false}, {"traffic", MakeTraffic, true}};
+constexpr Role kRoles[] = {
+    {"racer", MakeRacer, true}, {"police", MakePolice, false}, {"traffic", MakeTraffic, true}};
 
 const JsonAsset& VehicleTable() {
     static const JsonAsset table = JsonAsset::Load("vehicles.json");
@@ -155,7 +158,8 @@ constexpr PartKind kPartKinds[] = {
 };
 
 const PartKind* KindOf(std::string_view name) {
-    const auto* kind = std::ranges::find_if(kPartKinds, [&](const auto& each) { return name.starts_with(each.prefix); });
+    const auto* kind =
+        std::ranges::find_if(kPartKinds, [&](const auto& each) { return name.starts_with(each.prefix); });
     return kind == std::end(kPartKinds) ? nullptr : kind;
 }
 
@@ -190,15 +194,16 @@ Template PartTemplate(std::string_view name) {
 }
 
 Template DirectionMarkerTemplate() {
-    return {"Direction marker", [](SceneObject& root) {
-                SceneObject& arrow = root.AddChild("Arrow");
-                arrow.SetLocalPosition(kUp * (0.15f - kRideHeight));
-                auto& marker = root.Add<CarDirectionShower>();
-                marker.directionArrowGameobjet = arrow;
-                marker.arrowImage = arrow.Add<MeshRenderer>(
-                    ModelLibrary::Load("cars/shared:DirectionArrow").mesh,
-                    Material{.baseColor = kWhite.WithAlpha(0), .blend = Material::Blend::Alpha, .lit = false});
-            }};
+    return {
+        "Direction marker", [](SceneObject& root) {
+            SceneObject& arrow = root.AddChild("Arrow");
+            arrow.SetLocalPosition(kUp * (0.15f - kRideHeight));
+            auto& marker = root.Add<CarDirectionShower>();
+            marker.directionArrowGameobjet = arrow;
+            marker.arrowImage = arrow.Add<MeshRenderer>(
+                ModelLibrary::Load("cars/shared:DirectionArrow").mesh,
+                Material{.baseColor = kWhite.WithAlpha(0), .blend = Material::Blend::Alpha, .lit = false});
+        }};
 }
 
 std::vector<std::string> CarNames() {

@@ -1,6 +1,7 @@
 #include "core/config/car_config.h"
 
 #include <random>
+
 #include "engine/base/dice.h"
 #include "engine/scene/scene_object.h"
 #include "support/lists.h"
@@ -14,7 +15,8 @@ std::string NewUuid() {
     std::string uuid = "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx";
     constexpr std::string_view kDigits = "0123456789abcdef";
     for (char& place : uuid) {
-        if (place == 'x' || place == 'y') place = kDigits[place == 'x' ? dice.Range(0, 16) : dice.Range(8, 12)];
+        if (place == 'x' || place == 'y')
+            place = kDigits[place == 'x' ? dice.Range(0, 16) : dice.Range(8, 12)];
     }
     return uuid;
 }
@@ -24,13 +26,15 @@ CarConfig* CarsDatabase::Find(std::string_view id) const {
 }
 
 CarConfig* CarsDatabase::FirstDefault() const {
-    return FindEntry(carsConfigs, [](const auto& car) { return car->carSettings.isDefault; }, true);
+    return FindEntry(
+        carsConfigs, [](const auto& car) { return car->carSettings.isDefault; }, true);
 }
 
 void CarsDatabase::ListOfCarSettings() {
     carsSettings.clear();
     for (const CarDataExported& row : json.carsDatabaseJSON) {
-        const auto car = FindEntry(carsConfigs, [](const auto& each) { return each->Object().name; }, row.carTechName);
+        const auto car = FindEntry(
+            carsConfigs, [](const auto& each) { return each->Object().name; }, row.carTechName);
         if (!car) continue;
         car->carSettings.carNarrativeName = row.carNarrativeName;
         carsSettings.push_back({car, car->carSettings});

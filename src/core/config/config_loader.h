@@ -8,8 +8,8 @@
 #include "engine/base/assets.h"
 #include "engine/scene/template.h"
 
-// Reads the tables in `assets/config/`. Whatever would break the game later (a duplicate id, a name that refers
-// to nothing, a missing default) is a `FatalError` now, naming the file and the entry.
+// Reads the tables in `assets/config/`. Whatever would break the game later (a duplicate id, a name that
+// refers to nothing, a missing default) is a `FatalError` now, naming the file and the entry.
 namespace skidline {
 
 class DataController;

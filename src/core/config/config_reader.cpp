@@ -1,6 +1,7 @@
 #include "core/config/config_reader.h"
 
 #include <fmt/format.h>
+
 #include "engine/scene/scene_object.h"
 
 namespace skidline {

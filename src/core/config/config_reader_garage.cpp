@@ -1,6 +1,6 @@
-#include "core/config/config_reader.h"
-
 #include <fmt/format.h>
+
+#include "core/config/config_reader.h"
 #include "core/game_modes.h"
 #include "engine/scene/scene_object.h"
 #include "support/record_json.h"
@@ -13,19 +13,22 @@ constexpr int kHighestRang = 9;
 template <class Enum>
 Enum ReadEnum(const JsonAsset& json, Enum last) {
     const int value = json.As<int>();
-    if (value < 0 || value > static_cast<int>(last)) json.Fail(fmt::format("expected 0 to {}", static_cast<int>(last)));
+    if (value < 0 || value > static_cast<int>(last))
+        json.Fail(fmt::format("expected 0 to {}", static_cast<int>(last)));
     return static_cast<Enum>(value);
 }
 
 CarSettings ReadCarSettings(const JsonAsset& json) {
     auto settings = FromAsset<CarSettings>(json);
     if (json.Has("carOpeningType")) ReadEnum(json["carOpeningType"], CarSettings::CarOpeningType::Diamonds);
-    if (settings.maxRang < 1 || settings.maxRang > kHighestRang) json["maxRang"].Fail(fmt::format("expected 1 to {}", kHighestRang));
+    if (settings.maxRang < 1 || settings.maxRang > kHighestRang)
+        json["maxRang"].Fail(fmt::format("expected 1 to {}", kHighestRang));
     return settings;
 }
 
 bool IsSmallWholeNumber(std::string_view text) {
-    return !text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string_view::npos;
+    return !text.empty() && text.size() <= 9 &&
+           text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 }  // namespace
@@ -62,7 +65,8 @@ void ConfigReader::ReadCarParts() {
         hub.carPartsDatabase.carParts.emplace_back(part);
     }
     for (const auto type : {CarPartObjectType::WHEEL, CarPartObjectType::CAPOT, CarPartObjectType::ROOF}) {
-        if (!hub.carPartsDatabase.FirstDefault(type)) list.Fail(fmt::format("no {} part has defaultCarPart set", NameOf(type)));
+        if (!hub.carPartsDatabase.FirstDefault(type))
+            list.Fail(fmt::format("no {} part has defaultCarPart set", NameOf(type)));
     }
 }
 
@@ -75,7 +79,8 @@ void ConfigReader::ReadPrices() {
     upgrades.ReadDataFromJson();
     const int highestLevel = CarData{.carLevel = upgrades.maxCarRang}.GetMaxImprLevel();
     if (std::ssize(upgrades.root.imprPrices) < highestLevel) {
-        upgrades.dataJSON.Parse()["imprPrices"].Fail(fmt::format("needs {} rows to reach car level {}", highestLevel, upgrades.maxCarRang));
+        upgrades.dataJSON.Parse()["imprPrices"].Fail(
+            fmt::format("needs {} rows to reach car level {}", highestLevel, upgrades.maxCarRang));
     }
 
     auto& ads = hub.Object().Add<CurrenciesForAdsConfig>();
@@ -105,9 +110,12 @@ CupsConfig ConfigReader::ReadLeague() const {
     for (const JsonAsset& entry : AtLeastOne(table["cups"])) {
         const auto step = FromAsset<CupReward>(entry);
         // The record knows a claimed step by its cups.
-        if (step.cups <= std::exchange(previousCups, step.cups)) entry["cups"].Fail("must be above the step before");
-        CheckName(entry, "game_mode", "mode with tickets", [](const auto& name) { return FindTicketedMode(name); });
-        CheckName(entry, "blueprints_for_car", "garage car", [this](const auto& id) { return hub.carsDatabase.Find(id); });
+        if (step.cups <= std::exchange(previousCups, step.cups))
+            entry["cups"].Fail("must be above the step before");
+        CheckName(entry, "game_mode", "mode with tickets",
+                  [](const auto& name) { return FindTicketedMode(name); });
+        CheckName(entry, "blueprints_for_car", "garage car",
+                  [this](const auto& id) { return hub.carsDatabase.Find(id); });
         if (!step.blueprints_for_car.empty() && !IsSmallWholeNumber(step.amount_of_blueprints)) {
             entry["amount_of_blueprints"].Fail("expected a whole number in quotes");
         }

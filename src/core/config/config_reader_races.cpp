@@ -1,5 +1,4 @@
 #include "core/config/config_reader.h"
-
 #include "engine/scene/scene_object.h"
 #include "support/lists.h"
 #include "support/record_json.h"
@@ -9,7 +8,8 @@ namespace {
 
 bool HasFixedLevel(const ChampionshipDatabase& database) {
     const auto* championship = ItemAt(database.championatsList, kFixedChampionshipIndex);
-    const auto* tournament = championship ? ItemAt(championship->tournamentsList, kFixedChampionshipIndex) : nullptr;
+    const auto* tournament =
+        championship ? ItemAt(championship->tournamentsList, kFixedChampionshipIndex) : nullptr;
     return tournament && ItemAt(tournament->levelsInTournament, kFixedChampionshipIndex);
 }
 
@@ -35,14 +35,16 @@ void ConfigReader::ReadLevelTypes() {
     const JsonAsset table = Table("level_types", {"defaultLevelTypes", "levelTypes"});
     UniqueKeys names;
     for (const JsonAsset& entry : table["levelTypes"].Items()) {
-        entry.AllowOnly({"levelTypeName", "driversStatsPresset", "playerStatsPresset", "carsDatabase", "playerCar"});
+        entry.AllowOnly(
+            {"levelTypeName", "driversStatsPresset", "playerStatsPresset", "carsDatabase", "playerCar"});
         LevelTypeConfig type{.levelTypeName = names.Add(entry["levelTypeName"]),
                              .driversStatsPresset = PresetNamed(entry["driversStatsPresset"]),
                              .playerStatsPresset = PresetNamed(entry["playerStatsPresset"])};
         if (entry.Has("playerCar")) type.playerCar = CarNamed(entry["playerCar"]);
         if (entry.Has("carsDatabase")) {
             type.carsDatabase = std::make_shared<CarsDatabase>();
-            for (const JsonAsset& car : AtLeastOne(entry["carsDatabase"])) type.carsDatabase->carsConfigs.emplace_back(CarNamed(car));
+            for (const JsonAsset& car : AtLeastOne(entry["carsDatabase"]))
+                type.carsDatabase->carsConfigs.emplace_back(CarNamed(car));
         }
         levelTypes[type.levelTypeName] = type;
     }
@@ -74,7 +76,9 @@ GameModeDatabes ConfigReader::ReadGameMode(const JsonAsset& entry) const {
     mode.gameModeDefaultLevelConfig = entry["gameModeDefaultLevelConfig"].As<std::string>();
     mode.levelTypes = LevelTypesNamed(entry["levelTypes"]);
 
-    const auto isOwnType = [&](const std::string& name) { return FindBy(mode.levelTypes, &LevelTypeConfig::levelTypeName, name) != nullptr; };
+    const auto isOwnType = [&](const std::string& name) {
+        return FindBy(mode.levelTypes, &LevelTypeConfig::levelTypeName, name) != nullptr;
+    };
     CheckName(entry, "gameModeDefaultLevelConfig", "level type of this mode", isOwnType);
     std::vector<std::any> rows;
     for (const JsonAsset& level : AtLeastOne(entry["levels"])) {
@@ -91,7 +95,8 @@ void ConfigReader::ReadLevels() {
         const Level& level = hub.levelsDatabase.level.emplace_back(FromAsset<Level>(row));
         if (level.amountOfLaps < 1) row["amountOfLaps"].Fail("expected at least 1");
     }
-    for (const JsonAsset& row : AtLeastOne(Table("bonus_levels", {"bonusLevelsDatabase"})["bonusLevelsDatabase"])) {
+    for (const JsonAsset& row :
+         AtLeastOne(Table("bonus_levels", {"bonusLevelsDatabase"})["bonusLevelsDatabase"])) {
         CheckTournamentLevel(row);
         hub.bonusLevelsDatabase.push_back(FromAsset<LevelInTournamentConfig>(row));
     }
@@ -99,8 +104,10 @@ void ConfigReader::ReadLevels() {
 
 void ConfigReader::CheckTournamentLevel(const JsonAsset& row) const {
     CheckScene(row["sceneTechName"]);
-    CheckName(row, "levelTypeName", "level type", [this](const auto& name) { return levelTypes.contains(name); });
-    CheckName(row, "carTemplateName", "garage car", [this](const auto& id) { return hub.carsDatabase.Find(id); });
+    CheckName(row, "levelTypeName", "level type",
+              [this](const auto& name) { return levelTypes.contains(name); });
+    CheckName(row, "carTemplateName", "garage car",
+              [this](const auto& id) { return hub.carsDatabase.Find(id); });
 }
 
 void ConfigReader::ReadChampionships() {
@@ -109,7 +116,8 @@ void ConfigReader::ReadChampionships() {
     const JsonAsset rows = database.testDataJSON.Parse()["championshipsJSON"];
     for (const JsonAsset& row : rows.Items()) CheckTournamentLevel(row);
     database.ReadDataFromJson();
-    if (!HasFixedLevel(database)) rows.Fail("championship 1 needs a second tournament with at least two levels");
+    if (!HasFixedLevel(database))
+        rows.Fail("championship 1 needs a second tournament with at least two levels");
 }
 
 }  // namespace skidline

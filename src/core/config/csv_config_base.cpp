@@ -6,7 +6,8 @@
 namespace skidline {
 
 void CsvConfigBase::WarnOfForeignRow(const std::any& row, std::string_view logTag) {
-    Log::Warning("[{}] Получена строка неправильного типа: {}", logTag, row.has_value() ? TypeName(row.type()) : "");
+    Log::Warning("[{}] Получена строка неправильного типа: {}", logTag,
+                 row.has_value() ? TypeName(row.type()) : "");
 }
 
 }  // namespace skidline

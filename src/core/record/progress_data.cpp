@@ -1,9 +1,10 @@
 #include "core/record/progress_data.h"
 
 #include <array>
+
 #include "engine/base/log.h"
-#include "support/saturating.h"
 #include "support/record_json.h"
+#include "support/saturating.h"
 
 namespace skidline {
 namespace {

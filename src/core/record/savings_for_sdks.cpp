@@ -6,7 +6,9 @@
 namespace skidline {
 
 LevelInTournamentData& SavingsForSDKs::GetCurrentLevelData() {
-    return championshipData.at(kFixedChampionshipIndex).tournamentsData.at(kFixedChampionshipIndex).levelsInTournamentData.at(kFixedChampionshipIndex);
+    return championshipData.at(kFixedChampionshipIndex)
+        .tournamentsData.at(kFixedChampionshipIndex)
+        .levelsInTournamentData.at(kFixedChampionshipIndex);
 }
 
 std::shared_ptr<CarData> SavingsForSDKs::FindCar(std::string_view id) const {

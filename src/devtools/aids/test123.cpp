@@ -16,14 +16,16 @@ constexpr std::string_view kUnnamedLabel = "Text (TMP)";
 
 Sequence Test123::ListSplineUsers() {
     co_await EndOfFrame();
-    for (const SplineUser* user : FindAll<SplineUser>()) Log::Info("{} {}", TypeName(typeid(*user)), user->Object().name);
+    for (const SplineUser* user : FindAll<SplineUser>())
+        Log::Info("{} {}", TypeName(typeid(*user)), user->Object().name);
 }
 
 void Test123::CheckFonts() {
     for (const Label* label : FindAll<Label>()) {
         if (label->font == font) continue;
         const SceneObject& object = label->Object();
-        Log::Info("{}", object.name == kUnnamedLabel && object.Parent() ? object.Parent()->name : object.name);
+        Log::Info("{}",
+                  object.name == kUnnamedLabel && object.Parent() ? object.Parent()->name : object.name);
     }
 }
 

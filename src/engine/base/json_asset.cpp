@@ -111,7 +111,8 @@ int JsonAsset::As() const {
 template <>
 std::int64_t JsonAsset::As() const {
     const Json& value = *node->value;
-    const bool tooLarge = value.is_number_unsigned() && !std::in_range<std::int64_t>(value.get<std::uint64_t>());
+    const bool tooLarge =
+        value.is_number_unsigned() && !std::in_range<std::int64_t>(value.get<std::uint64_t>());
     if (!value.is_number_integer() || tooLarge) Fail("expected a whole number");
     return value.get<std::int64_t>();
 }

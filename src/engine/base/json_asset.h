@@ -33,7 +33,8 @@ public:
     bool IsText() const;
     bool IsList() const;
 
-    /// `T` is bool, int, int64, float, double, std::string, Vec2 or Vec3 (lists of numbers), or Color ("#rrggbb[aa]").
+    /// `T` is bool, int, int64, float, double, std::string, Vec2 or Vec3 (lists of numbers), or Color
+    /// ("#rrggbb[aa]").
     template <class T>
     T As() const;
 

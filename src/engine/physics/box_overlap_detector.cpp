@@ -24,7 +24,8 @@ void BoxOverlapDetector::OnFixedStep() {
 
     const auto raiseForMissing = [](Event<Collider&>& event, const auto& colliders, const auto& from) {
         for (Collider* collider : colliders) {
-            if (collider && std::find(from.begin(), from.end(), collider) == from.end()) event.Raise(*collider);
+            if (collider && std::find(from.begin(), from.end(), collider) == from.end())
+                event.Raise(*collider);
         }
     };
     raiseForMissing(left, before, inside);

@@ -11,7 +11,7 @@ class RigidBody;
 namespace physics {
 class Simulation;
 struct Shape;
-}
+}  // namespace physics
 
 /// What a collider is made of, for the sounds and sparks of `ImpactEffects`.
 enum class SurfaceMaterial { Stone, Metal, Rubber, Soft };
@@ -23,7 +23,7 @@ public:
 
     bool isTrigger = false;
     float friction = 0.6f;  ///< Two colliders' values multiply.
-    float bounciness = 0;  ///< The greater of two counts.
+    float bounciness = 0;   ///< The greater of two counts.
     SurfaceMaterial material = SurfaceMaterial::Stone;
 
     RigidBody* Body() const;
@@ -84,8 +84,8 @@ struct ContactPoint {
 struct Collision {
     Collider* own = nullptr;
     Collider* other = nullptr;
-    Vec3 relativeVelocity;  ///< The other's minus this one's, before the step.
-    Vec3 impulse;           ///< Over all contacts.
+    Vec3 relativeVelocity;                   ///< The other's minus this one's, before the step.
+    Vec3 impulse;                            ///< Over all contacts.
     std::span<const ContactPoint> contacts;  ///< The hardest first; empty on exit.
 };
 

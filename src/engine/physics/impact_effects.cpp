@@ -66,7 +66,8 @@ void ImpactEffects::OnCollisionEnter(const Collision& hit) {
 
     nextImpactTime = Time::Now() + kSecondsBetweenOwnImpacts;
     const float strength = Lerp(0.25f, 1.0f, InverseLerp(quietestImpact, loudestImpact, closingSpeed));
-    if (rule->sparks) ThrowSparks(static_cast<int>(strength * kMostSparks), contact.point, contact.normal + kUp);
+    if (rule->sparks)
+        ThrowSparks(static_cast<int>(strength * kMostSparks), contact.point, contact.normal + kUp);
 
     double& nextMinor = World::Current().Local<Shared>().nextMinorImpactTime;
     if (priority <= 0) {
@@ -83,7 +84,8 @@ void ImpactEffects::OnCollisionStay(const Collision& touch) {
     const float slidingSpeed = glm::length(glm::cross(touch.relativeVelocity, contact.normal));
     if (slidingSpeed < kQuietestScrape || IsOutranked(priority, *touch.other)) return;
 
-    if (rule->sparks) ThrowSparks(2, contact.point, contact.normal + kUp - Normalized(touch.relativeVelocity));
+    if (rule->sparks)
+        ThrowSparks(2, contact.point, contact.normal + kUp - Normalized(touch.relativeVelocity));
     scrapeLevel = Lerp(0.3f, 1.0f, InverseLerp(kQuietestScrape, kLoudestScrape, slidingSpeed));
     AudioSource& voice = Voice(scrapeVoice);
     if (voice.IsPlaying()) return;

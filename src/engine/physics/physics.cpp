@@ -18,16 +18,20 @@ void Physics::SetLayerYields(int light, int heavy) {
     Simulation::Current().layers.yieldsTo.at(light) |= MaskOf(heavy);
 }
 
-std::optional<RayHit> Physics::Raycast(const Ray& ray, float length, LayerMask layers, const RigidBody* except) {
+std::optional<RayHit> Physics::Raycast(const Ray& ray, float length, LayerMask layers,
+                                       const RigidBody* except) {
     static thread_local std::vector<Shape*> nearby;
     nearby.clear();
-    Simulation::Current().CollectSolids(physics::Aabb{ray.origin, ray.origin}.Swept(ray.direction * length), layers, nearby, except);
+    Simulation::Current().CollectSolids(physics::Aabb{ray.origin, ray.origin}.Swept(ray.direction * length),
+                                        layers, nearby, except);
 
     std::optional<RayHit> nearest;
     for (const Shape* shape : nearby) {
-        const auto entry = shape->triangles ? shape->triangles->Intersect(ray, length) : Intersect(shape->convex, ray, length);
+        const auto entry = shape->triangles ? shape->triangles->Intersect(ray, length)
+                                            : Intersect(shape->convex, ray, length);
         if (!entry || (nearest && nearest->distance <= entry->distance)) continue;
-        nearest = {&shape->collider, ray.origin + ray.direction * entry->distance, entry->normal, entry->distance};
+        nearest = {&shape->collider, ray.origin + ray.direction * entry->distance, entry->normal,
+                   entry->distance};
     }
     return nearest;
 }

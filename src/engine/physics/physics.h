@@ -26,7 +26,8 @@ void SetLayersCollide(int a, int b, bool collide);
 void SetLayerYields(int light, int heavy);
 
 /// The nearest solid collider along the ray, leaving out any that the ray starts inside.
-std::optional<RayHit> Raycast(const Ray& ray, float length, LayerMask layers = kAllLayers, const RigidBody* except = nullptr);
+std::optional<RayHit> Raycast(const Ray& ray, float length, LayerMask layers = kAllLayers,
+                              const RigidBody* except = nullptr);
 
 }  // namespace Physics
 }  // namespace skidline

@@ -51,8 +51,10 @@ Vec3 RigidBody::VelocityAt(Vec3 worldPoint) const {
 
 void RigidBody::AddForce(Vec3 force, ForceMode mode) {
     const Vec3 change = DependsOnMass(mode) ? force / mass : force;
-    if (LastsOneStep(mode)) pendingForce += change * Time::kFixedStep;
-    else velocity += change;
+    if (LastsOneStep(mode))
+        pendingForce += change * Time::kFixedStep;
+    else
+        velocity += change;
 }
 
 void RigidBody::AddForceAt(Vec3 force, Vec3 worldPoint, ForceMode mode) {
@@ -62,9 +64,12 @@ void RigidBody::AddForceAt(Vec3 force, Vec3 worldPoint, ForceMode mode) {
 }
 
 void RigidBody::AddTorque(Vec3 torque, ForceMode mode) {
-    if (DependsOnMass(mode)) torque = Object().ToWorldDirection(Object().ToLocalDirection(torque) / Inertia());
-    if (LastsOneStep(mode)) pendingTorque += torque * Time::kFixedStep;
-    else angularVelocity += torque;
+    if (DependsOnMass(mode))
+        torque = Object().ToWorldDirection(Object().ToLocalDirection(torque) / Inertia());
+    if (LastsOneStep(mode))
+        pendingTorque += torque * Time::kFixedStep;
+    else
+        angularVelocity += torque;
 }
 
 void RigidBody::AddRelativeTorque(Vec3 torque, ForceMode mode) {

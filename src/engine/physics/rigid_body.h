@@ -8,7 +8,7 @@ namespace skidline {
 namespace physics {
 class Simulation;
 struct Body;
-}
+}  // namespace physics
 
 /// The first two act during the next step, the others at once.
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
@@ -20,10 +20,10 @@ enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 class RigidBody : public Component {
 public:
     float mass = 1;
-    float linearDamping = 0;        ///< Per second.
-    float angularDamping = 0.05f;   ///< Per second; may exceed 1.
-    Vec3 centerOfMass;              ///< In the object's axes, unscaled. Zero means the middle of its colliders.
-    Vec3 inertiaScale{1};           ///< Multiplies its reluctance to turn about its own axes.
+    float linearDamping = 0;       ///< Per second.
+    float angularDamping = 0.05f;  ///< Per second; may exceed 1.
+    Vec3 centerOfMass;     ///< In the object's axes, unscaled. Zero means the middle of its colliders.
+    Vec3 inertiaScale{1};  ///< Multiplies its reluctance to turn about its own axes.
     float maxAngularVelocity = 20;  ///< Radians a second.
     bool useGravity = true;
     bool isKinematic = false;  ///< Follows its object instead, and pushes others aside.

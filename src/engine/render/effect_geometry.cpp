@@ -42,7 +42,8 @@ std::vector<Billboard> VisibleParticles(const SceneView& view) {
             const float depth = glm::dot(particle.position - view.eye, ahead);
             if (depth <= 0 || !view.frustum.Touches({particle.position, Vec3(particle.size)})) continue;
             particle.color.a *=
-                InverseLerp(kTooLargeInView, kLargeInView, particle.size / depth) * InverseLerp(kTooClose, kClose, depth) *
+                InverseLerp(kTooLargeInView, kLargeInView, particle.size / depth) *
+                InverseLerp(kTooClose, kClose, depth) *
                 (1 - InverseLerp(view.environment->fogStart, view.environment->fogEnd, depth));
             if (particle.color.a > kFaintest) billboards.push_back({particle, system, depth});
         }
@@ -81,8 +82,8 @@ void AppendBillboard(const SceneView& view, const Billboard& billboard, std::vec
     for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
         const Vec3 offset = view.facing * Vec3(across * corner.x + up * corner.y, 0);
         const bool inShade = shape == Shape::Puff && corner.y < 0;
-        quads.push_back({glm::mix(view.eye, billboard.particle.position + offset, nearer), Vec3(corner * roundness, hardness),
-                         inShade ? color.Shaded(kPuffUnderside) : color});
+        quads.push_back({glm::mix(view.eye, billboard.particle.position + offset, nearer),
+                         Vec3(corner * roundness, hardness), inShade ? color.Shaded(kPuffUnderside) : color});
     }
 }
 

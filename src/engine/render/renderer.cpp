@@ -40,7 +40,7 @@ struct Renderer::Passes {
 
     int samples;
     gl::ScenePass scene;
-    gl::InterfacePass interface{scene, samples};
+    gl::InterfacePass interface { scene, samples };
     gl::Target multisampled, captured;
     gl::Texture resolved;
 };

@@ -34,7 +34,8 @@ void SortItems(SceneView& view) {
 void CollectSolids(const SceneObject& object, std::vector<const MeshRenderer*>& solids) {
     for (const auto& component : object.Components()) {
         const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get());
-        if (!renderer || !renderer->IsEnabled() || !HasTriangles(*renderer) || renderer->minDistance > 0) continue;
+        if (!renderer || !renderer->IsEnabled() || !HasTriangles(*renderer) || renderer->minDistance > 0)
+            continue;
         if (renderer->material.blend == Material::Blend::Opaque || renderer->material.lit) {
             solids.push_back(renderer);
         }

@@ -33,7 +33,8 @@ Mat4 MotionOf(const View& view, const Rect& mover) {
     const float away = 1 - Eased(Ease::OutCubic, view.Progress());
     switch (view.motion) {
         case View::Motion::Pop:
-            return ScaledAbout(mover.Center(), kPopFrom + (1 - kPopFrom) * Eased(Ease::OutBack, view.Progress()));
+            return ScaledAbout(mover.Center(),
+                               kPopFrom + (1 - kPopFrom) * Eased(Ease::OutBack, view.Progress()));
         case View::Motion::FromLeft: return ComposeMatrix({-mover.max.x * away, 0, 0});
         case View::Motion::FromRight: return ComposeMatrix({(screen.x - mover.min.x) * away, 0, 0});
         case View::Motion::FromTop: return ComposeMatrix({0, (screen.y - mover.min.y) * away, 0});
@@ -56,7 +57,8 @@ void ApplyButton(const Button& button, Heritage& state) {
     const float depth = button.PressDepth();
     if (depth == 0) return;
     tint = tint * Lerp(kWhite, button.pressedTint, depth);
-    state.motion *= ScaledAbout(ScreenRectOf(button.Object()).Center(), 1 + (button.pressedScale - 1) * depth);
+    state.motion *=
+        ScaledAbout(ScreenRectOf(button.Object()).Center(), 1 + (button.pressedScale - 1) * depth);
 }
 
 void ApplyEffects(const SceneObject& object, Heritage& state) {
@@ -84,7 +86,9 @@ void ApplyEffects(const SceneObject& object, Heritage& state) {
         state.motion *= MotionOf(*view, ScreenRectOf(object));
     }
     state.brush.toScreen = state.motion * object.LocalToWorld();
-    if (clips) state.brush.clip = state.brush.clip.Intersection(LocalRectOf(object).Transformed(state.brush.toScreen));
+    if (clips)
+        state.brush.clip =
+            state.brush.clip.Intersection(LocalRectOf(object).Transformed(state.brush.toScreen));
 }
 
 void PaintGraphic(const Graphic& graphic, const Heritage& state) {

@@ -4,12 +4,12 @@
 namespace skidline {
 namespace {
 
-constexpr float kGlideFriction = 4;    // Per second.
-constexpr float kEdgeFriction = 30;    // Per second, beyond an edge.
-constexpr float kSpringRate = 16;      // Per second.
+constexpr float kGlideFriction = 4;  // Per second.
+constexpr float kEdgeFriction = 30;  // Per second, beyond an edge.
+constexpr float kSpringRate = 16;    // Per second.
 constexpr float kDragBeyondEdge = 0.35f;
 constexpr float kUnitsPerNotch = 220;
-constexpr float kSlowest = 5;          // Layout units a second.
+constexpr float kSlowest = 5;  // Layout units a second.
 
 float Decay(float rate) {
     return std::exp(-rate * Time::RealDelta());

@@ -45,7 +45,8 @@ void TouchMap::Collect(Area area) {
     for (const auto& owned : object.Components()) {
         Component* component = owned.get();
         if (IsOutOfTheWay(*component)) return;
-        if (dynamic_cast<ScrollView*>(component) || (component->IsEnabled() && dynamic_cast<UiClip*>(component))) {
+        if (dynamic_cast<ScrollView*>(component) ||
+            (component->IsEnabled() && dynamic_cast<UiClip*>(component))) {
             area.clip = area.clip.Intersection(ScreenRectOf(object));
         }
         if (!component->IsEnabled()) continue;
@@ -62,7 +63,8 @@ void TouchMap::Collect(Area area) {
 
 const TouchMap::Area* TouchMap::AreaAt(Vec2 pixel) const {
     const auto found = std::ranges::find_if(areas, [pixel](const Area& area) {
-        return area.clip.Contains(pixel) && LocalRectOf(*area.object).Contains(ToLocalPoint(*area.object, pixel));
+        return area.clip.Contains(pixel) &&
+               LocalRectOf(*area.object).Contains(ToLocalPoint(*area.object, pixel));
     });
     return found == areas.end() ? nullptr : &*found;
 }

@@ -28,7 +28,8 @@ Button* ButtonFor(Key key, bool isFreshPress) {
 
     const TouchMap map;
     for (TouchHandler* handler : map.Handlers()) {
-        if (auto* button = dynamic_cast<Button*>(handler); answers(button) && map.Reaches(*button)) return button;
+        if (auto* button = dynamic_cast<Button*>(handler); answers(button) && map.Reaches(*button))
+            return button;
     }
     return nullptr;
 }
@@ -76,7 +77,8 @@ void TouchRouter::Continue(const Touch& touch) {
     if (entry == grips.end()) return;
     Grip& grip = entry->second;
 
-    if (grip.handler && !IsUsable(*grip.handler)) std::exchange(grip.handler, nullptr)->OnTouchUp(touch, false);
+    if (grip.handler && !IsUsable(*grip.handler))
+        std::exchange(grip.handler, nullptr)->OnTouchUp(touch, false);
     if (touch.delta != Vec2(0)) {
         OfferToScrollViews(grip, touch);
         if (grip.handler) grip.handler->OnTouchDrag(touch);

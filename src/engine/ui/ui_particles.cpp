@@ -42,7 +42,8 @@ std::vector<UiParticles::Particle> UiParticles::Particles(float scaleFactor) con
         Vec2 position = source + flight.scatter * (scaleFactor * spread);
         if (attractor) position = Lerp(position, target, Eased(Ease::InQuad, InverseLerp(kPulledFrom, 1, t)));
         const float endScale = attractor ? 0.5f : 0;
-        const float scale = InverseLerp(0, kGrownAt, t) * Lerp(1.0f, endScale, InverseLerp(kShrinksFrom, 1, t));
+        const float scale =
+            InverseLerp(0, kGrownAt, t) * Lerp(1.0f, endScale, InverseLerp(kShrinksFrom, 1, t));
         particles.push_back({position, scale, flight.spin * (1 - t)});
     }
     return particles;

@@ -45,7 +45,8 @@ std::string MoneyText(PrizeRange money, int bestPlace) {
 }
 
 const CarData& SavedCar(const std::string& carTechName) {
-    const auto* car = FindBy(DataController::instance->savingsData.carsData, &CarData::carTechName, carTechName);
+    const auto* car =
+        FindBy(DataController::instance->savingsData.carsData, &CarData::carTechName, carTechName);
     if (!car) throw std::invalid_argument("A championship level names the unknown car '" + carTechName + "'");
     return **car;
 }
@@ -123,7 +124,8 @@ void LevelUIObject::SetupButton(NewMetaUI& browser, int championship, int tourna
     const int bestPlace = saved.playerPosition;
     levelNameText->text = LevelTitle(config, level, language);
     levelPlayerPositionText->color.a = bestPlace != 0 ? 1 : 0;
-    if (bestPlace != 0) levelPlayerPositionText->text = fmt::format("{} {}", bestPlace, WordsOf(language).place);
+    if (bestPlace != 0)
+        levelPlayerPositionText->text = fmt::format("{} {}", bestPlace, WordsOf(language).place);
     cupImage->sprite = browser.GetCupSprite(saved);
     availableMoney->text = MoneyText(PrizesOnOffer(config, bestPlace, DataController::kMoney), bestPlace);
     ShowCar(config, bestPlace, language);

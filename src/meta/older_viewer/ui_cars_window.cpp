@@ -71,7 +71,8 @@ void UICarsWindow::RefreshMarkers() const {
 
 void UICarsWindow::OpenCarsShop() {
     InitCarOrParts(true, {});
-    openedObjectsCountText->text = fmt::format("Opened {}/{}", openedCars, gameData->carsDatabase.carsConfigs.size());
+    openedObjectsCountText->text =
+        fmt::format("Opened {}/{}", openedCars, gameData->carsDatabase.carsConfigs.size());
     MarkTab(*openCarButtonButton);
 }
 
@@ -95,7 +96,8 @@ void UICarsWindow::OpenPartsTab(CarPartObjectType type, const Image& tab) {
 }
 
 void UICarsWindow::MarkTab(const Image& tab) const {
-    for (Image* each : {openCarButtonButton, openWheelsShopButton, openCapotCarPartsShopButton, openRoofCarPartsShopButton})
+    for (Image* each :
+         {openCarButtonButton, openWheelsShopButton, openCapotCarPartsShopButton, openRoofCarPartsShopButton})
         each->color = each == &tab ? buttonEnabled : buttonDisabled;
 }
 

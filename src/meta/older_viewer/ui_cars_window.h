@@ -31,7 +31,8 @@ public:
     Ref<SceneObject> carForUISpawnPoint;
     float directionTouch = 40;  ///< The turntable's speed, degrees/s.
 
-    Ref<Image> openCarButtonButton, openWheelsShopButton, openCapotCarPartsShopButton, openRoofCarPartsShopButton;
+    Ref<Image> openCarButtonButton, openWheelsShopButton, openCapotCarPartsShopButton,
+        openRoofCarPartsShopButton;
     Color buttonEnabled, buttonDisabled;
 
     void OpenWindowButton();

@@ -28,7 +28,8 @@ void ShopButton::IsCurrentShopItem() {
     if (buttonType == kCar) return selectedImage->SetActive(hub.savingsData.currentCar == shopItemIndex);
 
     const CarPart* part = hub.carPartsDatabase.Find(shopItemIndex);
-    selectedImage->SetActive(part && FittedId(hub.savingsData.playerCustomization, part->carPartType) == shopItemIndex);
+    selectedImage->SetActive(part && FittedId(hub.savingsData.playerCustomization, part->carPartType) ==
+                                         shopItemIndex);
 }
 
 void ShopButton::SelectShopItem() {

@@ -1,6 +1,7 @@
 #include "platform/desktop/file_preferences.h"
 
 #include <cmath>
+
 #include <nlohmann/json.hpp>
 
 namespace skidline {
@@ -30,7 +31,8 @@ void FilePreferences::Parse(const std::string& text) {
 void FilePreferences::Flush() {
     if (!changed) return;
     Json json = Json::object();
-    for (const auto& entry : values) std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
+    for (const auto& entry : values)
+        std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
     changed = !file.Store(json.dump(2, ' ', false, Json::error_handler_t::replace));
 }
 

@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <fstream>
+
 #include <fmt/format.h>
+
 #include "engine/base/errors.h"
 
 namespace skidline {
@@ -10,7 +12,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-[[noreturn]] void Fail(std::string_view action, const fs::path& path, std::error_code reason = {errno, std::generic_category()}) {
+[[noreturn]] void Fail(std::string_view action, const fs::path& path,
+                       std::error_code reason = {errno, std::generic_category()}) {
     throw FileError(fmt::format("cannot {} {}: {}", action, path.string(), reason.message()));
 }
 
@@ -26,7 +29,8 @@ bool Put(const fs::path& path, std::string_view text, std::ios::openmode mode) {
 FolderFiles::FolderFiles(fs::path dataFolder) : folder(std::move(dataFolder)) {
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error) throw FatalError(fmt::format("cannot make the data folder {}: {}", folder.string(), error.message()));
+    if (error)
+        throw FatalError(fmt::format("cannot make the data folder {}: {}", folder.string(), error.message()));
 }
 
 std::optional<std::string> FolderFiles::Read(std::string_view name) const {

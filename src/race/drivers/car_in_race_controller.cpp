@@ -97,8 +97,10 @@ void CarInRaceController::OnNodeCrosedDriverPosition(std::span<const int> passed
 
 void CarInRaceController::SetLaps(int laps) {
     lapsAmount = laps;
-    if (curLap <= laps) finishTime.reset();
-    else if (!finishTime) finishTime = Time::Now();
+    if (curLap <= laps)
+        finishTime.reset();
+    else if (!finishTime)
+        finishTime = Time::Now();
 }
 
 void CarInRaceController::CountLap() {

@@ -93,7 +93,8 @@ Sequence GameOverUI::GearsCoorutine() {
 }
 
 SceneObject& GameOverUI::SpawnCoin() {
-    const int x = Random().Range(-kCoinScatter, kCoinScatter), y = Random().Range(-kCoinScatter, kCoinScatter);
+    const int x = Random().Range(-kCoinScatter, kCoinScatter),
+              y = Random().Range(-kCoinScatter, kCoinScatter);
     SceneObject& coin = Instantiate(coinTemplate, &masterCanvas->Object());
     coin.SetPose(coinSpawnPivot->Position() + Vec3(x, y, 0), coinSpawnPivot->Rotation());
     coin.Require<View>().Show();

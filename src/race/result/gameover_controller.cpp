@@ -4,9 +4,9 @@
 #include "core/scenes_controller.h"
 #include "engine/scene/time.h"
 #include "race/result/gear_car_track.h"
+#include "race/result/new_game_over_ui.h"
 #include "services/analytics/analytic_event_controller.h"
 #include "support/saturating.h"
-#include "race/result/new_game_over_ui.h"
 
 namespace skidline {
 namespace {

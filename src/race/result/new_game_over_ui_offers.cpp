@@ -19,7 +19,8 @@ void NewGameOverUI::ReceivingRewarded(const std::string& placement) {
     } else if (placement == adsController->placementExtraMoneyForAdsGameover && Answer(Offer::Money)) {
         gameoverController->ClameX2Reward();
         CloseMoneyOffer(*greenButtonMoneyParticles);
-    } else if (placement == adsController->placementExtraTemplatesForAdsGameover && Answer(Offer::Blueprints)) {
+    } else if (placement == adsController->placementExtraTemplatesForAdsGameover &&
+               Answer(Offer::Blueprints)) {
         DoubleBlueprints();
     } else if (placement == adsController->placementReplayBonusLevel && Answer(Offer::BonusReplay)) {
         gameoverController->ReplayBonusLevel();
@@ -73,7 +74,8 @@ void NewGameOverUI::DoubleBlueprints() {
     gameoverController->ClameX2Templates();
     endChoosingOfClameOrLooseExtraTemplates = true;
     const DataController& hub = *DataController::instance;
-    AnalyticEventController::TemplatesForAds(hub.GetCurrentLevelConfig().levelIndex, hub.savingsData.raceCount,
+    AnalyticEventController::TemplatesForAds(hub.GetCurrentLevelConfig().levelIndex,
+                                             hub.savingsData.raceCount,
                                              Outcome().carOpeningData->carSettingsData.carNarrativeName);
 }
 

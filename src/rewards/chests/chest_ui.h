@@ -32,7 +32,8 @@ public:
     Template skipWindowPrefab;   ///< Has a `BuyOpenChestWindow`.
     Vec3 _runningTimerPosition;  ///< Local.
     Sprite money, diamonds;
-    Ref<RewardParticlesController> _moneyParticles, _blueprintsParticles, _diamondsParticles, _ticketsParticles;
+    Ref<RewardParticlesController> _moneyParticles, _blueprintsParticles, _diamondsParticles,
+        _ticketsParticles;
 
     std::shared_ptr<ChestView::Chest> linkedChest;
 

@@ -28,7 +28,8 @@ const std::array<ChestUI::RewardKind, 5> ChestUI::kRewardKinds{{
     {&ChestRewardTable::DiamondRewardChance, &ChestRewardTable::GuaranteedDiamondsRewardEvery,
      &SavingsForSDKs::diamondsChestRewardCounter, &ChestUI::DiamondsReward, &ChestUI::_diamondsRecieved},
     {&ChestRewardTable::BlueprintRewardChance, &ChestRewardTable::GuaranteedBlueprintsRewardEvery,
-     &SavingsForSDKs::blueprintsChestRewardCounter, &ChestUI::BluePrintsReward, &ChestUI::_blueprintsRecieved},
+     &SavingsForSDKs::blueprintsChestRewardCounter, &ChestUI::BluePrintsReward,
+     &ChestUI::_blueprintsRecieved},
     {&ChestRewardTable::TicketRewardChance, &ChestRewardTable::GuaranteedTicketsRewardEvery,
      &SavingsForSDKs::ticketsChestRewardCounter, &ChestUI::TicketReward, &ChestUI::_ticketsRecieved},
     {&ChestRewardTable::CarPartRewardChance, &ChestRewardTable::GuaranteedCarPartsRewardEvery,
@@ -149,8 +150,10 @@ void ChestUI::TicketReward(OpenChestWindow& window, int slot) {
     SavingsForSDKs& record = Hub().savingsData;
     const int amount = RollAmount(view->TicketsMin, view->TicketsMax);
     TicketCounts counts{};
-    std::ranges::transform(kTicketSlices, counts.begin(), [&](const TicketSlice& each) { return record.*each.tickets; });
-    const auto winner = TicketWinner(counts, _modeCount, Random().Range(0, CountTicketLots(counts, _modeCount)));
+    std::ranges::transform(kTicketSlices, counts.begin(),
+                           [&](const TicketSlice& each) { return record.*each.tickets; });
+    const auto winner =
+        TicketWinner(counts, _modeCount, Random().Range(0, CountTicketLots(counts, _modeCount)));
     if (!winner) return;
 
     const TicketSlice& slice = kTicketSlices[*winner];

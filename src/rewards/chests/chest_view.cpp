@@ -51,7 +51,8 @@ std::vector<ChestSaveData> ReadStoredTimers() {
     const auto& preferences = Provided<Preferences>();
     if (preferences.HasKey(ChestView::ChestDataKey)) {
         std::string problem = "a value is out of range";
-        const auto stored = FromJson<ChestSaveWrapper>(preferences.GetString(ChestView::ChestDataKey), &problem);
+        const auto stored =
+            FromJson<ChestSaveWrapper>(preferences.GetString(ChestView::ChestDataKey), &problem);
         if (stored && std::ranges::all_of(stored->chests, &ChestSaveData::IsInRange)) return stored->chests;
         Log::Error("Ignoring the preference \"{}\": {}", ChestView::ChestDataKey, problem);
     }
@@ -81,7 +82,8 @@ void ChestView::LoadChests() {
     Chests.clear();
     const std::vector<ChestSaveData> timers = ReadStoredTimers();
     for (const ChestRarity rarity : DataController::instance->savingsData.rarityChests) {
-        Chest chest{rarity, ChestState::Waiting, baseDuration, Time::Wall().Now() + FromSeconds(baseDuration)};
+        Chest chest{rarity, ChestState::Waiting, baseDuration,
+                    Time::Wall().Now() + FromSeconds(baseDuration)};
         if (const ChestSaveData* saved = ItemAt(timers, static_cast<int>(Chests.size()))) {
             chest = {saved->rarity, saved->state, saved->duration, FromUtcTicks(saved->endTime)};
         }
@@ -95,7 +97,8 @@ void ChestView::SaveChests() const {
     ChestSaveWrapper wrapper;
     for (const auto& chest : Chests) {
         if (chest->opened) continue;
-        wrapper.chests.push_back({chest->State, ToUtcTicks(chest->EndTime), chest->TimerDuration, chest->Rarity});
+        wrapper.chests.push_back(
+            {chest->State, ToUtcTicks(chest->EndTime), chest->TimerDuration, chest->Rarity});
     }
     Provided<Preferences>().SetString(ChestDataKey, ToJson(wrapper));
     Provided<Preferences>().Flush();
@@ -112,7 +115,8 @@ void ChestView::OnFocus(bool hasFocus) {
 }
 
 bool ChestView::TryStartChest(Chest& chest) const {
-    if (chest.State != ChestState::Waiting || FindBy(Chests, &Chest::State, ChestState::Running)) return false;
+    if (chest.State != ChestState::Waiting || FindBy(Chests, &Chest::State, ChestState::Running))
+        return false;
     StartChestTimer(chest);
     return true;
 }
@@ -127,7 +131,8 @@ void ChestView::StartChestTimer(Chest& chest) const {
 
 void ChestView::FinishDueTimers() const {
     for (const auto& chest : Chests) {
-        if (chest->State == ChestState::Running && chest->TimeLeft() == Ticks(0)) chest->State = ChestState::Ready;
+        if (chest->State == ChestState::Running && chest->TimeLeft() == Ticks(0))
+            chest->State = ChestState::Ready;
     }
 }
 

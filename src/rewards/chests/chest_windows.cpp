@@ -37,7 +37,8 @@ void BuyOpenChestWindow::OnStart() {
 void BuyOpenChestWindow::Init(ChestUI& card, const ChestView& view) {
     _chestUI = card;
     _moneyAmount->text = RangeText(view.MoneyMin, view.MoneyMax, view.GuaranteedMoneyRewardEvery);
-    _blueprintsAmount->text = RangeText(view.BlueprintsMin, view.BlueprintsMax, view.GuaranteedBlueprintsRewardEvery);
+    _blueprintsAmount->text =
+        RangeText(view.BlueprintsMin, view.BlueprintsMax, view.GuaranteedBlueprintsRewardEvery);
     _diamondsAmount->text = RangeText(view.DiamondsMin, view.DiamondsMax, view.GuaranteedDiamondsRewardEvery);
     _ticketsAmount->text = RangeText(view.TicketsMin, view.TicketsMax, view.GuaranteedTicketsRewardEvery);
     _carPartAmount->text = "0-1";
@@ -51,7 +52,8 @@ bool BuyOpenChestWindow::IsForSale() const {
 int BuyOpenChestWindow::Price() const {
     const ChestView::Chest& chest = *_chestUI->linkedChest;
     if (chest.State == ChestState::Waiting) return _requariedDiamonds;
-    return PriceOfTimeLeft(static_cast<float>(ToSeconds(chest.TimeLeft())), chest.TimerDuration, _requariedDiamonds);
+    return PriceOfTimeLeft(static_cast<float>(ToSeconds(chest.TimeLeft())), chest.TimerDuration,
+                           _requariedDiamonds);
 }
 
 void BuyOpenChestWindow::ShowPrice() const {

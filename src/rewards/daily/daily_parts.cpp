@@ -27,7 +27,8 @@ std::vector<std::string> IdsOf(const ChosenParts& parts) {
 ChosenParts PartsWithIds(const std::vector<std::string>& ids) {
     ChosenParts parts;
     for (const std::string& id : ids) {
-        if (auto part = DataController::instance->savingsData.FindCarPart(id)) parts.push_back(std::move(part));
+        if (auto part = DataController::instance->savingsData.FindCarPart(id))
+            parts.push_back(std::move(part));
     }
     return parts;
 }

@@ -8,7 +8,9 @@
 namespace skidline::AppMetricaActivator {
 
 void Activate() {
-    Provided<EventAnalytics>().Activate({.apiKey = Provided<Device>().Setting("SKIDLINE_ANALYTICS_KEY").value_or(""), .firstActivationAsUpdate = !IsFirstLaunch()});
+    Provided<EventAnalytics>().Activate(
+        {.apiKey = Provided<Device>().Setting("SKIDLINE_ANALYTICS_KEY").value_or(""),
+         .firstActivationAsUpdate = !IsFirstLaunch()});
 }
 
 bool IsFirstLaunch() {

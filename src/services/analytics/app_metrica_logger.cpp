@@ -1,6 +1,7 @@
 #include "services/analytics/app_metrica_logger.h"
 
 #include <nlohmann/json.hpp>
+
 #include "engine/scene/world.h"
 
 namespace skidline {
@@ -23,7 +24,8 @@ AppMetricaLogger& AppMetricaLogger::Instance() {
 void AppMetricaLogger::ReportEvent(std::string_view eventName, const Parameters& parameters) const {
     Json object = Json::object();
     for (const auto& [key, value] : parameters) object[std::string(key)] = std::visit(AsJson(), value);
-    Provided<EventAnalytics>().ReportEvent(eventName, object.dump(-1, ' ', false, Json::error_handler_t::replace));
+    Provided<EventAnalytics>().ReportEvent(eventName,
+                                           object.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 void AppMetricaLogger::ReportAdRevenue(const EventAnalytics::AdRevenue& revenue) const {

@@ -16,7 +16,8 @@ void FirebaseAnalitics::OnCreate() {
 void FirebaseAnalitics::OnDependenciesChecked(ImpressionAnalytics::DependencyStatus status) {
     using enum ImpressionAnalytics::DependencyStatus;
     if (status != Available) {
-        return Log::Error("The analytics dependencies are not available: {}", status == Missing ? "Missing" : "Disabled");
+        return Log::Error("The analytics dependencies are not available: {}",
+                          status == Missing ? "Missing" : "Disabled");
     }
     instance = &Provided<ImpressionAnalytics>().DefaultApp();
 }

@@ -114,7 +114,8 @@ void ArcadeDamageSystem::UpdateColliderMesh(MeshCollider& collider, const Mesh& 
 
 SharedMesh ArcadeDamageSystem::SimplifyMesh() {
     auto box = std::make_shared<Mesh>();
-    box->positions = {{-1, 0, -2}, {1, 0, -2}, {-1, 1, -2}, {1, 1, -2}, {-1, 0, 2}, {1, 0, 2}, {-1, 1, 2}, {1, 1, 2}};
+    box->positions = {{-1, 0, -2}, {1, 0, -2}, {-1, 1, -2}, {1, 1, -2},
+                      {-1, 0, 2},  {1, 0, 2},  {-1, 1, 2},  {1, 1, 2}};
     box->indices = {0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4,
                     2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5};
     box->colors.resize(box->positions.size());

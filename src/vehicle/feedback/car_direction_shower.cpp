@@ -31,7 +31,8 @@ void CarDirectionShower::OnLateFrame() {
 Sequence CarDirectionShower::RotateArrow() {
     arrowImage->material.baseColor.a = kGroundedAlpha;
     while (playerController->isGrounded) {
-        directionArrow->SetLocalRotation(AngleAxis(playerController->directionTouch * kFullTouchDegrees, kUp));
+        directionArrow->SetLocalRotation(
+            AngleAxis(playerController->directionTouch * kFullTouchDegrees, kUp));
         co_await Seconds(kSecondsBetweenTurns);
     }
 }

@@ -36,7 +36,9 @@ CarWheel WheelsRotater::Prepare(SceneObject& wheel) const {
     SceneObject* mount = wheel.Parent();
     SceneObject& smoke = Instantiate(wheelsSmokeParticles, mount->Position() - kUp * tyre->radius,
                                      wheelsSmokeParticles.Prototype().LocalRotation(), mount);
-    return {.wheelTrasform = wheel, .skidMarkOffset = tyre->radius, .wheelsSmoke = smoke.Require<ParticleSystem>()};
+    return {.wheelTrasform = wheel,
+            .skidMarkOffset = tyre->radius,
+            .wheelsSmoke = smoke.Require<ParticleSystem>()};
 }
 
 void WheelsRotater::OnLateFrame() {

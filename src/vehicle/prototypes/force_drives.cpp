@@ -50,7 +50,8 @@ void SuspensionScript::OnFixedStep() {
     if (!hit) return;
 
     const Vec3 velocity = car.VelocityAt(position);
-    const float spring = (suspensionRestDist - hit->distance) * springStrenght - glm::dot(up, velocity) * springDamper;
+    const float spring =
+        (suspensionRestDist - hit->distance) * springStrenght - glm::dot(up, velocity) * springDamper;
     const float grip = tireMass * -glm::dot(right, velocity) * tireGripFactor / Time::kFixedStep;
     car.AddForceAt(up * spring + right * grip, position);
 

@@ -53,7 +53,8 @@ public:
     float tireMass = 5;
     float accelInput = 30;
     float carTopSpeed = 45;
-    Curve powerCurve;  ///< By share of `carTopSpeed`; times `accelInput` and `testAccel` it is the drive force.
+    Curve
+        powerCurve;  ///< By share of `carTopSpeed`; times `accelInput` and `testAccel` it is the drive force.
     float testAccel = 10;
 
 private:

@@ -28,10 +28,11 @@ TEST(Props, UseEveryCrashSoundAndBreakIntoSeveralPieces) {
 
 TEST(Props, ThrowTheirPiecesAheadOfTheCar) {
     Ref<CrashObstacles> crate;
-    PracticeRace game({.circuit = false, .dress = [&](SceneConfig&) {
-                           crate = Instantiate(PropTemplate("crate"), {0, 0, 120}, {}).Require<CrashObstacles>();
-                           crate->Object().SetLocalScale({8, 1, 1});
-                       }});
+    PracticeRace game(
+        {.circuit = false, .dress = [&](SceneConfig&) {
+             crate = Instantiate(PropTemplate("crate"), {0, 0, 120}, {}).Require<CrashObstacles>();
+             crate->Object().SetLocalScale({8, 1, 1});
+         }});
     Autopilot pilot(game);
     pilot.DriveUntil([&] { return crate->crashed; });
     pilot.DriveFor(0.3f);
@@ -70,7 +71,8 @@ TEST(TrackSetups, ThePlayerSetsOffTrafficAndTheFallingDerrick) {
     Game game = Game::InScene("CanyonRun");
     game.frameSeconds = 0.04f;
     const SceneObject& traffic = Find<NeutralCarAI>()->Object();
-    const SceneObject& derrick = Find<SceneConfig>()->Object().Parent()->FindDescendant("desert:Derrick")->Child(0);
+    const SceneObject& derrick =
+        Find<SceneConfig>()->Object().Parent()->FindDescendant("desert:Derrick")->Child(0);
     const Vec3 parked = traffic.Position();
     Autopilot pilot(game);
     pilot.DriveFor(6);

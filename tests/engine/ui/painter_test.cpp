@@ -99,10 +99,12 @@ TEST(UiPainter, ALooseBurstReachesItsAttractorWhileTheGameIsPaused) {
 
     burst.Play();
     Vec2 lastSeen;
-    ui.WaitUntil([&] {
-        if (const DrawList list = Painted(); !list.vertices.empty()) lastSeen = Extent(list).Center();
-        return !burst.IsPlaying();
-    }, 3);
+    ui.WaitUntil(
+        [&] {
+            if (const DrawList list = Painted(); !list.vertices.empty()) lastSeen = Extent(list).Center();
+            return !burst.IsPlaying();
+        },
+        3);
 
     EXPECT_LT(glm::distance(lastSeen, Vec2(900, 500)), 60);
 }

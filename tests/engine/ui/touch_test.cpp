@@ -23,7 +23,10 @@ TEST(UiTouch, AButtonClicksOnlyWhenTheFingerLiftsOverIt) {
 TEST(UiTouch, AButtonThatIsOutOfReachTakesNoFingerAndNoKey) {
     const std::map<std::string, std::function<void(UiStage&, SceneObject&)>> ways{
         {"inactive", [](UiStage&, SceneObject& panel) { panel.SetActive(false); }},
-        {"zero scale", [](UiStage&, SceneObject& panel) { panel.SetLocalScale({0, 0, 1}); }},
+        {"zero scale",
+         [](UiStage&, SceneObject& panel) {
+             panel.SetLocalScale({0, 0, 1});
+         }},
         {"locked group", [](UiStage&, SceneObject& panel) { panel.Add<UiGroup>().interactable = false; }},
         {"hiding", [](UiStage&, SceneObject& panel) { panel.Require<View>().Hide(); }},
         {"covered by a view that has only begun to show",

@@ -24,7 +24,8 @@ void AddGears(Node panel, GameOverUI& ui) {
     ui.coinTemplate = {"Flying gear", BuildFlyingGear};
 
     ui.carProgressBlock = AddView(panel, "Next car", TopStrip(130, 170));
-    const ProgressBar bar = AddProgressBar(*ui.carProgressBlock, "Gear bar", Left(0, 0, 600, 76), palette::kOrange);
+    const ProgressBar bar =
+        AddProgressBar(*ui.carProgressBlock, "Gear bar", Left(0, 0, 600, 76), palette::kOrange);
     ui.openCarProgress = bar.fill;
     ui.carPriceText = bar.text;
     ui.carIconInProgress = AddIcon(*ui.carProgressBlock, Right(0, 0, 250, 170), "car");
@@ -52,7 +53,8 @@ void AddMoneyChoice(Node panel, GameOverUI& ui) {
 /// No ad pays on this screen, so these are the way to its rewards.
 template <class Shortcut>
 void AddShortcut(Node view, std::string name, GameOverUI& ui, Shortcut shortcut) {
-    const ButtonParts button = AddButton(view, std::move(name), BottomRight(40, 110, 200, 90), "", palette::kRed);
+    const ButtonParts button =
+        AddButton(view, std::move(name), BottomRight(40, 110, 200, 90), "", palette::kRed);
     button.label->text = "TEST";
     button.button.onClick.Subscribe(&ui, shortcut);
 }

@@ -89,7 +89,8 @@ void Confetti::Play() {
     const Vec2 area = LocalRectOf(Object()).Size();
     for (int i = 0; i < count; ++i) {
         const Color color = kConfettiColors[i % kConfettiColors.size()];
-        Drop(kit::AddBox(*this, "Scrap", kit::Sized(dice.Range(18.0f, 30.0f), 34), color).Object(), area, dice);
+        Drop(kit::AddBox(*this, "Scrap", kit::Sized(dice.Range(18.0f, 30.0f), 34), color).Object(), area,
+             dice);
     }
 }
 

@@ -73,7 +73,8 @@ void AddPlaceBadges(Node parent, Vec2 center, ResultScreen& screen) {
 }
 
 Window AddResultWindow(Node parent, std::string name, const std::string& title, Vec2 size) {
-    const Window window = AddWindow(parent, std::move(name), {.title = title, .size = size, .closable = false});
+    const Window window =
+        AddWindow(parent, std::move(name), {.title = title, .size = size, .closable = false});
     window.root.FindDescendant("Dimmer")->SetActive(false);
     return window;
 }
@@ -106,7 +107,8 @@ Button& AddNewCarWindow(Node parent, ResultScreen& screen) {
     const Window window = AddResultWindow(parent, "New car", "New car!", {940, 780});
     screen.newCarWindow = window.view;
     screen.newCarImage = AddPrize(window.body, Top(0, 0, 720, 470));
-    const ButtonParts take = AddButton(window.body, "Take car", Bottom(0, 0, 460, 150), "Take", palette::kYellow);
+    const ButtonParts take =
+        AddButton(window.body, "Take car", Bottom(0, 0, 460, 150), "Take", palette::kYellow);
     take.button.keys = {Key::Escape, Key::Return};
     Pulse(take);
     SoundWhenShown(window.view, "level_up");
@@ -123,7 +125,8 @@ Button& AddCarPartWindows(Node parent, ResultScreen& screen) {
     const ProgressBar bar = AddProgressBar(progress.body, "Part bar", BottomStrip(84, 80, 20));
     screen.carPartProgressImage = bar.fill;
     screen.carPartProgressText = bar.text;
-    AddCaption(progress.body, BottomStrip(6, 56), "Every race brings it closer", kBody.Tinted(palette::kSoftText));
+    AddCaption(progress.body, BottomStrip(6, 56), "Every race brings it closer",
+               kBody.Tinted(palette::kSoftText));
     SoundWhenShown(progress.view, "popup");
     TickWhileCounting(bar.text, "click", 0.4f);
 

@@ -44,7 +44,8 @@ std::vector<TriangleIndices> Triangulate(const std::vector<Vec2>& input) {
     double far = 1;
     for (int i = 0; i < count; ++i) {
         // The nudge breaks the ties of points that share a line or a circle, as along a straight road.
-        points.push_back({input[i].x + 1e-3 * std::sin(i * 12.9898), input[i].y + 1e-3 * std::sin(i * 78.233)});
+        points.push_back(
+            {input[i].x + 1e-3 * std::sin(i * 12.9898), input[i].y + 1e-3 * std::sin(i * 78.233)});
         far = std::max({far, 20 * std::abs(points.back().x), 20 * std::abs(points.back().y)});
     }
     std::vector<int> order(count);

@@ -19,7 +19,8 @@ constexpr float kQuayDepth = 12;
 /// A fixed number in [0, 1) for each cell of a lattice.
 float Hash(Vec2 cell, int seed) {
     const auto x = static_cast<std::int64_t>(cell.x), y = static_cast<std::int64_t>(cell.y);
-    return Dice(static_cast<std::uint64_t>(x * 73856093 + y * 19349663 + std::int64_t{seed} * 83492791)).Value();
+    return Dice(static_cast<std::uint64_t>(x * 73856093 + y * 19349663 + std::int64_t{seed} * 83492791))
+        .Value();
 }
 
 /// Smooth noise from 0 to 1 with features about one unit across.
@@ -50,7 +51,8 @@ std::vector<Vec3> CutAt(const std::vector<Vec3>& corners, float height, float si
         const Vec3 from = corners[i], to = corners[(i + 1) % corners.size()];
         const bool isKept = (from.y - height) * sign >= 0;
         if (isKept) kept.push_back(from);
-        if (isKept != ((to.y - height) * sign >= 0)) kept.push_back(Lerp(from, to, InverseLerp(from.y, to.y, height)));
+        if (isKept != ((to.y - height) * sign >= 0))
+            kept.push_back(Lerp(from, to, InverseLerp(from.y, to.y, height)));
     }
     return kept;
 }
@@ -96,7 +98,8 @@ void Land::AddRoadEdges() {
     }
     if (course.IsClosed()) return;
     for (const Course::Station& end : {course.Stations().front(), course.Stations().back()}) {
-        for (int i = -2; i <= 2; ++i) vertices.push_back({end.Point(end.Reach() * static_cast<float>(i) / 3)});
+        for (int i = -2; i <= 2; ++i)
+            vertices.push_back({end.Point(end.Reach() * static_cast<float>(i) / 3)});
     }
 }
 
@@ -105,9 +108,11 @@ void Land::AddRings(Dice& dice) {
         float gap, spacing;
     };
     for (const Ring ring : {Ring{10, 16}, Ring{24, 20}, Ring{42, 26}}) {
-        for (float distance = 0; distance < track.course.Length() - ring.spacing / 2; distance += ring.spacing) {
+        for (float distance = 0; distance < track.course.Length() - ring.spacing / 2;
+             distance += ring.spacing) {
             for (const float side : {-1.0f, 1.0f}) {
-                const Course::Station station = track.course.At(distance + dice.Range(0.0f, ring.spacing / 2));
+                const Course::Station station =
+                    track.course.At(distance + dice.Range(0.0f, ring.spacing / 2));
                 const float gap = ring.gap * dice.Range(0.88f, 1.12f);
                 AddVertex(OnMap(station.Point(side * (station.Reach() + gap))), gap * 0.9f, kDepth);
             }
@@ -117,7 +122,8 @@ void Land::AddRings(Dice& dice) {
     for (const float end : {-1.0f, 1.0f}) {
         const Course::Station station = track.course.At(end * track.course.Length());
         for (int i = -2; i <= 2; ++i) {
-            AddVertex(OnMap(station.Point(static_cast<float>(i) * 20) + station.forward * end * 45.0f), 0, kDepth);
+            AddVertex(OnMap(station.Point(static_cast<float>(i) * 20) + station.forward * end * 45.0f), 0,
+                      kDepth);
         }
     }
 }
@@ -180,8 +186,10 @@ float Land::HeightAt(Vec2 place, const Course::Nearest& road) const {
     float relief = Terraced(hills + std::max(rim, 0.0f), look.terrace) + std::min(rim, 0.0f);
     relief *= glm::smoothstep(kShoulder, kShoulder + look.bank, road.gap);
     for (const Mound& mound : track.mounds) {
-        const float share = 1 - glm::smoothstep(0.45f, 1.0f, glm::distance(place, mound.place) / mound.radius);
-        relief = Lerp(relief, mound.height, share * glm::smoothstep(mound.height > 0 ? kShoulder : 2, 32.0f, road.gap));
+        const float share =
+            1 - glm::smoothstep(0.45f, 1.0f, glm::distance(place, mound.place) / mound.radius);
+        relief = Lerp(relief, mound.height,
+                      share * glm::smoothstep(mound.height > 0 ? kShoulder : 2, 32.0f, road.gap));
     }
     return Lerp(road.height, MeanRoadHeight(place), road.gap / 30) + relief;
 }

@@ -25,13 +25,13 @@ public:
 
 private:
     struct Chunk {
- MeshBuilder fine, coarse;
- };
+        MeshBuilder fine, coarse;
+    };
 
- Chunk& ChunkAt(Vec3 position);
+    Chunk& ChunkAt(Vec3 position);
 
- std::string name;
- float size;
+    std::string name;
+    float size;
     float maxDistance;
     Material material;
     std::map<std::pair<int, int>, Chunk> squares;

@@ -55,9 +55,10 @@ Theme::Barrier ReadBarrier(const JsonAsset& json) {
 }
 
 Theme::Land ReadLand(const JsonAsset& json) {
-    json.AllowOnly({"ground", "cliff", "rim", "peak", "peakHeight", "patchSize", "hillHeight", "hillSize", "bank",
-                    "terrace", "rimHeight", "water"});
-    Theme::Land land{ReadStripes(json["ground"]), ReadStripes(json["cliff"]), json["rim"].As<Color>(), json.Get("peak", kWhite)};
+    json.AllowOnly({"ground", "cliff", "rim", "peak", "peakHeight", "patchSize", "hillHeight", "hillSize",
+                    "bank", "terrace", "rimHeight", "water"});
+    Theme::Land land{ReadStripes(json["ground"]), ReadStripes(json["cliff"]), json["rim"].As<Color>(),
+                     json.Get("peak", kWhite)};
     land.peakHeight = json.Get("peakHeight", land.peakHeight);
     land.patchSize = json.Get("patchSize", land.patchSize);
     land.hillHeight = json.Get("hillHeight", land.hillHeight);

@@ -60,7 +60,8 @@ void CheckPolygon(const JsonAsset& list, const std::vector<ControlPoint>& points
     for (int i = 0; i < legs; ++i) {
         const float straight = StraightAfter(points, closed, i);
         if (straight < 0) {
-            entries[(i + 1) % count].Fail(fmt::format("its arc overlaps the one before by {:.1f}", -straight));
+            entries[(i + 1) % count].Fail(
+                fmt::format("its arc overlaps the one before by {:.1f}", -straight));
         }
     }
     if (!closed && StraightAfter(points, closed, count - 2) < Course::kRunOut + 40) {
@@ -95,7 +96,8 @@ Quay ReadQuay(const JsonAsset& entry, const TrackFile& track) {
     if (!track.theme.land.water) entry.Fail("the theme has no water");
     const std::string side = entry["side"].As<std::string>();
     if (side != "left" && side != "right") entry["side"].Fail("expected left or right");
-    const Quay quay{ReadDistance(entry["from"], track.course), ReadDistance(entry["to"], track.course), side == "right"};
+    const Quay quay{ReadDistance(entry["from"], track.course), ReadDistance(entry["to"], track.course),
+                    side == "right"};
     if (quay.to <= quay.from) entry["to"].Fail("must lie past the quay's start");
     return quay;
 }
@@ -139,7 +141,8 @@ void Expand(const JsonAsset& entry, TrackFile& track, Dice& dice) {
 }  // namespace
 
 TrackFile TrackFile::Read(const JsonAsset& json) {
-    json.AllowOnly({"theme", "circuit", "seed", "width", "verge", "points", "jumps", "mounds", "quays", "place"});
+    json.AllowOnly(
+        {"theme", "circuit", "seed", "width", "verge", "points", "jumps", "mounds", "quays", "place"});
     const std::string themeName = json["theme"].As<std::string>();
     if (!Assets::Exists(fmt::format("themes/{}.json", themeName))) json["theme"].Fail("no such theme");
 

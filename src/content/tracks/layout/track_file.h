@@ -29,7 +29,8 @@ struct Mound {
     float height = 0;
 };
 
-/// A stretch of road with the theme's water right behind one barrier, as far out as that stretch is the nearest.
+/// A stretch of road with the theme's water right behind one barrier, as far out as that stretch is the
+/// nearest.
 struct Quay {
     float from = 0, to = 0;  ///< Distances along the road.
     bool isOnRight = false;

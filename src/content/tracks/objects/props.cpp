@@ -139,7 +139,7 @@ void BuildProp(SceneObject& root, const Prop& prop, const Template& debris) {
     obstacle.soundType = prop.sound;
     obstacle.objParts = debris;
     obstacle.render = {AddLook(root, model.mesh, prop.size.drawDistance),
- AddLook(root, prop.shadow, 90, {.blend = Material::Blend::Alpha, .lit = false})};
+                       AddLook(root, prop.shadow, 90, {.blend = Material::Blend::Alpha, .lit = false})};
     obstacle.colliders = {AddTrigger(root, hit.center, hit.extents * 2.0f)};
 }
 
@@ -159,7 +159,7 @@ struct PropCatalog {
             const JsonAsset row = table[name];
             row.AllowOnly({"model", "sound", "size", "puff"});
             Prop prop{"props/" + row["model"].As<std::string>(), Choose(kSounds, row["sound"]),
-                            Choose(kSizes, row["size"]), row["puff"].As<Color>()};
+                      Choose(kSizes, row["size"]), row["puff"].As<Color>()};
             if (!ModelLibrary::Exists(prop.model)) row["model"].Fail("no such model");
             prop.shadow = ShadowUnder(ModelLibrary::Load(prop.model).mesh->bounds);
             const Template debris(name + " debris", [prop](SceneObject& root) { BuildDebris(root, prop); });

@@ -51,8 +51,8 @@ void PutBoostStrip(TrackSite& site, const Placement& place) {
     const float half = zone.size.y / 2;
     for (float tail = -zone.size.x / 2; tail < zone.size.x / 2 - 1; tail += kArrowLength) {
         const float head = tail + kArrowLength, wing = half - 0.5f;
-        mesh.Quad(zone.OnRoad(tail, -half, 0.05f), zone.OnRoad(head, -half, 0.05f), zone.OnRoad(head, half, 0.05f),
-                  zone.OnRoad(tail, half, 0.05f), Color::Hex(0xf2571b));
+        mesh.Quad(zone.OnRoad(tail, -half, 0.05f), zone.OnRoad(head, -half, 0.05f),
+                  zone.OnRoad(head, half, 0.05f), zone.OnRoad(tail, half, 0.05f), Color::Hex(0xf2571b));
         const auto point = [&](float ahead, float right) { return zone.OnRoad(tail + ahead, right, 0.09f); };
         const Color arrow = Color::Hex(0xffe65a);
         mesh.Quad(point(0.3f, -wing), point(3, -wing), point(5.7f, 0), point(3, 0), arrow);

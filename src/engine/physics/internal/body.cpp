@@ -74,7 +74,8 @@ void Body::Show(const Pose& value) {
 void Body::BeginStep() {
     if (state.isKinematic) FollowObject();
     const bool pushed = state.pendingForce != Vec3() || state.pendingTorque != Vec3();
-    const bool still = glm::length(state.velocity) < kStillSpeed && glm::length(state.angularVelocity) < kStillSpeed;
+    const bool still =
+        glm::length(state.velocity) < kStillSpeed && glm::length(state.angularVelocity) < kStillSpeed;
     stillSeconds = still && !pushed ? stillSeconds + kDt : 0;
     asleep = stillSeconds > kSecondsToFallAsleep;
     if (asleep) {
@@ -104,7 +105,8 @@ void Body::FollowObject() {
 void Body::Accelerate() {
     if (state.useGravity) state.velocity += Physics::kGravity * kDt;
     state.velocity = (state.velocity + state.pendingForce) * Clamp01(1 - state.linearDamping * kDt);
-    state.angularVelocity = (state.angularVelocity + state.pendingTorque) * Clamp01(1 - state.angularDamping * kDt);
+    state.angularVelocity =
+        (state.angularVelocity + state.pendingTorque) * Clamp01(1 - state.angularDamping * kDt);
     state.angularVelocity = MoveTowards({}, state.angularVelocity, state.maxAngularVelocity);
 }
 

@@ -28,9 +28,9 @@ struct Body {
     // Measured from the shapes
     bool measured = false;
     Vec3 measuredScale;
-    Vec3 middle;          ///< Of the solid shapes, in the object's axes.
-    Vec3 gyration{1};     ///< Inertia for a mass of 1.
-    float radius = 0;     ///< Around the object's origin; holds all shapes.
+    Vec3 middle;       ///< Of the solid shapes, in the object's axes.
+    Vec3 gyration{1};  ///< Inertia for a mass of 1.
+    float radius = 0;  ///< Around the object's origin; holds all shapes.
 
     Aabb reach;           ///< All that its shapes may touch in this step.
     float spinReach = 0;  ///< How far its turning may move a surface in this step.

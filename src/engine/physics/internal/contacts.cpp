@@ -112,11 +112,11 @@ const std::vector<Vec3>& FacingPatch(const Axis& axis, const Convex& other) {
     static thread_local std::vector<Vec3> patch;
     const Convex& owner = *axis.owner;
     const Vec3 normal = owner.planes[axis.face].normal;
-    const auto opposed = std::ranges::min_element(other.planes, {}, [&](const Convex::Plane& plane) {
-        return glm::dot(plane.normal, normal);
-    });
+    const auto opposed = std::ranges::min_element(
+        other.planes, {}, [&](const Convex::Plane& plane) { return glm::dot(plane.normal, normal); });
     patch.clear();
-    for (const int corner : other.faces[opposed - other.planes.begin()]) patch.push_back(other.corners[corner]);
+    for (const int corner : other.faces[opposed - other.planes.begin()])
+        patch.push_back(other.corners[corner]);
 
     Vec3 from = owner.corners[owner.faces[axis.face].back()];
     for (const int corner : owner.faces[axis.face]) {
@@ -134,7 +134,8 @@ void FindContacts(const Convex& a, const Convex& b, Vec3 motion, float margin, s
     if (!axis) return;
     const Vec3 normal = axis->normal;
     if (a.IsSphere()) return found.push_back({a.corners[0] - normal * a.radius, normal, axis->gap});
-    if (b.IsSphere()) return found.push_back({b.corners[0] + normal * (b.radius + axis->gap), normal, axis->gap});
+    if (b.IsSphere())
+        return found.push_back({b.corners[0] + normal * (b.radius + axis->gap), normal, axis->gap});
 
     const bool onFaceOfA = axis->owner == &a;
     const float reach = margin + std::max(-glm::dot(normal, motion), 0.0f);

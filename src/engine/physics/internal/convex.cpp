@@ -20,7 +20,8 @@ Convex::Plane PlaneThrough(Vec3 point, Vec3 normal) {
 Convex::Plane PlaneOf(std::span<const Vec3> corners, const std::vector<int>& loop) {
     const Vec3& first = corners[loop[0]];
     Vec3 area;
-    for (size_t i = 2; i < loop.size(); ++i) area += glm::cross(corners[loop[i - 1]] - first, corners[loop[i]] - first);
+    for (size_t i = 2; i < loop.size(); ++i)
+        area += glm::cross(corners[loop[i - 1]] - first, corners[loop[i]] - first);
     const float length = glm::length(area);
     return PlaneThrough(first, length > 0 ? area / length : kUp);
 }
@@ -53,7 +54,8 @@ Hull Hull::Around(std::span<const Vec3> points) {
     if (points.empty()) return hull;
     btConvexHullComputer computer;
     computer.compute(&points.front().x, sizeof(Vec3), static_cast<int>(points.size()), 0, 0);
-    for (int i = 0; i < computer.vertices.size(); ++i) hull.corners.push_back(FromBullet(computer.vertices[i]));
+    for (int i = 0; i < computer.vertices.size(); ++i)
+        hull.corners.push_back(FromBullet(computer.vertices[i]));
     for (int i = 0; i < computer.faces.size(); ++i) {
         std::vector<int> loop;
         const auto* first = &computer.edges[computer.faces[i]];

@@ -28,7 +28,8 @@ btTransform FrameFor(const btRigidBody& proxy, const Pose& world) {
 
 /// Along x, y and z, then about them.
 std::array<Motion, 6> MotionsOf(const ConfigurableJoint& joint) {
-    return {joint.xMotion, joint.yMotion, joint.zMotion, joint.angularXMotion, joint.angularYMotion, joint.angularZMotion};
+    return {joint.xMotion,        joint.yMotion,        joint.zMotion,
+            joint.angularXMotion, joint.angularYMotion, joint.angularZMotion};
 }
 
 void Configure(btGeneric6DofSpring2Constraint& constraint, const ConfigurableJoint& joint) {
@@ -37,8 +38,10 @@ void Configure(btGeneric6DofSpring2Constraint& constraint, const ConfigurableJoi
     for (const Motion motion : MotionsOf(joint)) {
         const bool linear = axis < 3;
         const float limit = motion == Motion::Locked ? 0 : linear ? travel : joint.angularLimit * kDegToRad;
-        if (motion == Motion::Free) constraint.setLimit(axis, 1, -1);
-        else constraint.setLimit(axis, -limit, limit);
+        if (motion == Motion::Free)
+            constraint.setLimit(axis, 1, -1);
+        else
+            constraint.setLimit(axis, -limit, limit);
         if (linear && motion != Motion::Locked) {
             constraint.setBounce(axis, joint.linearLimit.bounciness);
             constraint.enableSpring(axis, joint.spring > 0);
@@ -64,7 +67,8 @@ void Link::Resolve() {
     inOther = InAxesOf(other ? other->pose : Pose(), InWorld(own, *inOwn));
 }
 
-std::unique_ptr<btTypedConstraint> Link::MakeConstraint(btRigidBody& ownProxy, btRigidBody& otherProxy) const {
+std::unique_ptr<btTypedConstraint> Link::MakeConstraint(btRigidBody& ownProxy,
+                                                        btRigidBody& otherProxy) const {
     const btTransform ownFrame = FrameFor(ownProxy, InWorld(own, *inOwn));
     const btTransform otherFrame = FrameFor(otherProxy, InWorld(other, inOther));
     if (const auto* hinge = dynamic_cast<const HingeJoint*>(joint)) {
@@ -72,7 +76,8 @@ std::unique_ptr<btTypedConstraint> Link::MakeConstraint(btRigidBody& ownProxy, b
         if (hinge->useLimits) constraint->setLimit(hinge->minAngle * kDegToRad, hinge->maxAngle * kDegToRad);
         return constraint;
     }
-    auto constraint = std::make_unique<btGeneric6DofSpring2Constraint>(otherProxy, ownProxy, otherFrame, ownFrame);
+    auto constraint =
+        std::make_unique<btGeneric6DofSpring2Constraint>(otherProxy, ownProxy, otherFrame, ownFrame);
     if (const auto* free = dynamic_cast<const ConfigurableJoint*>(joint)) Configure(*constraint, *free);
     return constraint;
 }

@@ -20,7 +20,9 @@ struct Link {
 
     /// Finds the bodies for this step; `own` stays null while one is missing.
     void Resolve();
-    bool Ties(const Body& a, const Body& b) const { return (own == &a && other == &b) || (own == &b && other == &a); }
+    bool Ties(const Body& a, const Body& b) const {
+        return (own == &a && other == &b) || (own == &b && other == &a);
+    }
     /// Made anew for each step, since centres of mass and the joint's fields may change at any time.
     std::unique_ptr<btTypedConstraint> MakeConstraint(btRigidBody& ownProxy, btRigidBody& otherProxy) const;
     /// Puts a torn body back, if the joint asks for that.

@@ -30,8 +30,8 @@ void PairFinder::Clear() {
 }
 
 bool PairFinder::MayMeet(const Shape& a, const Shape& b) const {
-    return a.reach.Overlaps(b.reach) && layers.Meet(a.Layer(), b.Layer()) && a.collider.IsActiveAndEnabled() &&
-           b.collider.IsActiveAndEnabled();
+    return a.reach.Overlaps(b.reach) && layers.Meet(a.Layer(), b.Layer()) &&
+           a.collider.IsActiveAndEnabled() && b.collider.IsActiveAndEnabled();
 }
 
 void PairFinder::AddBetween(Body& a, Body& b) {
@@ -64,8 +64,10 @@ void PairFinder::Add(Shape& a, Shape& b) {
 
     const Vec3 motion = RelativeMotion(a, b);
     const float margin = kSkin + a.body->spinReach + (b.body ? b.body->spinReach : 0);
-    if (b.triangles) FindMeshContacts(a, b, motion, margin);
-    else FindContacts(a.convex, b.convex, motion, margin, contacts);
+    if (b.triangles)
+        FindMeshContacts(a, b, motion, margin);
+    else
+        FindContacts(a.convex, b.convex, motion, margin, contacts);
 
     pair.contactCount = contacts.size() - pair.firstContact;
     pair.relativeVelocity = (b.body ? b.body->state.velocity : Vec3()) - a.body->state.velocity;

@@ -14,7 +14,7 @@ struct Pair {
     Shape* a = nullptr;
     Shape* b = nullptr;
     size_t firstContact = 0, contactCount = 0;
-    Vec3 relativeVelocity;        ///< `b`'s minus `a`'s, before the solver.
+    Vec3 relativeVelocity;              ///< `b`'s minus `a`'s, before the solver.
     bool movesA = true, movesB = true;  ///< False for the side that the other yields to.
 };
 

@@ -52,7 +52,8 @@ void Reporter::Record(const PairFinder& pairs) {
         } else if (before.touching && before.a && before.b) {
             // Sleepers are not searched, so what they touched they still touch.
             const Shape *a = Simulation::ShapeOf(*before.a), *b = Simulation::ShapeOf(*before.b);
-            before.dormant = IsAtRest(a) && IsAtRest(b) && (a->body || b->body) && KeyOf(*a, *b) == before.key;
+            before.dormant =
+                IsAtRest(a) && IsAtRest(b) && (a->body || b->body) && KeyOf(*a, *b) == before.key;
             before.isNew = false;
             before.pointCount = 0;
             (before.dormant ? current : ended).push_back(std::move(before));

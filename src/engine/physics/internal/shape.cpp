@@ -5,20 +5,21 @@ namespace skidline::physics {
 void Outline(const Collider& collider, Convex& convex) {
     const SceneObject& object = collider.Object();
     switch (collider.GetKind()) {
-    case Collider::Kind::Box: {
-        const auto& box = static_cast<const BoxCollider&>(collider);
-        return convex.SetBox(object.LocalToWorld(), box.center, box.size);
-    }
-    case Collider::Kind::Sphere: {
-        const auto& sphere = static_cast<const SphereCollider&>(collider);
-        const Vec3 scale = glm::abs(object.WorldScale());
-        return convex.SetSphere(object.ToWorldPoint(sphere.center), sphere.radius * std::max({scale.x, scale.y, scale.z}));
-    }
-    case Collider::Kind::Mesh: {
-        const SharedMesh& mesh = static_cast<const MeshCollider&>(collider).GetMesh();
-        const Aabb box = mesh && !mesh->positions.empty() ? Aabb::Around(mesh->positions) : Aabb();
-        return convex.SetBox(object.LocalToWorld(), (box.min + box.max) / 2.0f, box.max - box.min);
-    }
+        case Collider::Kind::Box: {
+            const auto& box = static_cast<const BoxCollider&>(collider);
+            return convex.SetBox(object.LocalToWorld(), box.center, box.size);
+        }
+        case Collider::Kind::Sphere: {
+            const auto& sphere = static_cast<const SphereCollider&>(collider);
+            const Vec3 scale = glm::abs(object.WorldScale());
+            return convex.SetSphere(object.ToWorldPoint(sphere.center),
+                                    sphere.radius * std::max({scale.x, scale.y, scale.z}));
+        }
+        case Collider::Kind::Mesh: {
+            const SharedMesh& mesh = static_cast<const MeshCollider&>(collider).GetMesh();
+            const Aabb box = mesh && !mesh->positions.empty() ? Aabb::Around(mesh->positions) : Aabb();
+            return convex.SetBox(object.LocalToWorld(), (box.min + box.max) / 2.0f, box.max - box.min);
+        }
     }
 }
 

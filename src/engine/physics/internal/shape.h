@@ -24,10 +24,10 @@ struct Shape {
     bool stale = true;           ///< Its object has moved since `Place`.
     bool queued = false;         ///< Waiting to be filed under a body or in the tree.
 
-    Convex convex;                           ///< For a static mesh, only its bounds.
-    std::unique_ptr<TriangleTree> triangles; ///< Only for a static mesh.
-    std::unique_ptr<Hull> hull;              ///< Only for a mesh on a body.
-    Aabb reach;                              ///< All that it may touch in this step.
+    Convex convex;                            ///< For a static mesh, only its bounds.
+    std::unique_ptr<TriangleTree> triangles;  ///< Only for a static mesh.
+    std::unique_ptr<Hull> hull;               ///< Only for a mesh on a body.
+    Aabb reach;                               ///< All that it may touch in this step.
 
     int Layer() const { return collider.Object().Layer(); }
     /// Brings the geometry up to date with the collider and its object.

@@ -54,7 +54,8 @@ void Simulation::NoteChanged(Shape& shape) {
 void Simulation::Add(RigidBody& body) {
     auto added = std::make_unique<Body>(body);
     bodyOn[&body.Object()] = body.simulated = added.get();
-    const auto place = std::ranges::upper_bound(bodies, added->depth, {}, [](const auto& each) { return each->depth; });
+    const auto place =
+        std::ranges::upper_bound(bodies, added->depth, {}, [](const auto& each) { return each->depth; });
     bodies.insert(place, std::move(added));
     QueueAllBelow(body.Object());
 }
@@ -139,7 +140,8 @@ void Simulation::CollectStatics(const Aabb& box, std::vector<Shape*>& found) {
     std::ranges::sort(found, {}, &Shape::id);
 }
 
-void Simulation::CollectSolids(const Aabb& box, LayerMask mask, std::vector<Shape*>& found, const RigidBody* except) {
+void Simulation::CollectSolids(const Aabb& box, LayerMask mask, std::vector<Shape*>& found,
+                               const RigidBody* except) {
     FileShapes();
     CollectStatics(box, found);
     for (const auto& body : bodies) {
@@ -150,7 +152,8 @@ void Simulation::CollectSolids(const Aabb& box, LayerMask mask, std::vector<Shap
         found.insert(found.end(), body->shapes.begin(), body->shapes.end());
     }
     std::erase_if(found, [mask](const Shape* shape) {
-        return !(mask & MaskOf(shape->Layer())) || shape->collider.isTrigger || shape->collider.IsBeingDestroyed();
+        return !(mask & MaskOf(shape->Layer())) || shape->collider.isTrigger ||
+               shape->collider.IsBeingDestroyed();
     });
     for (Shape* shape : found) shape->Place();
 }

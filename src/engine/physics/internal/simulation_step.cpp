@@ -26,7 +26,8 @@ void Simulation::FindPairs() {
         for (auto second = first + 1; second != bodies.end(); ++second) {
             Body &a = **first, &b = **second;
             if ((a.asleep && b.asleep) || !a.reach.Overlaps(b.reach)) continue;
-            if (std::ranges::none_of(links, [&](const Link& link) { return link.Ties(a, b); })) pairs.AddBetween(a, b);
+            if (std::ranges::none_of(links, [&](const Link& link) { return link.Ties(a, b); }))
+                pairs.AddBetween(a, b);
         }
     }
     for (const Link& link : links) {
@@ -57,8 +58,11 @@ void Simulation::ShowDrawnPoses() {
     const float fraction = Time::StepFraction();
     for (const auto& body : bodies) {
         const Pose &from = body->previous, &to = body->pose;
-        if (!body->state.interpolate) body->Show(to);
-        else body->Show({Lerp(from.position, to.position, fraction), glm::slerp(from.rotation, to.rotation, fraction)});
+        if (!body->state.interpolate)
+            body->Show(to);
+        else
+            body->Show({Lerp(from.position, to.position, fraction),
+                        glm::slerp(from.rotation, to.rotation, fraction)});
     }
 }
 

@@ -34,7 +34,8 @@ btContactSolverInfo Settings() {
 
 btManifoldPoint PointFor(const Pair& pair, const Contact& contact) {
     const Collider &a = pair.a->collider, &b = pair.b->collider;
-    btManifoldPoint point({0, 0, 0}, {0, 0, 0}, ToBullet(contact.normal), std::max(contact.gap, -kDeepestOverlap));
+    btManifoldPoint point({0, 0, 0}, {0, 0, 0}, ToBullet(contact.normal),
+                          std::max(contact.gap, -kDeepestOverlap));
     point.m_positionWorldOnA = ToBullet(contact.point);
     point.m_positionWorldOnB = ToBullet(contact.point - contact.normal * contact.gap);
     point.m_combinedFriction = a.friction * b.friction;
@@ -86,7 +87,8 @@ struct Solver::Bullet {
         for (size_t i = 0; i < contacts.size(); ++i) {
             const int slot = static_cast<int>(i % MANIFOLD_CACHE_SIZE);
             if (slot == 0) {
-                if (manifolds.size() == manifoldPool.size()) manifoldPool.emplace_back(&a, &b, 0, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+                if (manifolds.size() == manifoldPool.size())
+                    manifoldPool.emplace_back(&a, &b, 0, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
                 manifolds.emplace_back(&manifoldPool[manifolds.size()])->setBodies(&a, &b);
             }
             manifolds.back()->setNumContacts(slot + 1);
@@ -99,7 +101,8 @@ struct Solver::Bullet {
         std::vector<btTypedConstraint*> joints;
         for (const Link& link : links) {
             if (!link.own || link.own->asleep || link.own->state.isKinematic) continue;
-            joints.push_back(owned.emplace_back(link.MakeConstraint(ProxyOf(link.own), ProxyOf(link.other))).get());
+            joints.push_back(
+                owned.emplace_back(link.MakeConstraint(ProxyOf(link.own), ProxyOf(link.other))).get());
         }
         solver.solveGroup(proxies.data(), static_cast<int>(proxies.size()), manifolds.data(),
                           static_cast<int>(manifolds.size()), joints.data(), static_cast<int>(joints.size()),

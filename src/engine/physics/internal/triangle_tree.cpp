@@ -45,7 +45,8 @@ TriangleTree::TriangleTree(const Mesh& mesh) : triangles(std::make_unique<btTria
         const bool hasArea = (b - a).cross(c - a).length2() > 1e-10f;
         if (hasArea) triangles->addTriangle(a, b, c);
     }
-    if (triangles->getNumTriangles() > 0) tree = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
+    if (triangles->getNumTriangles() > 0)
+        tree = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
 }
 
 TriangleTree::~TriangleTree() = default;

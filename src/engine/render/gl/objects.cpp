@@ -47,23 +47,23 @@ void AttachStorage(GLenum attachment, GLuint buffer, GLenum format, Size size, i
 
 Handle::Handle(Kind objectKind) : kind(objectKind) {
     switch (kind) {
-    case Kind::Buffer: glGenBuffers(1, &name); break;
-    case Kind::VertexArray: glGenVertexArrays(1, &name); break;
-    case Kind::Texture: glGenTextures(1, &name); break;
-    case Kind::Renderbuffer: glGenRenderbuffers(1, &name); break;
-    case Kind::Framebuffer: glGenFramebuffers(1, &name); break;
-    case Kind::Program: name = glCreateProgram(); break;
+        case Kind::Buffer: glGenBuffers(1, &name); break;
+        case Kind::VertexArray: glGenVertexArrays(1, &name); break;
+        case Kind::Texture: glGenTextures(1, &name); break;
+        case Kind::Renderbuffer: glGenRenderbuffers(1, &name); break;
+        case Kind::Framebuffer: glGenFramebuffers(1, &name); break;
+        case Kind::Program: name = glCreateProgram(); break;
     }
 }
 
 Handle::~Handle() {
     switch (kind) {
-    case Kind::Buffer: glDeleteBuffers(1, &name); break;
-    case Kind::VertexArray: glDeleteVertexArrays(1, &name); break;
-    case Kind::Texture: glDeleteTextures(1, &name); break;
-    case Kind::Renderbuffer: glDeleteRenderbuffers(1, &name); break;
-    case Kind::Framebuffer: glDeleteFramebuffers(1, &name); break;
-    case Kind::Program: glDeleteProgram(name); break;
+        case Kind::Buffer: glDeleteBuffers(1, &name); break;
+        case Kind::VertexArray: glDeleteVertexArrays(1, &name); break;
+        case Kind::Texture: glDeleteTextures(1, &name); break;
+        case Kind::Renderbuffer: glDeleteRenderbuffers(1, &name); break;
+        case Kind::Framebuffer: glDeleteFramebuffers(1, &name); break;
+        case Kind::Program: glDeleteProgram(name); break;
     }
 }
 
@@ -119,14 +119,16 @@ Geometry::Geometry(std::array<int, 3> floatsPerAttribute) {
     size_t offset = 0;
     for (GLuint attribute = 0; attribute < floatsPerAttribute.size(); ++attribute) {
         glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, floatsPerAttribute[attribute], GL_FLOAT, GL_FALSE, stride, Offset(offset));
+        glVertexAttribPointer(attribute, floatsPerAttribute[attribute], GL_FLOAT, GL_FALSE, stride,
+                              Offset(offset));
         offset += floatsPerAttribute[attribute] * sizeof(float);
     }
 }
 
 void Geometry::Upload(std::span<const std::byte> bytes, bool changesOften) {
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(bytes), bytes.data(), changesOften ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(bytes), bytes.data(),
+                 changesOften ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
 }
 
 void Geometry::SetTriangles(std::span<const std::uint32_t> corners) {
@@ -177,7 +179,8 @@ void Texture::Upload(const Bitmap& bitmap) {
     std::vector<std::uint8_t> pixels = bitmap.pixels;
     for (size_t at = 0; at + 3 < pixels.size(); at += 4) {
         std::uint8_t* pixel = &pixels[at];
-        for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
+        for (int channel = 0; channel < 3; ++channel)
+            pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
     }
     Bind();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,

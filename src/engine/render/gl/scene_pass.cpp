@@ -119,7 +119,8 @@ void ScenePass::DrawMeshes(const MeshProgram& program, const SceneView& view,
     program.Begin(view);
     for (const auto& [renderer, distance] : items) {
         const Material& material = renderer->material;
-        const Color tint = renderer->propertyBlock.value_or(MaterialPropertyBlock()).baseColor.value_or(material.baseColor);
+        const Color tint =
+            renderer->propertyBlock.value_or(MaterialPropertyBlock()).baseColor.value_or(material.baseColor);
         const Mat4& toWorld = renderer->Object().LocalToWorld();
         const bool mirrored = glm::determinant(glm::mat3(toWorld)) < 0;
 

@@ -30,7 +30,8 @@ private:
         int lit = Uniform("lit"), fogRamp = Uniform("fogRamp"), covers = Uniform("covers");
     };
 
-    void DrawMeshes(const MeshProgram& program, const SceneView& view, std::span<const SceneView::Item> items);
+    void DrawMeshes(const MeshProgram& program, const SceneView& view,
+                    std::span<const SceneView::Item> items);
     void DrawSky(const SceneView& view);
     void BeginEffects(const SceneView& view);
 

@@ -21,13 +21,16 @@ void Brush::Use(DrawList::Batch picture) const {
 
 void Brush::Quad(std::array<DrawList::Vertex, 4> corners) const {
     for (const DrawList::Vertex& corner : corners) {
-        list->vertices.push_back({Vec2(toScreen * Vec4(corner.position, 0, 1)), corner.uv, corner.color * tint});
+        list->vertices.push_back(
+            {Vec2(toScreen * Vec4(corner.position, 0, 1)), corner.uv, corner.color * tint});
     }
     list->batches.back().vertexCount += 4;
 }
 
 void Brush::Quad(const Rect& rect, const Rect& uv, Color color) const {
-    const auto corner = [&](float x, float y) { return DrawList::Vertex{rect.At({x, y}), uv.At({x, y}), color}; };
+    const auto corner = [&](float x, float y) {
+        return DrawList::Vertex{rect.At({x, y}), uv.At({x, y}), color};
+    };
     Quad({corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
 }
 

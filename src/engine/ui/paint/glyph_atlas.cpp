@@ -22,7 +22,8 @@ std::shared_ptr<Bitmap> ClearPage() {
 const GlyphAtlas::Entry& GlyphAtlas::Get(Font& font, unsigned glyph, int pixelSize, float stroke) {
     const int steps = static_cast<int>(std::ceil(stroke / kStrokeStep));
     const auto [entry, isNew] = entries.try_emplace({&font, glyph, pixelSize, steps});
-    if (isNew) entry->second = Pack(font.Rasterise(glyph, pixelSize, static_cast<float>(steps) * kStrokeStep));
+    if (isNew)
+        entry->second = Pack(font.Rasterise(glyph, pixelSize, static_cast<float>(steps) * kStrokeStep));
     return entry->second;
 }
 
@@ -44,7 +45,8 @@ GlyphAtlas::Entry GlyphAtlas::Pack(const GlyphMask& mask) {
     ++page->revision;
 
     const Vec2 corner(mask.left - kMargin, mask.top - mask.height - kMargin);
-    const Rect uv{Vec2(shelfX, shelfY + size.y) / float{kPageSize}, Vec2(shelfX + size.x, shelfY) / float{kPageSize}};
+    const Rect uv{Vec2(shelfX, shelfY + size.y) / float{kPageSize},
+                  Vec2(shelfX + size.x, shelfY) / float{kPageSize}};
     shelfX += size.x;
     shelfHeight = std::max(shelfHeight, size.y);
     return {page, {corner, corner + Vec2(size)}, uv};

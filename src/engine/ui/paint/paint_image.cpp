@@ -48,7 +48,8 @@ struct Surface {
 
 void PaintSliced(const Surface& surface, const Image& image, Vec2 artSize, Vec2 filled) {
     const Vec2 size = surface.rect.Size();
-    UseSprite(surface.brush, image.sprite, std::min(image.sliceScale, std::min(size.x, size.y) / 2 / image.sliceBorder));
+    UseSprite(surface.brush, image.sprite,
+              std::min(image.sliceScale, std::min(size.x, size.y) / 2 / image.sliceBorder));
 
     const Vec2 room = size * filled / 2.0f;
     const Vec2 edge = std::min({image.sliceBorder * image.sliceScale, room.x, room.y}) / size;
@@ -72,7 +73,8 @@ void PaintSector(const Surface& surface, float amount) {
     const DrawList::Vertex middle = surface.At(Vec2(0.5f));
     for (int eighth = 0; eighth < 8; ++eighth) {
         const float from = static_cast<float>(eighth) / 8;
-        if (from < amount) surface.brush.Quad({middle, rim(from), rim(std::min(from + 0.125f, amount)), middle});
+        if (from < amount)
+            surface.brush.Quad({middle, rim(from), rim(std::min(from + 0.125f, amount)), middle});
     }
 }
 
@@ -83,15 +85,18 @@ void Paint(const Brush& brush, const Image& image, const Rect& rect) {
     if (rect.IsEmpty() || !(amount > 0)) return;
 
     const Vec2 artSize = NaturalSize(image.sprite);
-    Surface surface{brush, image.keepAspect && image.sprite ? FittedInto(rect, artSize) : rect, image.color, image.color};
+    Surface surface{brush, image.keepAspect && image.sprite ? FittedInto(rect, artSize) : rect, image.color,
+                    image.color};
     if (const auto* gradient = image.Object().Get<ImageGradient>(); gradient && gradient->IsEnabled()) {
         surface.bottom = image.color * gradient->bottom;
         surface.top = image.color * gradient->top;
     }
 
-    const Vec2 filled(image.fill == Image::Fill::FromLeft ? amount : 1, image.fill == Image::Fill::FromBottom ? amount : 1);
+    const Vec2 filled(image.fill == Image::Fill::FromLeft ? amount : 1,
+                      image.fill == Image::Fill::FromBottom ? amount : 1);
     const bool isSector = image.fill == Image::Fill::Clockwise;
-    if (image.sliceBorder > 0 && image.sprite && !isSector) return PaintSliced(surface, image, artSize, filled);
+    if (image.sliceBorder > 0 && image.sprite && !isSector)
+        return PaintSliced(surface, image, artSize, filled);
 
     const Vec2 stretch = surface.rect.Size() / artSize;
     UseSprite(brush, image.sprite, std::max(stretch.x, stretch.y));

@@ -17,7 +17,8 @@ struct Coat {
 
 /// Upright and at the scale that it is rasterised at, so that glyph pixels can meet screen pixels.
 bool IsAtRest(const Brush& brush) {
-    const Vec4 error = Vec4(Vec2(brush.toScreen[0]), Vec2(brush.toScreen[1])) / brush.density - Vec4(1, 0, 0, 1);
+    const Vec4 error =
+        Vec4(Vec2(brush.toScreen[0]), Vec2(brush.toScreen[1])) / brush.density - Vec4(1, 0, 0, 1);
     return glm::length(error) < 0.001f;
 }
 
@@ -28,15 +29,19 @@ void PaintCoat(const Brush& brush, const TextLayout& layout, const Coat& coat, f
     for (const TextLayout::Glyph& glyph : layout.glyphs) {
         const float wanted = glyph.size * brush.density;
         const int pixelSize = std::clamp(static_cast<int>(std::lround(wanted)), 1, GlyphAtlas::kLargestGlyph);
-        const float unit = wanted > GlyphAtlas::kLargestGlyph ? glyph.size / GlyphAtlas::kLargestGlyph : 1 / brush.density;
+        const float unit =
+            wanted > GlyphAtlas::kLargestGlyph ? glyph.size / GlyphAtlas::kLargestGlyph : 1 / brush.density;
         const GlyphAtlas::Entry& entry = atlas.Get(*glyph.font, glyph.index, pixelSize, coat.stroke / unit);
         if (!entry.page) continue;
         if (std::exchange(page, entry.page.get()) != entry.page.get()) brush.Use({.bitmap = entry.page});
 
-        const auto snapped = [&](Vec2 point) { return snaps ? glm::round(point * brush.density) / brush.density : point; };
+        const auto snapped = [&](Vec2 point) {
+            return snaps ? glm::round(point * brush.density) / brush.density : point;
+        };
         const Vec2 pen = snapped(glyph.pen) + snapped(coat.offset);
         const Color color = coat.obeysColorTags ? glyph.color.value_or(coat.color) : coat.color;
-        brush.Quad({pen + entry.pixels.min * unit, pen + entry.pixels.max * unit}, entry.uv, color.WithAlpha(color.a * alpha));
+        brush.Quad({pen + entry.pixels.min * unit, pen + entry.pixels.max * unit}, entry.uv,
+                   color.WithAlpha(color.a * alpha));
     }
 }
 
@@ -53,7 +58,8 @@ void Paint(Brush brush, const Label& label, const Rect& rect) {
     const float underAlpha = alpha * alpha * brush.tint.a;
     const float stroke = label.outlineWidth * layout.shrink;
     if (label.shadowOffset != Vec2(0)) {
-        PaintCoat(brush, layout, {label.shadowOffset * layout.shrink, stroke, label.shadowColor, false}, underAlpha);
+        PaintCoat(brush, layout, {label.shadowOffset * layout.shrink, stroke, label.shadowColor, false},
+                  underAlpha);
     }
     if (stroke > 0) PaintCoat(brush, layout, {Vec2(0), stroke, label.outlineColor, false}, underAlpha);
     PaintCoat(brush, layout, {Vec2(0), 0, label.color.WithAlpha(1), true}, alpha);

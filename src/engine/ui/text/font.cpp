@@ -28,8 +28,8 @@ struct LoadedFonts {
 };
 
 std::string FindFontFile(const std::string& name) {
-    for (const std::filesystem::path folder :
-         {"/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF", "/usr/share/fonts/truetype/roboto/unhinted"}) {
+    for (const std::filesystem::path folder : {"/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF",
+                                               "/usr/share/fonts/truetype/roboto/unhinted"}) {
         const std::filesystem::path file = folder / (name + ".ttf");
         if (exists(file)) return file;
     }
@@ -86,7 +86,8 @@ float Font::Advance(char32_t character, char32_t next) {
     const Owned<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
     hb_buffer_add_utf32(buffer.get(), pair, next != 0 ? 2 : 1, 0, -1);
     hb_buffer_guess_segment_properties(buffer.get());
-    const hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+    const hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START,
+                                   HB_FEATURE_GLOBAL_END};
     hb_shape(face->shaper.get(), buffer.get(), &noLigatures, 1);
 
     unsigned count = 0;
@@ -103,7 +104,8 @@ GlyphMask Font::Rasterise(unsigned glyph, int pixelSize, float stroke) {
         return {};
     }
     if (FT_Stroker stroker = nullptr; stroke > 0 && FT_Stroker_New(face->library.get(), &stroker) == 0) {
-        FT_Stroker_Set(stroker, std::lround(stroke * 64), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Stroker_Set(stroker, std::lround(stroke * 64), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
+                       0);
         FT_Glyph_StrokeBorder(&shape, stroker, /*inside=*/false, /*destroy=*/true);
         FT_Stroker_Done(stroker);
     }

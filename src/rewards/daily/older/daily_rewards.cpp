@@ -123,7 +123,8 @@ void DailyRewards::InitializeFirstSession() {
 void DailyRewards::SaveRewardData() const {
     RewardData data{IdsOf(currentCarPartsData), {}, dateTimeOnReset.ToRoundTrip(), circleIteration};
     for (const Reward& reward : rewards) {
-        data.rewardStates.push_back({reward.isReady, reward.isClaimed, reward.claimTime.ToRoundTrip(), reward.readyTime.ToRoundTrip()});
+        data.rewardStates.push_back({reward.isReady, reward.isClaimed, reward.claimTime.ToRoundTrip(),
+                                     reward.readyTime.ToRoundTrip()});
     }
     Provided<Preferences>().SetString(saveKey, ToJson(data));
     Provided<Preferences>().Flush();
@@ -142,10 +143,12 @@ LocalDateTime DailyRewards::GetStartTimeForReward() const {
 void DailyRewards::MakeReady(int rewardIndex) {
     Reward& reward = rewards[rewardIndex];
     // Taken while the first reward is still unready: its own time is that of the pass before.
-    const LocalDateTime base = rewardIndex == 0 ? GetStartTimeForReward() : rewards[rewardIndex - 1].readyTime;
+    const LocalDateTime base =
+        rewardIndex == 0 ? GetStartTimeForReward() : rewards[rewardIndex - 1].readyTime;
     const bool hasOwnWait = rewardIndex > 0 && reward.waitTimeMinutes > 0;
     reward.isReady = true;
-    reward.readyTime = base + FromSeconds(60.0 * (hasOwnWait ? reward.waitTimeMinutes : waitTimeMinutesOnReset));
+    reward.readyTime =
+        base + FromSeconds(60.0 * (hasOwnWait ? reward.waitTimeMinutes : waitTimeMinutesOnReset));
     Log::Info("{}", reward.readyTime.ToRoundTrip());
 }
 

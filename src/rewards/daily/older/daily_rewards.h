@@ -51,7 +51,7 @@ public:
     int maxButtons = 3;                   ///< Rewards in a circle.
     bool isTotalCircled = false;          ///< Starts over after the last circle.
     float waitTimeMinutesOnReset = 1075;  ///< Before the first reward of a further pass.
-    bool brokeAfter3Hours = false;        ///< Hides the panel once a reward falls due that long after the last.
+    bool brokeAfter3Hours = false;  ///< Hides the panel once a reward falls due that long after the last.
     bool _registerNotificationOnClaimReward = false;
     std::string saveKey = "RewardData";  ///< The current chain's too: a game with both must change one.
 

@@ -43,7 +43,8 @@ void DailyRewards::InitializeUI() {
         if (!reward) continue;
 
         button.rewardButton->onClick.Clear();
-        button.rewardButton->onClick.Subscribe(this, [this, rewardIndex, index] { ClaimReward(rewardIndex, index); });
+        button.rewardButton->onClick.Subscribe(
+            this, [this, rewardIndex, index] { ClaimReward(rewardIndex, index); });
         if (const Sprite icon = IconOf(*reward, partsShown)) {
             button.mainImage->sprite = icon;
         } else if (reward->rewardType != RewardType::NONE && reward->rewardType != RewardType::MONEY) {
@@ -63,7 +64,8 @@ Sprite DailyRewards::IconOf(const Reward& reward, size_t& partsShown) {
         case RewardType::MONEY: return moneyIcon;
         case RewardType::BLUEPRINTS: return IconOfCar(hub.GetNextCarForOpen());
         case RewardType::CUSTOMIZATION:
-            if (const CarPart* part = ChooseDailyPart(currentCarPartsData, partsShown++)) return part->carPartIcon;
+            if (const CarPart* part = ChooseDailyPart(currentCarPartsData, partsShown++))
+                return part->carPartIcon;
             break;
         case RewardType::CAR:
             if (const auto car = hub.savingsData.FindCar(reward.carIdIfCarReward)) {
@@ -124,7 +126,8 @@ void DailyRewards::UpdateTimerText(int index, double timePassed, double required
     if (timePassed >= requiredTime) return ShowStatus(*buttons[index], Status::Ready);
     const auto left = static_cast<std::int64_t>(requiredTime - timePassed);
     ShowStatus(*buttons[index], Status::Waiting,
-               fmt::format("{:02}{}:{:02}{}:{:02}{}", left / 3600, units.h, left / 60 % 60, units.m, left % 60, units.s));
+               fmt::format("{:02}{}:{:02}{}:{:02}{}", left / 3600, units.h, left / 60 % 60, units.m,
+                           left % 60, units.s));
 }
 
 }  // namespace skidline
