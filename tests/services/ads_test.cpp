@@ -1,4 +1,6 @@
+#include "content/services/services_object.h"
 #include "driver/game.h"
+#include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui_rect.h"
 #include "platform/desktop/stand_ins/local_ad_network.h"
@@ -78,10 +80,13 @@ TEST_F(Ads, TheFirstInterstitialOfAnInstallIsSkippedAndALaterOneRestartsTheSpaci
 
     game.Restart();
     game.Wait(2);
+    std::vector<float> spacingWhenOver;
+    AdsController::Instance->AdsClosedEvent.Subscribe(
+        [&] { spacingWhenOver.push_back(AdsController::Instance->interTimer); });
     AdsController::Instance->ShowInterstitialAds("interstitial");
     game.CloseAd();
 
-    EXPECT_LT(AdsController::Instance->interTimer, 0.1f);
+    EXPECT_THAT(spacingWhenOver, ElementsAre(0)) << "the spacing restarts before the step is over";
     EXPECT_THAT(Watched(), ElementsAre("interstitial watched"));
 }
 
@@ -105,6 +110,19 @@ TEST_F(Ads, FailedLoadsAreRetriedAtDoublingDelaysUntilOneSucceeds) {
     network.Rewarded().failLoads = false;
     game.WaitUntil([&] { return ads.CanShowRewarded("carPart"); }, 65);
     EXPECT_THAT(delaysAfterUsingTheAd(1), ElementsAre(2));
+}
+
+TEST_F(Ads, ASecondServicesObjectRemovesItselfAndTheFirstServesOn) {
+    const Ref<SceneObject> second = Instantiate(ServicesTemplate());
+    game.Step(2);
+
+    EXPECT_FALSE(second);
+    EXPECT_EQ(FindAll<AdsController>().size(), 1u);
+    EXPECT_EQ(FindAll<AppLovinAdsControl>().size(), 1u);
+    EXPECT_EQ(AdsController::Instance, &ads);
+    ASSERT_TRUE(ads.ShowRewardedAds("carPart"));
+    game.WatchAd();
+    EXPECT_THAT(Watched(), ElementsAre("carPart watched"));
 }
 
 TEST(Banner, ShowsOnlyInTheMetaSceneAndCoversNoControl) {

@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "driver/game.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
 #include "platform/desktop/stand_ins/local_notifications.h"
 #include "services/ads/ads_controller.h"
 #include "services/idle_services.h"
@@ -13,6 +15,7 @@ namespace skidline::test {
 namespace {
 
 using namespace std::chrono_literals;
+using namespace std::string_literals;
 using testing::ElementsAre;
 
 void Order(Game& game, const std::string& id, std::string_view answer) {
@@ -66,6 +69,22 @@ TEST(Purchases, AProductWithoutAPriceIsStillGrantedAndShiftsNoOtherPrice) {
     EXPECT_EQ(game.Record().money, money + 100'000);
 }
 
+TEST(Purchases, EachIdKeepsItsFirstPriceAndOneNeverSoldHasNone) {
+    Game game = Game::InMeta();
+    game.ExpectError("No find price for chrome");
+    game.Wait(0.5f);
+
+    Provided<Store>().productsFetched.Raise({{{"gold", Store::ProductType::Consumable}, "$1"},
+                                             {{"gems", Store::ProductType::Consumable}, "$3"},
+                                             {{"gold", Store::ProductType::Consumable}, "$2"},
+                                             {{"100kmoney", Store::ProductType::Consumable}, "$9"}});
+
+    const auto& store = *IAPControl::Instance;
+    EXPECT_EQ(std::vector({store.GetPrice("gold"), store.GetPrice("gems"), store.GetPrice("100kmoney")}),
+              std::vector<std::string>({"$1", "$3", "$1.99"}));
+    EXPECT_EQ(store.GetPrice("chrome"), "");
+}
+
 TEST(Services, UnreadableOrdersAndSchedulesAreKeptAndStopNothing) {
     Game game = Game::InMeta();
     for (const char* name : {"orders.json", "notifications.json"}) {
@@ -104,6 +123,27 @@ TEST(Notifications, SpeakTheDevicesLanguageUntilTheFirstRaceAndTheSavedOneAfter)
     }
 }
 
+TEST(Notifications, GoOnTheirOwnChannelsAtTheLocalTimeTheyAreDue) {
+    Game game = Game::InMeta({.language = "es"});
+    MobileNotifications::instance->RegisterNotificationChestReady(3600 / 3600.0f);
+    MobileNotifications::instance->RegisterNotificationChestReady(60 / 3600.0f);
+    MobileNotifications::instance->RegisterNotificationDaiyReward(90 / 60.0f);
+
+    std::vector<std::tuple<std::string, std::string, std::chrono::seconds>> scheduled;
+    for (const auto& [id, channel, notification] : World::Current().Local<LocalNotifications>().Schedule()) {
+        EXPECT_EQ(std::pair(notification.smallIcon, notification.largeIcon),
+                  std::pair("icon_small"s, "icon_large"s));
+        scheduled.emplace_back(
+            channel, notification.text,
+            std::chrono::round<std::chrono::seconds>(notification.fireTime - Time::Wall().Now()));
+    }
+    EXPECT_THAT(
+        scheduled,
+        ElementsAre(std::tuple("chest_ready", "El cofre está roto, ¡es hora de abrirlo!", 1h),
+                    std::tuple("chest_ready", "El cofre está roto, ¡es hora de abrirlo!", 1min),
+                    std::tuple("daily_rewards", "¡Tu recompensa te espera! No olvides reclamarla.", 90min)));
+}
+
 TEST(Notifications, FallDueAcrossARestartUnlessCancelledInTheirOwnRun) {
     Game game = Game::InMeta();
     MobileNotifications::instance->RegisterNotificationChestReady(0.5f);
@@ -130,6 +170,21 @@ TEST(SceneDependency, ADuplicateLeavesTheLiveOneInPlaceToLiftItsPanels) {
 
     EXPECT_EQ(SceneDependency::instance, &live);
     EXPECT_EQ(live._uiContainers[0]->LocalPosition(), Vec3(0, 150, 0));
+}
+
+TEST(SceneDependency, EachSceneHasItsOwn) {
+    Stage stage;
+    for (const char* scene : {"First", "Second"}) {
+        Scenes::Current().Add(scene, [scene] { SceneObject::Create(scene).Add<SceneDependency>(); });
+    }
+    for (const char* scene : {"First", "Second"}) {
+        Scenes::Current().Load(scene);
+        stage.WaitUntil(
+            [scene] { return Scenes::Current().ActiveName() == scene && !Scenes::Current().IsLoading(); });
+        stage.Step(2);
+        ASSERT_TRUE(SceneDependency::instance);
+        EXPECT_EQ(SceneDependency::instance->Object().name, scene);
+    }
 }
 
 }  // namespace

@@ -95,6 +95,7 @@ void Initialize(bool transparent, const std::string& userAgent, bool dark) {
     view = WEBKIT_WEB_VIEW(webkit_web_view_new_with_context(webkit_web_context_new_ephemeral()));
     WebKitSettings* settings = webkit_web_view_get_settings(view);
     webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+    webkit_settings_set_zoom_text_only(settings, TRUE);  // The game's zoom is a text zoom.
     if (!userAgent.empty()) webkit_settings_set_user_agent(settings, userAgent.c_str());
     if (dark) g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", TRUE, nullptr);
     const GdkRGBA background{1, 1, 1, transparent ? 0.0 : 1.0};
