@@ -46,6 +46,45 @@ TEST(RaceStart, CountsDownOnceEverythingIsReadyAndAPauseHoldsIt) {
     EXPECT_GT(game.Rival().pvel.z, 10);
 }
 
+TEST(RaceStandings, CarsLevelOnTheGridSwapPlacesAtEveryRanking) {
+    PracticeRace game({.drivers = 2});
+    game.Wait(0.15f);
+    int swaps = 0;
+    for (int previous = game.Tracker().carPosition, frame = 0; frame < 60; ++frame) {
+        game.Step();
+        const int place = game.Tracker().carPosition;
+        ASSERT_THAT(place, testing::AnyOf(1, 2));
+        swaps += place != previous;
+        previous = place;
+    }
+    EXPECT_GE(swaps, 9) << "ten rankings a second";
+}
+
+TEST(RaceHud, NamesTheLevelAndTheLapInItsOwnWordsWhateverTheLanguage) {
+    Game game = Game::InRace({}, 0, {.language = "ru"});
+    game.WaitUntil([] { return PracticeRace::Tracker().raceStarted; });
+    game.Wait(0.3f);
+    EXPECT_EQ(game.TextOf("Level"), "LEVEL " + std::to_string(Game::kReturningRaceCount));
+    EXPECT_THAT(game.TextOf("Lap"), testing::MatchesRegex("Lap [01]/[0-9]+"));
+    EXPECT_EQ(game.TextOf("Place plate"), "Место");
+}
+
+TEST(RaceHud, APortraitCoinIsEnlargedAndGoneWithinItsHolder) {
+    PracticeRace game({.portrait = true});
+    game.WaitForTheStart();
+    game.Race().ShowMoneyForCrash(game.Car().Object().Position(), 7, UICoinType::SMALL_OBJ);
+    game.Step();
+    EXPECT_EQ(game.Race().raceData.scoreForCrash, 7);
+    EXPECT_EQ(game.TextOf("Amount"), "7");
+    EXPECT_EQ(game.Shown("Coin parent").LocalScale(), Vec3(1.4f));
+
+    game.Wait(2.05f);
+    EXPECT_FALSE(game.Shows("Amount"));
+    EXPECT_TRUE(game.Shows("Coin parent"));
+    game.Wait(0.2f);
+    EXPECT_FALSE(game.Shows("Coin parent"));
+}
+
 TEST(RaceLaps, ACircuitEndsAfterItsLapsAndTheClockIsRightAtAnyFrameRate) {
     PracticeRace game;
     game.Race().laps = 2;
