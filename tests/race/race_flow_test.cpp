@@ -9,6 +9,8 @@
 #include "race/hud/joystick_adapter.h"
 #include "race/hud/main_menu_ui.h"
 #include "race/result/gameover_controller.h"
+#include "services/ads/ads_analytics_controller.h"
+#include "support/audio/music_controller.h"
 #include "support/layers.h"
 #include "vehicle/camera/car_player_arrow.h"
 #include "vehicle/camera/player_camera_switcher.h"
@@ -44,6 +46,26 @@ TEST(RaceStart, CountsDownOnceEverythingIsReadyAndAPauseHoldsIt) {
     EXPECT_EQ(game.TextOf("Position"), "8");
     EXPECT_EQ(game.TextOf("Speed"), "0") << "in landscape the car waits for the gas";
     EXPECT_GT(game.Rival().pvel.z, 10);
+}
+
+TEST(RaceStart, ReusesTheLongLivedPlayersOrMakesThemWhenThereAreNone) {
+    const auto bootstrapped = [](const Stage& game) {
+        EXPECT_EQ(FindAll<MusicController>().size(), 1u);
+        EXPECT_EQ(FindAll<AdsAnalyticsController>().size(), 1u);
+        for (const char* step : {"metaController", "driversController", "raceController", "gameCamera",
+                                 "gameoverController", "soundManager", "musicController"})
+            EXPECT_EQ(game.CountLogged(std::string(step) + " initialized"), 1) << step;
+    };
+    {
+        SCOPED_TRACE("a track started on its own");
+        const PracticeRace game;
+        bootstrapped(game);
+    }
+    {
+        SCOPED_TRACE("a track reached from the start scene");
+        const Game game = Game::InRace();
+        bootstrapped(game);
+    }
 }
 
 TEST(RaceStandings, CarsLevelOnTheGridSwapPlacesAtEveryRanking) {
