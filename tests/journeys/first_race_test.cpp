@@ -1,5 +1,5 @@
-#include "driver/autopilot.h"
 #include "content/tracks/track_scene.h"
+#include "driver/autopilot.h"
 #include "driver/game.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/follow_camera.h"
@@ -50,7 +50,8 @@ TEST_P(FirstRace, IsPlayedByTouchesAloneAndItsRewardsAreSaved) {
 
 INSTANTIATE_TEST_SUITE_P(, FirstRace, testing::Combine(testing::ValuesIn(TrackNames()), testing::Bool()),
                          [](const auto& run) {
-                             return std::get<0>(run.param) + (std::get<1>(run.param) ? "_Portrait" : "_Landscape");
+                             return std::get<0>(run.param) +
+                                    (std::get<1>(run.param) ? "_Portrait" : "_Landscape");
                          });
 
 TEST(RaceMishaps, ReversingFarEndsInOneRespawnAndGainsNothing) {
