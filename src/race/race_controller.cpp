@@ -6,7 +6,6 @@
 #include "core/scenes_controller.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
-#include "engine/locale/localization.h"
 #include "engine/render/camera.h"
 #include "engine/scene/find.h"
 #include "engine/scene/time.h"
@@ -128,8 +127,7 @@ void RaceController::OnDisable() {
 void RaceController::StartRace() {
     const DataController& hub = *DataController::instance;
     raceUIGameobject->SetActive(true);
-    raceTopPanel->raceCount->text =
-        fmt::format("{} {}", Localization::Current().Text("LEVEL"), hub.savingsData.raceCount);
+    raceTopPanel->raceCount->text = "LEVEL " + std::to_string(hub.savingsData.raceCount);
     if (hub.IsVertical) {
         DriftController& car = *driversController->playerCar;
         currentArrows = Instantiate(carArrows, &car.Object()).Require<CarPlayerArrow>();
@@ -143,8 +141,7 @@ Sequence RaceController::HudLoop() {
     while (true) {
         co_await Seconds(kHudSeconds);
         const CarInRaceController& player = *driversController->playerPosition;
-        raceTopPanel->lapUI->text =
-            fmt::format("{} {}/{}", Localization::Current().Text("Lap"), player.curLap, laps);
+        raceTopPanel->lapUI->text = fmt::format("Lap {}/{}", player.curLap, laps);
         raceTopPanel->lapProgressCounter->SetValue(static_cast<float>(player.carProcents - player.curLap));
         raceTopPanel->playerPositionUI->text = std::to_string(player.carPosition);
     }

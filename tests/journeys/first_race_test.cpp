@@ -1,3 +1,4 @@
+#include "content/tracks/track_scene.h"
 #include "driver/autopilot.h"
 #include "driver/game.h"
 #include "engine/physics/rigid_body.h"
@@ -21,12 +22,15 @@ float Speed() {
     return glm::length(Player().Object().Require<RigidBody>().velocity);
 }
 
-class FirstRace : public testing::TestWithParam<bool> {};
+class FirstRace : public testing::TestWithParam<std::tuple<std::string, bool>> {};
 
 TEST_P(FirstRace, IsPlayedByTouchesAloneAndItsRewardsAreSaved) {
-    Game game({.portrait = GetParam()});
+    const auto& [track, portrait] = GetParam();
+    Game game({.portrait = portrait});
+    game.Hub().gameModes[0].levels[0].sceneName = track;
     game.WaitAndTap("Play");
     game.WaitUntil([] { return Find<RaceController>() != nullptr; });
+    EXPECT_EQ(game.SceneName(), track);
     Autopilot(game).DriveToTheFlag();
 
     const GameOverData& result = Find<GameoverController>()->gameoverData;
@@ -44,8 +48,11 @@ TEST_P(FirstRace, IsPlayedByTouchesAloneAndItsRewardsAreSaved) {
     EXPECT_THAT(finishes[0].parameters, testing::HasSubstr(game.Hub().gameModes[0].levels[1].sceneName));
 }
 
-INSTANTIATE_TEST_SUITE_P(, FirstRace, testing::Bool(),
-                         [](const auto& run) { return run.param ? "Portrait" : "Landscape"; });
+INSTANTIATE_TEST_SUITE_P(, FirstRace, testing::Combine(testing::ValuesIn(TrackNames()), testing::Bool()),
+                         [](const auto& run) {
+                             return std::get<0>(run.param) +
+                                    (std::get<1>(run.param) ? "_Portrait" : "_Landscape");
+                         });
 
 TEST(RaceMishaps, ReversingFarEndsInOneRespawnAndGainsNothing) {
     Game game = Game::InRace();

@@ -9,6 +9,8 @@
 #include "race/hud/joystick_adapter.h"
 #include "race/hud/main_menu_ui.h"
 #include "race/result/gameover_controller.h"
+#include "services/ads/ads_analytics_controller.h"
+#include "support/audio/music_controller.h"
 #include "support/layers.h"
 #include "vehicle/camera/car_player_arrow.h"
 #include "vehicle/camera/player_camera_switcher.h"
@@ -44,6 +46,65 @@ TEST(RaceStart, CountsDownOnceEverythingIsReadyAndAPauseHoldsIt) {
     EXPECT_EQ(game.TextOf("Position"), "8");
     EXPECT_EQ(game.TextOf("Speed"), "0") << "in landscape the car waits for the gas";
     EXPECT_GT(game.Rival().pvel.z, 10);
+}
+
+TEST(RaceStart, ReusesTheLongLivedPlayersOrMakesThemWhenThereAreNone) {
+    const auto bootstrapped = [](const Stage& game) {
+        EXPECT_EQ(FindAll<MusicController>().size(), 1u);
+        EXPECT_EQ(FindAll<AdsAnalyticsController>().size(), 1u);
+        for (const char* step : {"metaController", "driversController", "raceController", "gameCamera",
+                                 "gameoverController", "soundManager", "musicController"})
+            EXPECT_EQ(game.CountLogged(std::string(step) + " initialized"), 1) << step;
+    };
+    {
+        SCOPED_TRACE("a track started on its own");
+        const PracticeRace game;
+        bootstrapped(game);
+    }
+    {
+        SCOPED_TRACE("a track reached from the start scene");
+        const Game game = Game::InRace();
+        bootstrapped(game);
+    }
+}
+
+TEST(RaceStandings, CarsLevelOnTheGridSwapPlacesAtEveryRanking) {
+    PracticeRace game({.drivers = 2});
+    game.Wait(0.15f);
+    int swaps = 0;
+    for (int previous = game.Tracker().carPosition, frame = 0; frame < 60; ++frame) {
+        game.Step();
+        const int place = game.Tracker().carPosition;
+        ASSERT_THAT(place, testing::AnyOf(1, 2));
+        swaps += place != previous;
+        previous = place;
+    }
+    EXPECT_GE(swaps, 9) << "ten rankings a second";
+}
+
+TEST(RaceHud, NamesTheLevelAndTheLapInItsOwnWordsWhateverTheLanguage) {
+    Game game = Game::InRace({}, 0, {.language = "ru"});
+    game.WaitUntil([] { return PracticeRace::Tracker().raceStarted; });
+    game.Wait(0.3f);
+    EXPECT_EQ(game.TextOf("Level"), "LEVEL " + std::to_string(Game::kReturningRaceCount));
+    EXPECT_THAT(game.TextOf("Lap"), testing::MatchesRegex("Lap [01]/[0-9]+"));
+    EXPECT_EQ(game.TextOf("Place plate"), "Место");
+}
+
+TEST(RaceHud, APortraitCoinIsEnlargedAndGoneWithinItsHolder) {
+    PracticeRace game({.portrait = true});
+    game.WaitForTheStart();
+    game.Race().ShowMoneyForCrash(game.Car().Object().Position(), 7, UICoinType::SMALL_OBJ);
+    game.Step();
+    EXPECT_EQ(game.Race().raceData.scoreForCrash, 7);
+    EXPECT_EQ(game.TextOf("Amount"), "7");
+    EXPECT_EQ(game.Shown("Coin parent").LocalScale(), Vec3(1.4f));
+
+    game.Wait(2.05f);
+    EXPECT_FALSE(game.Shows("Amount"));
+    EXPECT_TRUE(game.Shows("Coin parent"));
+    game.Wait(0.2f);
+    EXPECT_FALSE(game.Shows("Coin parent"));
 }
 
 TEST(RaceLaps, ACircuitEndsAfterItsLapsAndTheClockIsRightAtAnyFrameRate) {
