@@ -1,5 +1,6 @@
 #include "content/audio/audio_templates.h"
 #include "driver/stage.h"
+#include "engine/ui/controls.h"
 #include "platform/preferences.h"
 #include "race/boot/meta_controller.h"
 #include "support/audio/audio_control.h"
@@ -7,7 +8,6 @@
 #include "support/audio/poolable_audio_source.h"
 #include "support/audio/sound_manager.h"
 #include "support/audio/volume_control.h"
-#include "engine/ui/controls.h"
 
 namespace skidline::test {
 namespace {
@@ -95,7 +95,8 @@ TEST(VolumeWidget, ShowsDecibelsAsAPercentAndStaysInertBesideTheMasterVolume) {
         return Ref(&volume);
     };
     const auto shown = [](const VolumeControl& volume) {
-        return std::tuple(volume._volumeText->text, volume._volumeIcon->sprite.name, volume._volumeIcon->color.a);
+        return std::tuple(volume._volumeText->text, volume._volumeIcon->sprite.name,
+                          volume._volumeIcon->color.a);
     };
     Provided<Preferences>().SetFloat("MasterVolume", -45);
 

@@ -78,7 +78,8 @@ Sequence LeagueView::SetPositionToReward() {
 
     // The target is in pixels, so it moves when the window is resized on the way.
     SceneObject& content = *_progressBarSlotParent;
-    while (!Code::Helpers::Math::MathExtensions::Compare(content.Position(), GetTargetPosition(), kArrivedPixels)) {
+    while (!Code::Helpers::Math::MathExtensions::Compare(content.Position(), GetTargetPosition(),
+                                                         kArrivedPixels)) {
         co_await EndOfFrame();
         content.SetPosition(
             MoveTowards(content.Position(), GetTargetPosition(), Time::Delta() * _speedToPosition));
