@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls.h"
 #include "engine/ui/layout.h"
+#include "support/math_helpers.h"
 
 namespace skidline::Code::Helpers {
 namespace {
@@ -57,7 +58,7 @@ void AppearingDisappearing::OnCreate() {
         AddChildImages(Object().GetAllInChildren<Image>());
         AddChildTexts(Object().GetAllInChildren<Label>());
     } else if (_scaleZeroOnAwake) {
-        Object().SetLocalScale(Vec3(0));
+        Object().SetLocalScale(Math::CachedMath::Vector3Zero);
     }
     _image = Object().Get<Image>();
     _text = Object().Get<Label>();
@@ -91,7 +92,7 @@ Sequence AppearingDisappearing::StartHidden() {
 
 void AppearingDisappearing::PopIn() {
     CollapseChildren();
-    Object().SetLocalScale(Vec3(0));
+    Object().SetLocalScale(Math::CachedMath::Vector3Zero);
     KillScaleTweens();
     AllowPresses(true);
 
@@ -111,7 +112,7 @@ void AppearingDisappearing::ShrinkAway() {
     _sequence = TweenSequence(*this).OnRealTime();
     _sequence.Append(TweenScale(Object(), {0, 0, 1}, kShrinkSeconds)).OnComplete([this] {
         for (AppearingDisappearing* panel : _childrens) {
-            if (panel) panel->Object().SetLocalScale(Vec3(0));
+            if (panel) panel->Object().SetLocalScale(Math::CachedMath::Vector3Zero);
         }
         AllowPresses(true);  // Hidden now; whoever shows it by other means must find it working.
     });
@@ -160,7 +161,7 @@ void AppearingDisappearing::KillFades() {
 
 void AppearingDisappearing::CollapseChildren() const {
     for (const AppearingDisappearing* panel : _childrens) {
-        if (panel && ChildrensControl) panel->Object().SetLocalScale(Vec3(0));
+        if (panel && ChildrensControl) panel->Object().SetLocalScale(Math::CachedMath::Vector3Zero);
     }
 }
 

@@ -123,5 +123,22 @@ TEST_F(Progression, AchievementsCountUntilTheirGoal) {
                                                           FieldsAre("Three", "First_place", 2, false)));
 }
 
+TEST_F(Progression, AchievementsThatAreNoLongerConfiguredAreDroppedAndTheRestKept) {
+    hub.achievementDatabase->achievements = {{"One", "First_place", 1}};
+    record.achievementData = {{"Gone", "First_place", 4, false}, {"One", "First_place", 1, true}};
+    hub.achievementsSystem.CleanupObsoleteAchievements();
+
+    EXPECT_EQ(game.CountLogged("Marking achievement for removal: Gone"), 1);
+    EXPECT_EQ(game.CountLogged("Removed 1 obsolete achievements from save data"), 1);
+    EXPECT_THAT(game.Saved().achievementData, ElementsAre(FieldsAre("One", "First_place", 1, true)));
+
+    // Nothing of a type that no achievement counts is saved.
+    record.money = 777;
+    hub.achievementsSystem.UpdateAchievement(AchievementsTypes::breakObjects, 1);
+    hub.achievementsSystem.CleanupObsoleteAchievements();
+    EXPECT_NE(game.Saved().money, 777);
+    EXPECT_THAT(record.achievementData, SizeIs(1));
+}
+
 }  // namespace
 }  // namespace skidline::test

@@ -32,6 +32,7 @@ TEST(StartUp, SendsANewPlayerToTheFirstTrackAndAReturningOneToTheMetaScene) {
     EXPECT_EQ(game.SceneName(), "Meadow");
     EXPECT_THAT(LoadingSteps(game),
                 ElementsAre("1_StartLoading", "4_GetLoad", "2_InitLoad", "3_ResetDriverStats"));
+    EXPECT_THAT(game.Saved().currentChampionshipData, FieldsAre(0, 0, 0));
 
     game.Hub().CompleteLevel(2);
     game.Restart();

@@ -1,11 +1,13 @@
 #include "content/audio/audio_templates.h"
 #include "driver/stage.h"
+#include "engine/ui/controls.h"
 #include "platform/preferences.h"
 #include "race/boot/meta_controller.h"
 #include "support/audio/audio_control.h"
 #include "support/audio/music_controller.h"
 #include "support/audio/poolable_audio_source.h"
 #include "support/audio/sound_manager.h"
+#include "support/audio/volume_control.h"
 
 namespace skidline::test {
 namespace {
@@ -76,6 +78,41 @@ TEST(MasterVolume, LiftsTheEffectsExceptInSilenceAtTheTopAndAfterRegainingFocus)
     Instantiate(AudioControlTemplate());
     stage.Step();
     EXPECT_EQ(levels(), std::tuple(-10, -20, -20));
+}
+
+TEST(VolumeWidget, ShowsDecibelsAsAPercentAndStaysInertBesideTheMasterVolume) {
+    Stage stage;
+    const auto widget = [] {
+        SceneObject& row = SceneObject::Create("Volume control");
+        auto& slider = row.AddChild("Slider").Add<Slider>();
+        slider.minValue = AudioControl::kSilent;
+        slider.maxValue = AudioControl::kDefaultVolume;
+        row.AddChild("Percent").Add<Label>();
+        row.AddChild("Icon").Add<Image>();
+        auto& volume = row.Add<VolumeControl>();
+        volume._volumeOnIcon = Sprite("sound_on");
+        volume._volumeOffIcon = Sprite("sound_off");
+        return Ref(&volume);
+    };
+    const auto shown = [](const VolumeControl& volume) {
+        return std::tuple(volume._volumeText->text, volume._volumeIcon->sprite.name,
+                          volume._volumeIcon->color.a);
+    };
+    Provided<Preferences>().SetFloat("MasterVolume", -45);
+
+    const Ref<VolumeControl> alone = widget();
+    stage.Step();
+    EXPECT_EQ(alone->_volumeSlider->Value(), -45);
+    EXPECT_EQ(shown(*alone), std::tuple("50%", "sound_on", 1.0f));
+    alone->_volumeSlider->SetValue(-80);
+    EXPECT_EQ(shown(*alone), std::tuple("0%", "sound_off", 0.5f));
+    EXPECT_EQ(Provided<Preferences>().GetFloat("MasterVolume"), -80);
+
+    Instantiate(AudioControlTemplate());
+    const Ref<VolumeControl> beside = widget();
+    stage.Step();
+    EXPECT_EQ(beside->_volumeSlider->Value(), 0);
+    EXPECT_EQ(beside->_volumeText->text, "");
 }
 
 }  // namespace

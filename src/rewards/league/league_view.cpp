@@ -11,6 +11,7 @@
 #include "rewards/league/league_steps.h"
 #include "rewards/reward_particles_controller.h"
 #include "support/appearing_disappearing.h"
+#include "support/math_helpers.h"
 #include "support/saturating.h"
 
 namespace skidline {
@@ -77,7 +78,8 @@ Sequence LeagueView::SetPositionToReward() {
 
     // The target is in pixels, so it moves when the window is resized on the way.
     SceneObject& content = *_progressBarSlotParent;
-    while (glm::distance(content.Position(), GetTargetPosition()) > kArrivedPixels) {
+    while (!Code::Helpers::Math::MathExtensions::Compare(content.Position(), GetTargetPosition(),
+                                                         kArrivedPixels)) {
         co_await EndOfFrame();
         content.SetPosition(
             MoveTowards(content.Position(), GetTargetPosition(), Time::Delta() * _speedToPosition));
