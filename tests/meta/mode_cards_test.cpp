@@ -204,7 +204,8 @@ TEST(ModeCards, ThePinFollowsWhetherAnyModeCanBeEntered) {
     Game game = Game::InMeta(WithPoliceTickets(1, 0));
     game.Step(2);
     EXPECT_TRUE(game.Shows("Mode available"));
-    for (const auto& [tickets, adTickets, shown] : {std::tuple(0, 0, false), {0, 1, true}, {2, 0, true}, {0, 0, false}}) {
+    for (const auto& [tickets, adTickets, shown] :
+         {std::tuple(0, 0, false), {0, 1, true}, {2, 0, true}, {0, 0, false}}) {
         game.Record().modTicketsWithThePolice = tickets;
         game.Record().modTicketsWithThePoliceAds = adTickets;
         game.Hub().DataChangedInvoke();
