@@ -61,5 +61,42 @@ TEST(Garage, NeverChargesTwiceOrGivesAwayAPartThatIsNotForAnAd) {
     EXPECT_FALSE(game.Record().FindCarPart("wheel_gold")->IsOwned());
 }
 
+TEST(Garage, AnOtherPartThatIsNotOwnedIsFittedAtATap) {
+    Game game = Game::InMeta({.edit = [](auto& record) {
+        record.FindCarPart("wheel_stock")->openingProcent = 0;
+        record.FindCarPart("wheel_star")->openingProcent = kOwnedProcent;
+        record.playerCustomization.wheelId = "wheel_star";
+    }});
+    EXPECT_FALSE(game.Shows("wheel_stock/lock"));
+    EXPECT_FALSE(game.Shows("wheel_stock/Price"));
+    game.WaitAndTap("Items/wheel_stock");
+    EXPECT_EQ(game.Saved().playerCustomization.wheelId, "wheel_stock");
+    EXPECT_TRUE(game.Shows("wheel_stock/Selected"));
+}
+
+TEST(Garage, RebuildsAnOpenPartTabOnlyWhileTheMoneyMayMoveItsLocks) {
+    using Garage = CarCustomisationWindow;
+    struct Case {
+        int money, gain;
+        void (Garage::*open)();
+        const char* item;
+        bool rebuilt;
+    };
+    for (const Case& each : {Case{0, 10, &Garage::OpenCapotCarPartsShop, "hood_stripes", true},
+                             Case{49'999, 1, &Garage::OpenCapotCarPartsShop, "hood_stripes", true},
+                             Case{50'000, 10, &Garage::OpenCapotCarPartsShop, "hood_stripes", false},
+                             Case{0, 10, &Garage::OpenCarsShop, "Comet", false}}) {
+        SCOPED_TRACE(each.money);
+        Game game = Game::InMeta({.edit = [&](auto& record) { record.money = each.money; }});
+        Garage& garage = *Ref(Find<Garage>());
+        (garage.*each.open)();
+        game.Step();
+        const Ref<SceneObject> item = game.Shown(each.item);
+        game.Hub().AddMoney(each.gain);
+        game.Step();
+        EXPECT_EQ(!item, each.rebuilt);
+    }
+}
+
 }  // namespace
 }  // namespace skidline::test

@@ -2,7 +2,9 @@
 
 #include "core/language_selector.h"
 #include "driver/game.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/view.h"
 #include "services/ads/ads_controller.h"
 
 namespace skidline::test {
@@ -140,6 +142,61 @@ TEST(LevelWindow, ATicketAdAddsAnAttemptAndStartsNoCoolDown) {
         EXPECT_EQ(game.Saved().*adTickets, 0);
     }
     EXPECT_GE(AdsController::Instance->rewardTimer, 90);
+}
+
+TEST(LevelWindow, ShowsTheWaysToBuyTheCarOnShow) {
+    Game game = Game::InMeta();
+    ResourcesForAdsButton& moneyOffer = *Window().moneyForAdsButtons[0];
+    moneyOffer.hidedObject = true;
+    moneyOffer.Object().SetActive(false);
+    const BluePrintsProgress& bar = *Window().carBlueprintsProgressList[0];
+    const auto show = [&](const std::string& id) {
+        Window().SetCurrentCarInShop(game.Record().FindCar(id));
+        Window().UpdateUI();
+        game.Wait(0.5f);
+    };
+    show("Comet");
+    EXPECT_FALSE(moneyOffer.Object().IsActive()) << "an owned car leaves a flagged offer as it is";
+
+    show("Brawler");
+    EXPECT_TRUE(moneyOffer.Object().IsActive()) << "a car for money shows every money offer";
+    EXPECT_TRUE(Window().buyCarForMoneyList[0]->Object().IsActive());
+    EXPECT_FALSE(Window().buyCarForDiamondsList[0]->Object().IsActive());
+    show("Scoot");
+    EXPECT_FALSE(moneyOffer.Object().IsActive());
+    EXPECT_TRUE(Window().buyCarForDiamondsList[0]->Object().IsActive());
+
+    CarData& mule = *game.Record().FindCar("Mule");
+    mule.carSettingsData.carPriceTemplate = 10;
+    mule.amountOfTemplates = 3;
+    show("Mule");
+    EXPECT_EQ(bar.carPriceText->text, "3 / 10");
+    EXPECT_FLOAT_EQ(bar.carBlueprintsProgressSlider->fillAmount, 0.3f);
+    EXPECT_TRUE(Window().templatesForAdsButtons[0]->Object().IsActive());
+    EXPECT_FALSE(Window().buyCarButtons[0]->IsShown());
+    mule.amountOfTemplates = 10;
+    show("Mule");
+    EXPECT_FALSE(bar.Object().Require<View>().IsShown());
+    EXPECT_FALSE(Window().templatesForAdsButtons[0]->Object().IsActive());
+    EXPECT_TRUE(Window().buyCarButtons[0]->IsShown());
+    EXPECT_EQ(game.Record().currentCar, "Comet") << "only owned cars are chosen by browsing";
+}
+
+TEST(LevelWindow, TheHighestCarLevelKeepsItsNewLevelBlockAndRaisesNothing) {
+    Game game = Game::InMeta();
+    CarData& car = *game.Record().FindCar("Comet");
+    const int highest = game.Hub().playerImprDatabase.maxCarRang;
+    car.carLevel = highest;
+    car.engineLevel = car.nitroLevel = car.handlingLevel = car.GetMaxImprLevel();
+    Window().UpdateUI();
+    game.Wait(0.5f);
+    EXPECT_TRUE(Window().buyNewLevelBlock->IsShown());
+    EXPECT_FALSE(Window().imprButtonsBlock->IsShown());
+
+    Window().IncreaseCarLevelButton();
+    EXPECT_EQ(game.Saved().FindCar("Comet")->carLevel, highest);
+    EXPECT_TRUE(Window().newLevelParticles->IsPlaying());
+    EXPECT_TRUE(Window().buyNewLevelBlock->IsShown());
 }
 
 }  // namespace

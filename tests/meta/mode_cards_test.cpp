@@ -186,5 +186,33 @@ TEST(ModeCards, CountdownText) {
     }
 }
 
+TEST(ModeCards, AStoredPeriodRefillsAtTheFirstFrameOnlyOnceItHasRunOut) {
+    // The driver's clock reads 2025-03-10 12:00 UTC.
+    for (const auto& [start, refilled] : {std::pair("2025-03-10T01:59:00.0000000+00:00", true),
+                                          {"2025-03-10T03:00:00.0000000+00:00", false}}) {
+        SCOPED_TRACE(start);
+        Game game = Game::InMeta(WithPoliceTickets(0, 0));
+        StorePoliceTimer(fmt::format(R"({{"lastTickTimeString":"{}"}})", start));
+        game.Restart();
+        game.Step(3);
+        EXPECT_EQ(game.Saved().modTicketsWithThePolice, refilled ? 2 : 0);
+        EXPECT_EQ(game.Saved().modTicketsWithThePoliceAds, refilled ? 1 : 0);
+    }
+}
+
+TEST(ModeCards, ThePinFollowsWhetherAnyModeCanBeEntered) {
+    Game game = Game::InMeta(WithPoliceTickets(1, 0));
+    game.Step(2);
+    EXPECT_TRUE(game.Shows("Mode available"));
+    for (const auto& [tickets, adTickets, shown] :
+         {std::tuple(0, 0, false), {0, 1, true}, {2, 0, true}, {0, 0, false}}) {
+        game.Record().modTicketsWithThePolice = tickets;
+        game.Record().modTicketsWithThePoliceAds = adTickets;
+        game.Hub().DataChangedInvoke();
+        game.Step(2);
+        EXPECT_EQ(game.Shows("Mode available"), shown) << tickets << " " << adTickets;
+    }
+}
+
 }  // namespace
 }  // namespace skidline::test
