@@ -1,5 +1,7 @@
 #include "race/drivers/enemy_controller.h"
 
+#include <algorithm>
+
 #include "core/data_controller.h"
 #include "engine/scene/find.h"
 #include "engine/scene/time.h"
@@ -106,8 +108,10 @@ Sequence EnemyController::WatchPath() {
 }
 
 Sequence EnemyController::RampTopSpeed(float endValue, float lerpDuration) {
-    for (float elapsed = 0; elapsed < lerpDuration; elapsed += Time::Delta()) {
-        carController->topSpeed = Lerp(carController->topSpeed, endValue, elapsed / lerpDuration);
+    for (float elapsed = 0; elapsed < lerpDuration;) {
+        carController->topSpeed =
+            Lerp(carController->topSpeed, endValue, std::clamp(elapsed / lerpDuration, 0.0f, 1.0f));
+        elapsed += Time::Delta();  // This frame's, before the wait.
         co_await NextFrame();
     }
     changingSpeed = {};
