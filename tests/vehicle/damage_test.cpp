@@ -99,18 +99,25 @@ TEST_F(SideDamage, DroppedAndUnhingedPartsFallAndVanishAfterFourSeconds) {
     const Ref<SceneObject> bumper = AddPart({{.maxHealth = 10, .destroyGM = true}});
     const Ref<SceneObject> door = AddPart({{.maxHealth = 10, .jointDetouch = true}});
     const Ref<SceneObject> withoutHinge = AddPart({{.maxHealth = 10, .jointDetouch = true}});
-    door->SetLocalPosition({5, 0, 0});
-    door->Add<RigidBody>();
-    door->Add<HingeJoint>();
+    const Ref<SceneObject> hood = AddPart({{.maxHealth = 10, .destroyGM = true, .jointDetouch = true}});
+    for (const Ref<SceneObject>& hinged : {door, hood}) {
+        hinged->SetLocalPosition({5, 0, 0});
+        hinged->Add<RigidBody>();
+        hinged->Add<HingeJoint>();
+    }
 
     front.Hit(95);
     stage.Wait(3.9f);
     EXPECT_LT(bumper->Position().y, -10);
     EXPECT_LT(door->Position().y, -10);
+    EXPECT_LT(hood->Position().y, -10);
+    EXPECT_FALSE(hood->Get<HingeJoint>());
+    EXPECT_EQ(hood->Parent(), nullptr);
 
     stage.Wait(0.2f);
     EXPECT_FALSE(bumper);
     EXPECT_FALSE(door);
+    EXPECT_FALSE(hood);
     EXPECT_EQ(withoutHinge->Parent(), &car);
 }
 

@@ -132,6 +132,24 @@ TEST_F(Drift, APlayerFacingAwayIsTurnedBackAtTwiceTheRate) {
     EXPECT_FLOAT_EQ(DriftController::GetSteerMultiplier(75, -1, 1.9f), 1);
 }
 
+TEST_F(Drift, APlayerTurnsOnlyOnceTheAssistHasSpokenAndAComputerDriverAlways) {
+    const Template bare("Car", [](SceneObject& root) { AddChassis(root, {}); });
+    for (const auto& [faction, rate] : {std::pair{Faction::Player, 0.0f}, {Faction::Enemy, 50}}) {
+        auto& car = Instantiate(bare, {nextX += 100, kRideHeight, 0}, {}).Require<DriftController>();
+        car.RotateConfig = 50;
+        car.GripX = car.GripZ = 0;
+        car.SlipL = car.SlipU = {};
+        car.carFaction = faction;
+        car.isRaceStarted = true;
+        car.Target = SceneObject::Create("Target");
+        car.Target->SetPosition(car.Object().Position() + kRight * 500.0f);
+        BodyOf(car).velocity = {0, 0, 20};
+        car.ChangeTurn(1.0f);
+        track.Step(2);
+        EXPECT_NEAR(YawRate(car), rate, 0.1f) << static_cast<int>(faction);
+    }
+}
+
 TEST_F(Drift, AutomaticSteeringHasADeadZoneAndBearsALostTarget) {
     DriftController& car = Rolling({});
     car.carFaction = Faction::Enemy;
