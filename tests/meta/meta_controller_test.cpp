@@ -24,7 +24,8 @@ TEST(MetaController, AnUnknownModeRacesTheFirstModesTrackAndReportsThatMode) {
 }
 
 TEST(MetaController, BuyingAPartChargesItsPriceAndAnAdOpensItFree) {
-    Game game = Game::InMeta({.edit = [](SavingsForSDKs& record) { record.money = record.diamonds = 100'000; }});
+    Game game =
+        Game::InMeta({.edit = [](SavingsForSDKs& record) { record.money = record.diamonds = 100'000; }});
     NewMetaController& meta = *Ref(Find<NewMetaController>());
     for (const bool forAnAd : {false, true}) {
         SCOPED_TRACE(forAnAd);
@@ -40,7 +41,8 @@ TEST(MetaController, BuyingAPartChargesItsPriceAndAnAdOpensItFree) {
 
         forAnAd ? meta.BuyCarPartForAds((*part)->id) : meta.BuyCarPart((*part)->id);
         EXPECT_TRUE(game.Saved().FindCarPart((*part)->id)->IsOwned());
-        EXPECT_EQ(inMoney ? game.Saved().money : game.Saved().diamonds, balance - (forAnAd ? 0 : (*part)->price));
+        EXPECT_EQ(inMoney ? game.Saved().money : game.Saved().diamonds,
+                  balance - (forAnAd ? 0 : (*part)->price));
     }
 }
 
@@ -51,8 +53,11 @@ TEST(UpgradeHints, PointAtTheFirstUpgradeNeverBought) {
     const struct {
         int engine, nitro, handling;
         std::array<bool, 3> shown;
-    } cases[] = {{0, 0, 0, {true, false, false}}, {0, 2, 1, {true, false, false}}, {1, 0, 0, {false, true, false}},
-                 {1, 1, 0, {false, false, true}}, {1, 1, 1, {false, false, false}}};
+    } cases[] = {{0, 0, 0, {true, false, false}},
+                 {0, 2, 1, {true, false, false}},
+                 {1, 0, 0, {false, true, false}},
+                 {1, 1, 0, {false, false, true}},
+                 {1, 1, 1, {false, false, false}}};
     for (const auto& each : cases) {
         SCOPED_TRACE(testing::Message() << each.engine << each.nitro << each.handling);
         car.engineLevel = each.engine;
