@@ -1,5 +1,6 @@
 #include "core/scenes_controller.h"
 #include "driver/game.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_particles.h"
 #include "meta/widgets/after_race.h"
@@ -51,6 +52,16 @@ TEST_P(MenuJourney, SwitchesTheLanguageForGood) {
     EXPECT_TRUE(game.ShowsText("Режимы игры"));
     EXPECT_EQ(game.TextOf("Nitro Madness/Refill"), "9ч 59м");
     EXPECT_EQ(game.Saved().language, "ru");
+}
+
+TEST(Settings, TheLanguageAlreadyChosenStillRebuildsTheScene) {
+    Game game = Game::InMeta();
+    game.TapAndSettle("Settings");
+    game.Tap("English");
+    EXPECT_TRUE(Scenes::Current().IsLoading());
+    game.WaitForScene();
+    EXPECT_FALSE(game.Shows("Settings window"));
+    EXPECT_EQ(game.Saved().language, "en");
 }
 
 TEST(Settings, TheSoundSwitchAndTheSliderAgreeAndAreRemembered) {
