@@ -217,6 +217,26 @@ TEST(League, OpensAtTheNextCardWithNoCardsOverlappingAtAnyWindowSize) {
     }
 }
 
+TEST(League, TheNextCardComesToRestTheSameLayoutDistanceFromTheEdgeAtAnyWindowSize) {
+    for (const bool portrait : {false, true}) {
+        Game game = Game::InMeta(WithCups(65, {20}, {.portrait = portrait}));
+        for (const Screen size : {Screen{640, 360}, Screen{2560, 1440}}) {
+            SCOPED_TRACE(size.width);
+            Screen::Current() = portrait ? Screen{size.height, size.width} : size;
+            game.Step(2);
+            game.TapAndSettle("League screen/Close");
+            game.Tap("League");
+            game.Wait(1);
+
+            const LeagueView& view = *Find<LeagueView>();
+            const float scale = view.Object().GetInParent<Canvas>()->ScaleFactor();
+            const float along = (50 - game.Shown("Step 50").LocalPosition().x) * scale;
+            const Vec3 content = view._progressBarSlotParent->Position();
+            EXPECT_NEAR(portrait ? content.y : content.x, along, 0.5f);
+        }
+    }
+}
+
 TEST(League, ScrollsBackToTheCupsMarkerWhenOpenedAgain) {
     Game game = Game::InMeta(WithCups(10));
     game.TapAndSettle("League");

@@ -18,7 +18,7 @@ namespace skidline {
 
 namespace {
 
-constexpr float kLeadInPixels = 50;
+constexpr float kLeadIn = 50;  ///< Layout units between the edge and the card that is scrolled to.
 constexpr float kArrivedPixels = 0.2f;
 
 void Burst(RewardParticlesController& particles, std::int64_t count) {
@@ -58,7 +58,8 @@ Vec3 LeagueView::GetTargetPosition() {
     _nearestActiveButton = claimable == _getRewardButtons.end() ? nullptr : *claimable;
 
     const SceneObject& goal = _nearestActiveButton ? _nearestActiveButton->Object() : *_cupPointerOnScene;
-    const float along = kLeadInPixels - goal.LocalPosition().x * _canvasScaler->ScaleFactor();
+    const float scale = _canvasScaler->ScaleFactor();
+    const float along = (kLeadIn - goal.LocalPosition().x) * scale;
     return DataController::instance->IsVertical ? Vec3(0, along, 0) : Vec3(along, 0, 0);
 }
 
