@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "content/tracks/track_scene.h"
 #include "content/vehicles/catalog.h"
 #include "core/config/config_loader.h"
 #include "core/data_controller.h"
@@ -21,8 +22,8 @@ DataController& LoadWith(std::string_view table = {}, const std::string& pointer
         if (name == fmt::format("config/{}.json", table)) json[Json::json_pointer(pointer)] = value;
         return json.dump();
     };
-    LoadConfiguration(
-        hub, {CarTemplate, PartTemplate, [](std::string_view scene) { return scene != "Moon"; }, read});
+    LoadConfiguration(hub, {CarTemplate, PartTemplate, [](std::string_view scene) { return scene != "Moon"; },
+                            IsModeSetUp, read});
     return hub;
 }
 
@@ -43,9 +44,15 @@ TEST(Configuration, ABrokenTableStopsTheStartNamingFileAndEntry) {
         {"upgrades", "/imprPrices", Json::array(), "imprPrices: needs"},
         {"championships", "/championshipsJSON", Json::array(), "championshipsJSON: championship 1 needs"},
         {"championships", "/championshipsJSON/0/carTemplateName", "Police", "championshipsJSON[0].carTem"},
+        {"championships", "/championshipsJSON/2/bonusLevelDifficulty", 4,
+         "championshipsJSON[2].bonusLevelDifficulty: expected 0 to 3"},
+        {"bonus_levels", "/bonusLevelsDatabase/0/bonusLevelDifficulty", -1,
+         "bonusLevelsDatabase[0].bonusLevelDifficulty: expected"},
         {"level_types", "/levelTypes/0/playerStatsPresset", "Odd", "levelTypes[0].playerStatsPresset: there"},
         {"game_modes", "/gameModes/1/levels/0/sceneName", "Moon", "gameModes[1].levels[0].sceneName: there"},
         {"game_modes", "/gameModes/0/levels/0/levelTypeName", "Odd", "gameModes[0].levels[0].levelTypeName"},
+        {"game_modes", "/gameModes/1/levels/1/gameModeLevelConfig", "Polce",
+         "gameModes[1].levels[1].gameModeLevelConfig: there is no mode set-up"},
         {"league", "/cups/1/cups", 0, "cups[1].cups: must be above"},
         {"league", "/cups/0/game_mode", "BonusLevels", "cups[0].game_mode: there is no"},
         {"league", "/cups/1/amount_of_blueprints", "ten", "cups[1].amount_of_blueprints: expected"},

@@ -5,6 +5,7 @@
 #include "content/services/services_object.h"
 #include "content/start/scene_shortcut.h"
 #include "content/start/start_screen.h"
+#include "content/tracks/track_scene.h"
 #include "content/ui/loading_overlay.h"
 #include "content/vehicles/catalog.h"
 #include "core/config/config_loader.h"
@@ -28,7 +29,8 @@ void AddHub(const GameSetup& setup) {
     hub.TestMode = setup.testMode;
     LoadConfiguration(hub, {.carTemplate = CarTemplate,
                             .partTemplate = PartTemplate,
-                            .hasScene = [](std::string_view name) { return Scenes::Current().Has(name); }});
+                            .hasScene = [](std::string_view name) { return Scenes::Current().Has(name); },
+                            .hasModeSetUp = IsModeSetUp});
 }
 
 SceneObject& AddLoader() {

@@ -1,6 +1,7 @@
 #include "content/tracks/layout/routes.h"
 #include "content/tracks/objects/props.h"
 #include "content/tracks/objects/track_objects.h"
+#include "content/tracks/track_scene.h"
 #include "content/tracks/track_site.h"
 #include "content/vehicles/catalog.h"
 #include "content/vehicles/chassis.h"
@@ -22,9 +23,9 @@ constexpr float kBonusRowSpacing = 24;
 /// Adds a set-up of that name which switches on, one by one, the groups that are added to it.
 class HiddenGroups {
 public:
-    HiddenGroups(TrackSite& site, SceneConfig& config, const std::string& modeName)
-        : setup(site.root.AddChild(modeName + " set-up").Add<GM_Challenges>()) {
-        config.gameModesInRace.push_back({modeName, setup});
+    HiddenGroups(TrackSite& site, SceneConfig& config, std::string_view modeName)
+        : setup(site.root.AddChild(std::string(modeName) + " set-up").Add<GM_Challenges>()) {
+        config.gameModesInRace.push_back({std::string(modeName), setup});
     }
 
     SceneObject& Add(std::string name) {
@@ -70,7 +71,7 @@ void AddAmbush(TrackSite& site, float at, float gateAt, SceneObject& group) {
 
 /// The first pair flanks the grid and leaves with it; more lie in wait along the road.
 void AddPolice(TrackSite& site, SceneConfig& config) {
-    HiddenGroups groups(site, config, "Police");
+    HiddenGroups groups(site, config, ModeSetUps::kPolice);
     const float frontRow = site.track.course.StartLine() - Grid::kFront;
     AddAmbush(site, frontRow - 4, frontRow + 6, groups.Add("Ambush"));
     for (const float at : Spots(site.track, kAmbushSpacing * 0.6f, kAmbushSpacing)) {
@@ -80,7 +81,7 @@ void AddPolice(TrackSite& site, SceneConfig& config) {
 
 /// Blades narrow the road from its edges and spinners sweep its lanes; the centre line stays open.
 void AddChallenges(TrackSite& site, SceneConfig& config) {
-    HiddenGroups groups(site, config, "Challenges");
+    HiddenGroups groups(site, config, ModeSetUps::kChallenges);
     int index = 0;
     for (const float at : Spots(site.track, 55, kHazardSpacing)) {
         SceneObject& group = groups.Add("Obstacle");
@@ -100,7 +101,7 @@ void AddChallenges(TrackSite& site, SceneConfig& config) {
 
 /// More pads, and all of them at their strongest.
 void AddNitro(TrackSite& site, SceneConfig& config) {
-    SceneObject& extra = HiddenGroups(site, config, "Nitro").Add("Pads");
+    SceneObject& extra = HiddenGroups(site, config, ModeSetUps::kNitro).Add("Pads");
     const auto isCrowded = [&](float at) {
         return std::ranges::any_of(site.track.placements, [&](const Placement& other) {
             const bool liesFlat = other.kind == "pad" || other.kind == "strip" || other.kind == "slick";
@@ -123,12 +124,12 @@ void AddNitro(TrackSite& site, SceneConfig& config) {
     std::ranges::stable_sort(strongest.nitros, {}, [&](const Ref<NitroForceRandomizer>& pad) {
         return site.track.course.NearestTo(OnMap(pad->Object().Position())).distance;
     });
-    config.gameModesInRace.push_back({"Nitro", strongest});
+    config.gameModesInRace.push_back({std::string(ModeSetUps::kNitro), strongest});
 }
 
 void AddBonus(TrackSite& site, SceneConfig& config) {
     constexpr int kRowsInGroup = 12;
-    HiddenGroups groups(site, config, "Bonus");
+    HiddenGroups groups(site, config, ModeSetUps::kBonus);
     Dice dice(site.track.seed);
     SceneObject* group = nullptr;
     int row = 0;

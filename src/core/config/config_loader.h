@@ -20,6 +20,8 @@ struct ConfigSources {
     std::function<Template(std::string_view name)> carTemplate;
     std::function<Template(std::string_view name)> partTemplate;
     std::function<bool(std::string_view name)> hasScene;
+    /// Whether the tracks lay out a mode set-up of that name.
+    std::function<bool(std::string_view name)> hasModeSetUp;
     std::function<std::string(std::string_view assetName)> readAsset = Assets::Read;
 };
 

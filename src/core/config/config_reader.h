@@ -4,11 +4,22 @@
 #include <map>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "core/config/config_loader.h"
 #include "core/data_controller.h"
 #include "engine/base/json_asset.h"
 
 namespace skidline {
+
+/// A table's value that must be one of the enumeration's members, from the first to `last`.
+template <class Enum>
+Enum ReadEnum(const JsonAsset& json, Enum last) {
+    const int value = json.As<int>();
+    if (value < 0 || value > static_cast<int>(last))
+        json.Fail(fmt::format("expected 0 to {}", static_cast<int>(last)));
+    return static_cast<Enum>(value);
+}
 
 /// One run of `LoadConfiguration`. A table may name only what the steps before it have read.
 class ConfigReader {

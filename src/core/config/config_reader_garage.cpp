@@ -10,14 +10,6 @@ namespace {
 
 constexpr int kHighestRang = 9;
 
-template <class Enum>
-Enum ReadEnum(const JsonAsset& json, Enum last) {
-    const int value = json.As<int>();
-    if (value < 0 || value > static_cast<int>(last))
-        json.Fail(fmt::format("expected 0 to {}", static_cast<int>(last)));
-    return static_cast<Enum>(value);
-}
-
 CarSettings ReadCarSettings(const JsonAsset& json) {
     auto settings = FromAsset<CarSettings>(json);
     if (json.Has("carOpeningType")) ReadEnum(json["carOpeningType"], CarSettings::CarOpeningType::Diamonds);

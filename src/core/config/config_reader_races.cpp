@@ -85,6 +85,7 @@ GameModeDatabes ConfigReader::ReadGameMode(const JsonAsset& entry) const {
         rows.emplace_back(FromAsset<LevelInGamemode>(level));
         CheckScene(level["sceneName"]);
         CheckName(level, "levelTypeName", "level type of this mode", isOwnType);
+        CheckName(level, "gameModeLevelConfig", "mode set-up", sources.hasModeSetUp);
     }
     mode.ApplyRows(rows);
     return mode;
@@ -104,6 +105,7 @@ void ConfigReader::ReadLevels() {
 
 void ConfigReader::CheckTournamentLevel(const JsonAsset& row) const {
     CheckScene(row["sceneTechName"]);
+    if (row.Has("bonusLevelDifficulty")) ReadEnum(row["bonusLevelDifficulty"], Difficulty::VERY_HARD);
     CheckName(row, "levelTypeName", "level type",
               [this](const auto& name) { return levelTypes.contains(name); });
     CheckName(row, "carTemplateName", "garage car",

@@ -12,12 +12,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-[[noreturn]] void Fail(std::string_view action, const fs::path& path,
-                       std::error_code reason = {errno, std::generic_category()}) {
+/// The reason of the last failed system call, where the streams have left one.
+std::error_code LastError() {
+    return errno ? std::error_code(errno, std::generic_category())
+                 : std::make_error_code(std::errc::io_error);
+}
+
+[[noreturn]] void Fail(std::string_view action, const fs::path& path, std::error_code reason = LastError()) {
     throw FileError(fmt::format("cannot {} {}: {}", action, path.string(), reason.message()));
 }
 
 bool Put(const fs::path& path, std::string_view text, std::ios::openmode mode) {
+    errno = 0;  // So that a failure's reason is this one's, not an earlier call's.
     std::ofstream file(path, mode | std::ios::binary);
     file << text;
     file.close();
@@ -54,7 +60,7 @@ void FolderFiles::Write(std::string_view name, std::string_view text) {
         fs::rename(temporary, path, error);
         if (!error) return;
     } else {
-        error = {errno, std::generic_category()};
+        error = LastError();
     }
     std::error_code ignored;
     fs::remove(temporary, ignored);
