@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include <date/date.h>
+#include <fmt/format.h>
 
 #include "engine/scene/time.h"
 

@@ -1,5 +1,7 @@
 #include "core/cripting_utility.h"
 
+#include <fmt/ranges.h>
+
 #include "driver/stage.h"
 
 namespace skidline::test {

@@ -5,7 +5,7 @@
 namespace skidline::test {
 
 /// A player with that many cups, who has claimed the league steps at `claimed`.
-inline GameOptions WithCups(int cups, std::vector<int> claimed = {}, GameOptions options = {}) {
+inline GameOptions WithCups(int cups, const std::vector<int>& claimed = {}, GameOptions options = {}) {
     options.edit = [=, edit = options.edit](SavingsForSDKs& record) {
         record.cupsCount = cups;
         record.claimedCapRewards = claimed;

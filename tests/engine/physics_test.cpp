@@ -95,6 +95,7 @@ TEST_F(PhysicsTest, AFastBodyMeetsEveryThinTriggerAndStopsAtAThinWallWithOneRepo
     Box("Beyond", {0, 0, 40.3f}, {400, 4, 0.05f}).isTrigger = true;
     SceneObject::Create("Wall").Add<MeshCollider>().SetMesh(Quad({0, 0, 40}, kRight * 200.0f, kUp * 9.0f));
     std::vector<Witness*> witnesses;
+    witnesses.reserve(14);
     for (int i = 0; i < 14; ++i) {  // Every phase of the 1.4 units that a step covers.
         witnesses.push_back(&Missile({i * 5, 0, i * 0.1f}, {0, 0, 70}).Object().Add<Witness>());
     }

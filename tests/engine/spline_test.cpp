@@ -16,6 +16,7 @@ Spline& MakeSpline(std::vector<Vec3> points, bool closed) {
 
 Spline& MakeRing(float radius, int count) {
     std::vector<Vec3> points;
+    points.reserve(count);
     for (int i = 0; i < count; ++i) points.push_back(AngleAxis(360.0f * i / count, kUp) * kForward * radius);
     return MakeSpline(points, true);
 }

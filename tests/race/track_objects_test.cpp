@@ -37,7 +37,7 @@ CrashObstacles& AddProp(float z, CrashObstacles::ObjectType size) {
     return prop;
 }
 
-NitroForceRandomizer& AddRandomPad(std::vector<float> chances) {
+NitroForceRandomizer& AddRandomPad(const std::vector<float>& chances) {
     SceneObject& pad = SceneObject::Create("Pad");
     auto& randomizer = pad.Add<NitroForceRandomizer>();
     randomizer.boosterObject = pad.Add<Booster>();

@@ -69,6 +69,7 @@ TEST_F(CarShots, LineUp) {
 TEST_F(CarShots, PartsOnEveryCar) {
     const auto names = CarNames();
     std::vector<CarCustomization*> cars;
+    cars.reserve(kGarageCars);
     for (int i = 0; i < kGarageCars; ++i) {
         cars.push_back(
             &Show(names[i], {(i % 4 - 1.5f) * 4.6f, 0, i / 4 * 7}, 212).Require<CarCustomization>());

@@ -1,5 +1,7 @@
 #include "engine/audio/audio.h"
 
+#include <optional>
+
 #include "engine/audio/baked_sounds.h"
 #include "engine/audio/sound_output.h"
 #include "engine/scene/find.h"

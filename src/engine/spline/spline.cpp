@@ -49,7 +49,7 @@ void Spline::Tessellate() {
         return points[isClosed ? (i + count) % count : std::clamp(i, 0, count - 1)];
     };
     const auto tangent = [&](int i) { return Tangent(point(i - 1), point(i), point(i + 1)); };
-    const auto add = [&](Sample sample, int node) {
+    const auto add = [&](const Sample& sample, int node) {
         const float distance =
             vertices.empty() ? 0 : Length() + glm::distance(vertices.back().position, sample.position);
         if (node >= 0) vertexOfNode.push_back(static_cast<int>(vertices.size()));

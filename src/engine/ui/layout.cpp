@@ -63,6 +63,7 @@ std::vector<LayoutGroup*> LayoutsDeepestFirst() {
     }
     std::ranges::stable_sort(byDepth, {}, &std::pair<int, LayoutGroup*>::first);
     std::vector<LayoutGroup*> layouts;
+    layouts.reserve(byDepth.size());
     for (const auto& entry : byDepth) layouts.push_back(entry.second);
     return layouts;
 }

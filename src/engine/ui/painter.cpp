@@ -68,8 +68,8 @@ void ApplyEffects(const SceneObject& object, Heritage& state) {
         if (const auto* view = dynamic_cast<const View*>(component)) {
             state.brush.tint.a *= Eased(Ease::OutQuad, view->Progress());
             if (view->Progress() < 1) state.movingView = view;
-        } else if (dynamic_cast<const ScrollView*>(component)) {
-            clips = true;
+        } else if (dynamic_cast<const ScrollView*>(component)) {  // NOLINT(bugprone-branch-clone)
+            clips = true;                                         // Even while disabled, unlike a plain clip.
         } else if (!component->IsEnabled()) {
             continue;
         } else if (const auto* group = dynamic_cast<const UiGroup*>(component)) {

@@ -1,5 +1,6 @@
 #include "platform/desktop/launch.h"
 
+#include <algorithm>
 #include <thread>
 
 #include <spawn.h>

@@ -1,5 +1,7 @@
 // The older upgrade and car-opening panel of `MainMenuUI`.
 
+#include <fmt/format.h>
+
 #include "core/data_controller.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"

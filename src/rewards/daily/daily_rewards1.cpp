@@ -22,7 +22,7 @@ std::optional<DailyRewards1::RewardData> ReadRecord(const std::string& key) {
     if (!preferences.HasKey(key)) return {};
 
     std::string problem = "a reward is claimed but was never ready";
-    const auto data = FromJson<DailyRewards1::RewardData>(preferences.GetString(key), &problem);
+    auto data = FromJson<DailyRewards1::RewardData>(preferences.GetString(key), &problem);
     const auto isImpossible = [](const auto& state) { return state.isClaimed && !state.isReady; };
     if (data && std::ranges::none_of(data->rewards, isImpossible)) return data;
     Log::Warning("The stored \"{}\" is unreadable, so the daily rewards start anew: {}", key, problem);

@@ -147,6 +147,7 @@ void Land::AddVertex(Vec2 place, float leastGap, float mostGap) {
 
 void Land::Connect() {
     std::vector<Vec2> places;
+    places.reserve(vertices.size());
     for (const Vertex& vertex : vertices) places.push_back(OnMap(vertex.position));
     for (const TriangleIndices& corners : Triangulate(places)) {
         const Vec2 a = places[corners[0]], b = places[corners[1]], c = places[corners[2]];

@@ -129,7 +129,8 @@ struct BarrierFoot {
 };
 
 /// `from` and `to` are in the order that leaves the road on the right.
-void AddRails(MeshBuilder& mesh, const Theme::Barrier& look, BarrierFoot from, BarrierFoot to, int stripe) {
+void AddRails(MeshBuilder& mesh, const Theme::Barrier& look, const BarrierFoot& from, const BarrierFoot& to,
+              int stripe) {
     for (const Theme::Rail& rail : look.rails) {
         for (size_t i = 0; i + 1 < rail.profile.size(); ++i) {
             const Vec2 low = rail.profile[i], high = rail.profile[i + 1];

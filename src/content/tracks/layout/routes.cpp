@@ -53,6 +53,7 @@ std::vector<float> OffRamps(std::vector<float> distances, const std::vector<Jump
 Spline& AddLine(const Course& course, SceneObject& parent, std::string name,
                 const std::vector<float>& distances, const std::function<float(float)>& sideAt) {
     std::vector<Vec3> points;
+    points.reserve(distances.size());
     for (const float distance : distances)
         points.push_back(course.At(distance).Point(sideAt(distance), kCarHeight));
     auto& line = parent.AddChild(std::move(name)).Add<Spline>();

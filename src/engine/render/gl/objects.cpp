@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 
 #include "engine/base/assets.h"
 #include "engine/base/errors.h"

@@ -19,7 +19,7 @@ void Brush::Use(DrawList::Batch picture) const {
     batches.push_back(std::move(picture));
 }
 
-void Brush::Quad(std::array<DrawList::Vertex, 4> corners) const {
+void Brush::Quad(const std::array<DrawList::Vertex, 4>& corners) const {
     for (const DrawList::Vertex& corner : corners) {
         list->vertices.push_back(
             {Vec2(toScreen * Vec4(corner.position, 0, 1)), corner.uv, corner.color * tint});

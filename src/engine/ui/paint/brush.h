@@ -23,7 +23,7 @@ struct Brush {
     /// Selects the picture of the quads that follow; the batch's clip and range are filled in.
     void Use(DrawList::Batch picture) const;
     /// Positions are local; colours are multiplied by the tint.
-    void Quad(std::array<DrawList::Vertex, 4> corners) const;
+    void Quad(const std::array<DrawList::Vertex, 4>& corners) const;
     void Quad(const Rect& rect, const Rect& uv, Color color) const;
 };
 

@@ -2,12 +2,15 @@
 
 #include <SDL.h>
 #include <dlfcn.h>
+#include <fmt/format.h>
 
 #include "engine/base/errors.h"
 
-/// Read by the leak checker. SDL leaves its D-Bus connection behind when it finds no display.
+/// Read by the leak checker. SDL leaves its D-Bus connection behind when it finds no display, and the
+/// software GL driver keeps some of its buffers to the end when its worker threads are slow to finish, as on
+/// a busy machine. Neither is ours to free.
 extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
-    return "leak:libdbus-1.so";
+    return "leak:libdbus-1.so\nleak:_dri.so\nleak:libgallium";
 }
 
 /// Keeps the checker from reporting that it used that suppression.

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fmt/format.h>
 
 #include "engine/base/assets.h"
 #include "engine/base/errors.h"
