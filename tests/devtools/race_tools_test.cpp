@@ -23,6 +23,7 @@ void Enter(Game& game, std::string_view field, std::string text) {
 
 TEST(RaceTools, AreAbsentOutsideTestMode) {
     EXPECT_FALSE(Game::InRace().Shows("Race tools"));
+    EXPECT_FALSE(Game::InScene("Meadow", {.developerPanels = false}).Shows("Race tools"));
 }
 
 TEST(RaceTools, LapButtonsEndARunningRaceSooner) {

@@ -83,7 +83,7 @@ Game Game::InRace(std::string_view mode, int level, GameOptions options) {
 }
 
 Game Game::InScene(std::string_view name, GameOptions options) {
-    options.testMode = true;
+    options.testMode = options.developerPanels;
     return {Returning(std::move(options)), std::string(name), &Game::Play};
 }
 

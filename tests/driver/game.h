@@ -13,6 +13,9 @@ namespace skidline::test {
 struct GameOptions {
     bool portrait = false;  ///< 720x1280 in place of 1280x720.
     bool testMode = false;
+    /// Only for `InScene`, which is in test mode: false opens the scene as a player sees it, out of test
+    /// mode.
+    bool developerPanels = true;
     std::uint64_t seed = 1;
     std::string language = "en";  ///< The device's, and the saved one.
     /// Without it no daily gift comes due for a player with an `edit`, so their panel never covers the menu.
@@ -44,7 +47,7 @@ public:
     static Game InMeta(GameOptions options = {});
     /// At the start of the countdown. An empty mode is the main one; levels count from 0.
     static Game InRace(std::string_view mode = {}, int level = 0, GameOptions options = {});
-    /// As with `--test-mode --scene NAME`.
+    /// As with `--test-mode --scene NAME`, or without the test mode if `developerPanels` is off.
     static Game InScene(std::string_view name, GameOptions options = {});
 
     /// Presses Return on the start screen, and waits for the scene that follows.

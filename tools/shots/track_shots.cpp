@@ -15,7 +15,7 @@ namespace {
 
 TEST_P(Shots, Tracks) {
     for (const std::string& name : TrackNames()) {
-        Game game = Game::InScene(name, {.portrait = IsPortrait()});
+        Game game = Game::InScene(name, {.portrait = IsPortrait(), .developerPanels = false});
         const Course course = TrackFile::Load(name).course;
         Autopilot pilot(game);
         game.Wait(1.5f);
@@ -32,7 +32,7 @@ TEST_P(Shots, Tracks) {
 
 TEST(TrackShots, ModeSetups) {
     for (const char* mode : {"Police", "Challenges", "Nitro", "Bonus"}) {
-        Game game = Game::InScene("Meadow");
+        Game game = Game::InScene("Meadow", {.developerPanels = false});
         SwitchOnMode(mode);
         Autopilot pilot(game);
         pilot.DriveFor(4.6f);
