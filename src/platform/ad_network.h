@@ -43,7 +43,7 @@ public:
         virtual void Show(const std::string& unit) = 0;
         virtual void Hide(const std::string& unit) = 0;
 
-        UnitEvent loaded, loadFailed, clicked, expanded, collapsed;
+        UnitEvent loaded, loadFailed;
         RevenueEvent revenuePaid;
     };
 

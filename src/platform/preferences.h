@@ -20,7 +20,6 @@ public:
     virtual void SetFloat(std::string_view key, float value) = 0;
     virtual void SetString(std::string_view key, std::string_view value) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
-    virtual void DeleteAll() = 0;
 
     virtual void Flush() = 0;
 };

@@ -38,10 +38,8 @@ public:
 
     Event<const std::vector<Product>&> productsFetched;
     Event<const std::vector<Order>&> purchasesFetched;
-    Event<const Order&> purchasePending;
     Event<const Order&> purchaseConfirmed;
     Event<const Order&, const std::string&> purchaseFailed;  ///< With the reason's name.
-    Event<> disconnected;
 };
 
 /// Collects product definitions to fetch together.

@@ -22,7 +22,6 @@ public:
         bool transparent = false;
         bool zoom = true;
         std::string userAgent;  ///< Empty for the browser's own.
-        int cornerRadius = 0;
         bool forceDarkMode = false;
     };
 

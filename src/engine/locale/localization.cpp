@@ -64,10 +64,6 @@ std::string Localization::Text(std::string_view key) const {
     return std::string(key);
 }
 
-bool Localization::Has(std::string_view key) const {
-    return Table().contains(key);
-}
-
 const LocaleTable& Localization::Table() const {
     if (!table) {
         const std::string file = fmt::format("locale/{}.txt", kLanguages[languageIndex]);

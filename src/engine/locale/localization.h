@@ -32,7 +32,6 @@ public:
 
     /// A key is its English caption. An unknown one logs an error and is shown as it is.
     std::string Text(std::string_view key) const;
-    bool Has(std::string_view key) const;
 
 private:
     const LocaleTable& Table() const;

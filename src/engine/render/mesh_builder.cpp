@@ -242,12 +242,6 @@ void MeshBuilder::Append(const Mesh& other, const Mat4& placement, Color tint) {
     }
 }
 
-void MeshBuilder::MirrorX() {
-    const Mat4 outer = std::exchange(transform, ComposeMatrix({}, {}, {-1, 1, 1}));
-    Append(Mesh(mesh));
-    transform = outer;
-}
-
 Mesh MeshBuilder::Take() {
     mesh.Commit();
     return std::exchange(mesh, {});

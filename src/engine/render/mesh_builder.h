@@ -60,8 +60,6 @@ public:
     static void VisitLoft(std::span<const Ring> rings, const FaceHandler& onFace);
 
     void Append(const Mesh& other, const Mat4& placement = {}, Color tint = kWhite);
-    /// Adds the mirror image in x of everything so far.
-    void MirrorX();
 
     bool IsEmpty() const { return mesh.indices.empty(); }
     int TriangleCount() const { return mesh.TriangleCount(); }

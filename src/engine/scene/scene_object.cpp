@@ -41,7 +41,6 @@ SceneObject& SceneObject::AddChild(std::string childName) {
 
 void SceneObject::SetLayer(int value) {
     layer = value;
-    ++worldPose.revision;
 }
 
 void SceneObject::SetLayerRecursively(int value) {
@@ -145,7 +144,7 @@ Vec3 SceneObject::ToLocalPoint(Vec3 world) const {
 
 void SceneObject::ComputeWorldPose() const {
     worldPose = {ComposeMatrix(localPosition, localRotation, localScale), localRotation, localScale,
-                 worldPose.revision + 1, /*stale=*/false};
+                 /*stale=*/false};
     if (!Parent()) return;
     const CachedPose& above = parent->WorldPose();
     worldPose.matrix = above.matrix * worldPose.matrix;

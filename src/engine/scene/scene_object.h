@@ -154,10 +154,6 @@ public:
     Vec3 ToWorldDirection(Vec3 local) const { return Rotation() * local; }
     Vec3 ToLocalDirection(Vec3 world) const { return glm::conjugate(Rotation()) * world; }
 
-    /// Changes whenever the world pose or the layer may have, for those who cache something derived from
-    /// them.
-    unsigned Revision() const { return WorldPose().revision; }
-
     /// From now on its components get `OnMoved`, for those who cannot afford to poll.
     void ReportMoves() { reportsMoves = true; }
 
@@ -168,7 +164,6 @@ private:
         Mat4 matrix;
         Quat rotation;
         Vec3 scale{1};
-        unsigned revision = 0;
         bool stale = true;
     };
 

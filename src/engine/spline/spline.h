@@ -59,7 +59,6 @@ private:
 /// Anything that follows a spline or projects onto one.
 class SplineUser : public Component {
 public:
-    Spline* GetSpline() const { return spline; }
     void SetSpline(Spline* value);
     double Fraction() const { return fraction; }
 

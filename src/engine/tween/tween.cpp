@@ -197,10 +197,6 @@ Tween& Tween::AppendInterval(float seconds) {
     return IsPlaying() ? Append(Tween(*state->target, seconds, nullptr)) : *this;
 }
 
-Tween& Tween::AppendCallback(std::function<void()> callback) {
-    return IsPlaying() ? Append(Tween(*state->target, 0, nullptr).OnComplete(std::move(callback))) : *this;
-}
-
 Tween TweenSequence(const Tracked& target) {
     return {target, 0, nullptr};
 }

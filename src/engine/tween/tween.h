@@ -59,7 +59,6 @@ public:
     /// Plays together with the step appended last.
     Tween& Join(const Tween& step);
     Tween& AppendInterval(float seconds);
-    Tween& AppendCallback(std::function<void()> callback);
 
     struct State;
 

@@ -64,7 +64,6 @@ public:
     Ref<SceneObject> offObject;  ///< Active while it is off; optional.
     std::string clickSound = "click";
 
-    bool IsOn() const { return isOn; }
     /// Raises `onValueChanged` when that changes it.
     void SetOn(bool value);
 

@@ -10,10 +10,6 @@ Tween TweenAlpha(Graphic& graphic, float end, float seconds) {
     return TweenField(graphic, graphic.color.a, end, seconds);
 }
 
-Tween TweenColor(Graphic& graphic, Color end, float seconds) {
-    return TweenField(graphic, graphic.color, end, seconds);
-}
-
 struct Label::Cache {
     std::string text;
     TypeSetting style;

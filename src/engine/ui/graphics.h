@@ -21,7 +21,6 @@ public:
 };
 
 Tween TweenAlpha(Graphic& graphic, float end, float seconds);
-Tween TweenColor(Graphic& graphic, Color end, float seconds);
 
 /// A picture, or without one a plain rectangle, tinted by the colour.
 class Image : public Graphic {

@@ -115,10 +115,6 @@ Vec2 UiRect::ScreenCenter() const {
     return ScreenRect().Center();
 }
 
-bool UiRect::ContainsScreenPoint(Vec2 pixel) const {
-    return !IsCollapsed(Object()) && LocalRect().Contains(ToLocalPoint(Object(), pixel));
-}
-
 void UiRect::FollowAnchors() {
     Shift();
     knownPivot = pivot;

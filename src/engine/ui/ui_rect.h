@@ -71,7 +71,6 @@ public:
     Rect ScreenRect() const;
     /// The middle, in screen pixels.
     Vec2 ScreenCenter() const;
-    bool ContainsScreenPoint(Vec2 pixel) const;
 
     /// Catches up, with all below it, on changes to the fields above and to the parents' rectangles. The
     /// setters and each frame's layout do this by themselves.

@@ -81,9 +81,4 @@ void FilePreferences::DeleteKey(std::string_view key) {
     if (values.erase(std::string(key)) > 0) changed = true;
 }
 
-void FilePreferences::DeleteAll() {
-    values.clear();
-    changed = true;
-}
-
 }  // namespace skidline

@@ -23,7 +23,6 @@ public:
     void SetFloat(std::string_view key, float value) override;
     void SetString(std::string_view key, std::string_view value) override;
     void DeleteKey(std::string_view key) override;
-    void DeleteAll() override;
 
     void Flush() override;
 
