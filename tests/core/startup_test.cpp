@@ -122,5 +122,17 @@ TEST(SceneSwitch, NeverLeavesThePlayerBehindTheOverlay) {
     EXPECT_EQ(game.SceneName(), Scenes::Current().Names().at(1));
 }
 
+TEST(SceneSwitch, EveryRowOfTheLevelListOpensTheTrackThatItNames) {
+    Game game = Game::InScene("Meadow");
+    const std::vector<Level>& levels = game.Hub().levelsDatabase.level;
+    for (int row = 0; row < std::ssize(levels); ++row) {
+        SCOPED_TRACE(levels[row].levelName);
+        game.Hub().ChooseLevel(row);
+        ScenesController::LoadLevel();
+        game.WaitForScene();
+        EXPECT_EQ(game.SceneName(), levels[row].levelName);
+    }
+}
+
 }  // namespace
 }  // namespace skidline::test
