@@ -131,5 +131,77 @@ TEST_F(Economy, OnlyOneChestOfARarityIsTaken) {
     EXPECT_THAT(game.Saved().rarityChests, ElementsAre(Simple, Rare));
 }
 
+/// Which operations tell the screens to redraw, and which write the save file. Screens that call the quiet
+/// ones redraw themselves, so a change in either column breaks a screen somewhere.
+struct Signal {
+    const char* operation;
+    std::function<void(DataController&, SavingsForSDKs&)> run;
+    bool redraws;
+    bool saves;
+};
+
+class HubSignals : public LoadedHub, public WithParamInterface<Signal> {};
+
+TEST_P(HubSignals, RedrawBeforeTheSaveOrStayQuiet) {
+    CarData& brawler = *record.FindCar("Brawler");
+    brawler.carSettingsData = {.carPrice = 50, .carPriceTemplate = 5, .carOpeningType = Opening::Money};
+    hub.DataChanged.Subscribe([this] { record.idSave = changes; });
+    record.newPlayerName = "unsaved";
+
+    GetParam().run(hub, record);
+
+    const SavingsForSDKs saved = game.Saved();
+    EXPECT_EQ(changes, GetParam().redraws ? 1 : 0);
+    EXPECT_EQ(saved.newPlayerName == "unsaved", GetParam().saves);
+    if (GetParam().redraws && GetParam().saves) {
+        EXPECT_EQ(saved.idSave, 1) << "the listeners run first";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, HubSignals,
+    Values(Signal{"DataChangedInvoke", [](DataController& hub, auto&) { hub.DataChangedInvoke(); }, true,
+                  false},
+           Signal{"AddMoney", [](DataController& hub, auto&) { hub.AddMoney(10); }, true, true},
+           Signal{"AddDiamonds", [](DataController& hub, auto&) { hub.AddDiamonds(5); }, true, true},
+           Signal{"AddDiamondsCheat", [](DataController& hub, auto&) { hub.AddDiamonds(); }, false, true},
+           Signal{"AddGears", [](DataController& hub, auto&) { hub.AddGears(5); }, false, true},
+           Signal{"AddTemplatesForCar",
+                  [](DataController& hub, SavingsForSDKs& record) {
+                      hub.AddTemplatesForCar(1, *record.FindCar("Duke"));
+                  },
+                  true, true},
+           Signal{"OpenCarPart", [](DataController& hub, auto&) { hub.OpenCarPart("wheel_rally", false); },
+                  true, true},
+           Signal{"BuyCarForMoney", [](DataController& hub, auto&) { hub.BuyCarForMoney("Brawler"); }, true,
+                  true},
+           Signal{"BuyCarForMoneyRefused",
+                  [](DataController& hub, SavingsForSDKs& record) {
+                      record.money = 49;
+                      hub.BuyCarForMoney("Brawler");
+                  },
+                  false, false},
+           Signal{"BuyCarForDiamondsRefused",
+                  [](DataController& hub, auto&) { hub.BuyCarForDiamonds("Brawler"); }, false, false},
+           Signal{"OpenCar", [](DataController& hub, auto&) { hub.OpenCar("Gale"); }, false, true},
+           Signal{"BuyCarForGearsRefused", [](DataController& hub, auto&) { hub.BuyCarForGears("Brawler"); },
+                  false, true},
+           Signal{"BuyCarForTemplatesRefused",
+                  [](DataController& hub, auto&) { hub.BuyCarForTemplates("Brawler"); }, false, true},
+           Signal{"BuyImprUnknown", [](DataController& hub, auto&) { EXPECT_FALSE(hub.BuyImpr(7)); }, false,
+                  true},
+           Signal{"IncreaseCarLevelUnchanged", [](DataController& hub, auto&) { hub.IncreaseCarLevel(); },
+                  false, true},
+           Signal{"ChooseCar", [](DataController& hub, auto&) { hub.ChooseCar("Gale"); }, false, true},
+           Signal{"ChooseCarPart", [](DataController& hub, auto&) { hub.ChooseCarPart("wheel_rally"); },
+                  false, true},
+           Signal{"GetCurrentCar", [](DataController& hub, auto&) { hub.GetCurrentCar(); }, false, true},
+           Signal{"ChooseGameMode",
+                  [](DataController& hub, auto&) { hub.ChooseGameMode(hub.gameModes.at(1).gameModeName); },
+                  false, false},
+           Signal{"ResetGameProgress", [](DataController& hub, auto&) { hub.ResetGameProgress(); }, false,
+                  false}),
+    [](const TestParamInfo<Signal>& info) { return std::string(info.param.operation); });
+
 }  // namespace
 }  // namespace skidline::test

@@ -89,7 +89,7 @@ TEST_P(MenuJourney, ComesBackFromARaceThroughThePromptsToItsWinnings) {
     ReloadMeta(game);
 
     game.TapAndSettle("Rating prompt/Rate");
-    EXPECT_THAT(game.device.openedUrls, testing::ElementsAre(testing::StartsWith("market://")));
+    EXPECT_THAT(game.device.openedUrls, testing::ElementsAre("market://details?id=org.skidline.test"));
 
     const int price = std::stoi(game.TextOf("Nitro offer/Buy"));
     game.Tap("Nitro offer/Buy");
