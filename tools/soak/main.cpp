@@ -20,6 +20,7 @@ struct Suite {
 constexpr std::array kSuites{
     Suite{"races", RunRaces},
     Suite{"unsteered", RunUnsteered},
+    Suite{"career", RunCareer},
 };
 
 int Run(int argc, char** argv) {

@@ -18,4 +18,7 @@ bool RunRaces(const Options& options);
 /// Every level of every mode, by a player who holds the gas and never steers.
 bool RunUnsteered(const Options& options);
 
+/// A fair player's first races from a new install, over several seeds: when the economy's milestones come.
+bool RunCareer(const Options& options);
+
 }  // namespace skidline::soak
