@@ -104,5 +104,40 @@ TEST(Configuration, ForeignRowsAreSkippedWithAWarning) {
     EXPECT_EQ(stage.CountLogged("[CupsConfig] Получена строка неправильного типа: "), 2);
 }
 
+TEST(Configuration, EveryCarAndPartCanBeHadWithoutAdsOrPurchasesOrIsSoldForAnAd) {
+    const Stage stage;
+    const auto table = [](std::string_view name) {
+        return Json::parse(Assets::Read(fmt::format("config/{}.json", name)), nullptr, true, true);
+    };
+    // Blueprints from races, chests and gifts go to the cheapest car that is not owned, so every car that
+    // asks for them is reached in turn.
+    const Json cars = table("cars"), parts = table("car_parts"), chests = table("chests"),
+               gifts = table("daily_rewards");
+    ASSERT_FALSE(cars["carsConfigs"].empty());
+    for (const Json& car : cars["carsConfigs"]) {
+        SCOPED_TRACE(car["id"].get<std::string>());
+        const Json& settings = car["carSettings"];
+        if (settings.value("isDefault", false)) continue;
+        const int opening = settings.value("carOpeningType", 0);
+        EXPECT_GT(settings.value(opening == 0 ? "carPriceTemplate" : "carPrice", 0), 0);
+    }
+    const bool chestsGiveParts = chests["rewards"].value("CarPartRewardChance", 0.0) > 0;
+    const bool giftsGiveParts = std::ranges::any_of(
+        gifts["rewards"], [](const Json& day) { return day["rewardType"] == "CUSTOMIZATION"; });
+    ASSERT_FALSE(parts["carParts"].empty());
+    for (const Json& part : parts["carParts"]) {
+        SCOPED_TRACE(part["id"].get<std::string>());
+        switch (part.value("carOpneningType", 0)) {
+            case 0: EXPECT_TRUE(chestsGiveParts); break;
+            case 1: EXPECT_TRUE(part.value("canBuyByAds", false)); break;
+            case 2:
+            case 5: EXPECT_GT(part.value("price", 0), 0); break;
+            case 3: break;  // Fitted for nothing.
+            case 4: EXPECT_TRUE(giftsGiveParts); break;
+            default: ADD_FAILURE() << "an opening type that no window offers";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace skidline::test
