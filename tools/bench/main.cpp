@@ -1,7 +1,10 @@
 // Measures an eight-car race on every track, and prints the worst of each figure.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
 
 #include <GLES3/gl3.h>
 #include <sys/resource.h>
@@ -13,19 +16,33 @@
 #include "engine/ui/painter.h"
 #include "platform/desktop/window/gl_surface.h"
 #include "race/race_controller.h"
+#include "race/track/crash_obstacles.h"
 
 namespace skidline::test {
 namespace {
 
-constexpr int kDrivers = 8;
+constexpr int kDrivers = 8, kManyDrivers = 20;
 constexpr glm::ivec2 kScreenSize{1280, 720};
 /// Drawing every frame of a race would take minutes; runs of frames are drawn all along it instead.
 constexpr int kDrawnFramesInARun = 12, kFramesBetweenRuns = 300;
+/// Every frame of a stretch is drawn and timed on its own, from this far into the race (countdown included),
+/// when the cars are among the props. The player's breakages save the record; on a track where it breaks few,
+/// the bench saves in their place once a second.
+constexpr float kStretchStartSeconds = 15, kStretchSeconds = 12;
+constexpr int kFramesBetweenSaves = 60;
+/// Long enough for the cars to spread out over the track.
+constexpr float kCostSeconds = 60;
 
 struct Figures {
     double simulationSpeed = 0;  ///< Times real time.
     double frameRate = 0;
-    double trackLoad = 0;  ///< Seconds.
+    double trackLoad = 0;    ///< Seconds.
+    double medianFrame = 0;  ///< Milliseconds, in the stretch drawn frame by frame.
+    double worstFrame = 0;
+    int propsBroken = 0;        ///< In that stretch, by any car.
+    int saves = 0;              ///< Frames of that stretch in which the record was written.
+    std::string worstFrameHad;  ///< What went on in the worst frame.
+    double manyCarsCost = 0;    ///< CPU time of the simulation with 20 cars over that with 8.
 };
 
 template <class Work>
@@ -35,6 +52,13 @@ double SecondsTaken(Work&& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// Of the whole process, so that work handed to other threads counts too.
+double CpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 void Draw(Renderer& renderer) {
     DrawList interface;
     PaintInterface(interface);
@@ -42,10 +66,10 @@ void Draw(Renderer& renderer) {
     glFinish();  // Otherwise only the issuing of the commands would be timed.
 }
 
-void EnterTrack(Game& game, const std::string& track) {
+void EnterTrack(Game& game, const std::string& track, int drivers = kDrivers) {
     LevelInGamemode& level = game.Hub().gameModes.front().levels.front();
     level.sceneName = track;
-    level.driversAmoutnt = kDrivers;
+    level.driversAmoutnt = drivers;
     game.Play();
 }
 
@@ -57,8 +81,63 @@ double MeasureSimulation(const std::string& track) {
     return (Time::Now() - start) / seconds;
 }
 
+/// CPU seconds for each second of racing.
+double SimulationCost(const std::string& track, int drivers) {
+    Game game;
+    EnterTrack(game, track, drivers);
+    Autopilot player(game);
+    const double start = CpuSeconds();
+    player.DriveFor(kCostSeconds);
+    return (CpuSeconds() - start) / kCostSeconds;
+}
+
+int BrokenProps() {
+    return static_cast<int>(std::ranges::count_if(FindAll<CrashObstacles>(), &CrashObstacles::crashed));
+}
+
+std::filesystem::file_time_type LastSave(const Game& game) {
+    std::error_code none;
+    return std::filesystem::last_write_time(game.SaveFile(), none);
+}
+
+/// Draws and times every frame for a while, and notes how much breaking and saving went on meanwhile.
+void MeasureFrames(Game& game, Autopilot& player, Renderer& renderer, Figures& figures) {
+    std::vector<double> milliseconds;
+    const int propsBefore = BrokenProps();
+    auto saved = LastSave(game);
+    const int frames = static_cast<int>(kStretchSeconds / game.frameSeconds);
+    int framesSinceSave = 0;
+    for (int frame = 0; frame < frames && Find<RaceController>(); ++frame) {
+        const int propsAtStart = BrokenProps();
+        const double seconds = SecondsTaken([&] {
+            player.Steer();
+            game.Step();
+            if (++framesSinceSave >= kFramesBetweenSaves) game.Hub().Save();
+            Draw(renderer);
+        });
+        const auto now = LastSave(game);
+        const bool isSaving = now != saved;
+        saved = now;
+        if (isSaving) {
+            ++figures.saves;
+            framesSinceSave = 0;
+        }
+        if (frame == 0) continue;  // It catches up on all that went undrawn.
+        milliseconds.push_back(seconds * 1000);
+        if (milliseconds.back() < figures.worstFrame) continue;
+        figures.worstFrame = milliseconds.back();
+        figures.worstFrameHad =
+            fmt::format("{} props breaking{}", BrokenProps() - propsAtStart, isSaving ? " and a save" : "");
+    }
+    figures.propsBroken = BrokenProps() - propsBefore;
+    if (milliseconds.empty()) return;
+    std::ranges::nth_element(milliseconds, milliseconds.begin() + milliseconds.size() / 2);
+    figures.medianFrame = milliseconds[milliseconds.size() / 2];
+}
+
 Figures Measure(const std::string& track, Renderer& renderer) {
-    Figures figures{.simulationSpeed = MeasureSimulation(track)};
+    Figures figures{.simulationSpeed = MeasureSimulation(track),
+                    .manyCarsCost = SimulationCost(track, kManyDrivers) / SimulationCost(track, kDrivers)};
 
     Game game;
     figures.trackLoad = SecondsTaken([&] {
@@ -67,6 +146,8 @@ Figures Measure(const std::string& track, Renderer& renderer) {
     });
 
     Autopilot player(game);
+    const double raceStart = Time::RealNow();
+    bool stretchDone = false;
     int framesDrawn = 0;
     double seconds = 0;
     while (Find<RaceController>()) {
@@ -78,6 +159,10 @@ Figures Measure(const std::string& track, Renderer& renderer) {
             });
         }
         player.DriveFor(kFramesBetweenRuns * game.frameSeconds);
+        if (!stretchDone && Time::RealNow() - raceStart >= kStretchStartSeconds) {
+            MeasureFrames(game, player, renderer, figures);
+            stretchDone = true;
+        }
     }
     figures.frameRate = framesDrawn / seconds;
     return figures;
@@ -98,15 +183,28 @@ void Run(std::vector<std::string> tracks) {
     std::optional<Figures> worst;
     for (const std::string& track : tracks) {
         const Figures each = Measure(track, renderer);
-        fmt::print(stderr, "{}, {:.0f} x, {:.1f} fps, {:.2f} s\n", track, each.simulationSpeed,
-                   each.frameRate, each.trackLoad);
+        fmt::print(
+            stderr,
+            "{}: {:.0f} x, {:.1f} fps, {:.2f} s to load, frames {:.1f} ms median and {:.1f} ms worst while "
+            "{} props broke and {} saves were made (the worst with {}), 20 cars cost {:.2f} times 8\n",
+            track, each.simulationSpeed, each.frameRate, each.trackLoad, each.medianFrame, each.worstFrame,
+            each.propsBroken, each.saves, each.worstFrameHad, each.manyCarsCost);
         if (!worst) worst = each;
-        worst = {std::min(worst->simulationSpeed, each.simulationSpeed),
-                 std::min(worst->frameRate, each.frameRate), std::max(worst->trackLoad, each.trackLoad)};
+        worst->simulationSpeed = std::min(worst->simulationSpeed, each.simulationSpeed);
+        worst->frameRate = std::min(worst->frameRate, each.frameRate);
+        worst->trackLoad = std::max(worst->trackLoad, each.trackLoad);
+        worst->manyCarsCost = std::max(worst->manyCarsCost, each.manyCarsCost);
+        // The worst frame is judged against its own track's median.
+        if (each.worstFrame / each.medianFrame > worst->worstFrame / worst->medianFrame) {
+            worst->worstFrame = each.worstFrame;
+            worst->medianFrame = each.medianFrame;
+        }
     }
     fmt::print(
-        "simulation_speed: {:.0f} x\nframe_rate: {:.1f} fps\npeak_memory: {:.0f} MB\ntrack_load: {:.2f} s\n",
-        worst.value().simulationSpeed, worst->frameRate, PeakMegabytes(), worst->trackLoad);
+        "simulation_speed: {:.0f} x\nframe_rate: {:.1f} fps\npeak_memory: {:.0f} MB\ntrack_load: {:.2f} s\n"
+        "median_frame: {:.1f} ms\nworst_frame: {:.1f} ms\ncost_20_cars: {:.2f} x\n",
+        worst.value().simulationSpeed, worst->frameRate, PeakMegabytes(), worst->trackLoad,
+        worst->medianFrame, worst->worstFrame, worst->manyCarsCost);
 }
 
 }  // namespace
