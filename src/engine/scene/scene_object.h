@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/math/math.h"
@@ -11,6 +13,18 @@
 #include "engine/scene/template.h"
 
 namespace skidline {
+
+/// The component as a `T`, or null. A `dynamic_cast` walks the class tree and compares names at each step,
+/// and the interface asks for its rectangles thousands of times a frame; a final class needs only one
+/// comparison.
+template <class T>
+T* ComponentAs(Component* component) {
+    if constexpr (std::is_final_v<T>) {
+        return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
 
 /// One bit for each of the 32 layers.
 using LayerMask = std::uint32_t;
@@ -79,7 +93,7 @@ public:
     template <class T>
     T* Get() const {
         for (const auto& component : components) {
-            if (T* match = dynamic_cast<T*>(component.get())) return match;
+            if (T* match = ComponentAs<T>(component.get())) return match;
         }
         return nullptr;
     }
@@ -106,7 +120,7 @@ public:
     std::vector<T*> GetAllInChildren(Include include = Include::Active) const {
         std::vector<T*> matches;
         for (Component* component : AllComponents(include)) {
-            if (T* match = dynamic_cast<T*>(component)) matches.push_back(match);
+            if (T* match = ComponentAs<T>(component)) matches.push_back(match);
         }
         return matches;
     }
@@ -114,7 +128,7 @@ public:
     template <class T>
     T* GetInChildren(Include include = Include::Active) const {
         for (Component* component : AllComponents(include)) {
-            if (T* match = dynamic_cast<T*>(component)) return match;
+            if (T* match = ComponentAs<T>(component)) return match;
         }
         return nullptr;
     }

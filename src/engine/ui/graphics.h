@@ -74,7 +74,7 @@ private:
 };
 
 /// Sizes its object's rectangle to the label there: the height if the text wraps, else the width.
-class LabelFitter : public Component {
+class LabelFitter final : public Component {
 public:
     float maxWidth = 1e6f;  ///< Layout units; a longer line shrinks.
 

@@ -31,7 +31,7 @@ private:
 };
 
 /// Makes the layout on the parent leave this object alone: a backdrop, a badge.
-class LayoutIgnore : public Component {};
+class LayoutIgnore final : public Component {};
 
 /// Left to right, each child at its own size.
 class RowLayout : public LayoutGroup {

@@ -26,7 +26,7 @@ struct Rect {
 /// The root of an interface: a rectangle the size of the screen, scaled so that its layout units follow the
 /// reference resolution. World positions below it are pixels from the bottom left; y points up. Canvases do
 /// not nest.
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     Canvas();
 
@@ -49,7 +49,7 @@ std::vector<Canvas*> CanvasesBackToFront();
 
 /// An interface object's rectangle, anchored to its parent's. The object's position is the pivot, so it can
 /// be moved and tweened like any other; the anchors shift it when the parent's rectangle changes.
-class UiRect : public Component {
+class UiRect final : public Component {
 public:
     /// Points of the parent's rectangle, (0, 0) bottom left to (1, 1) top right; apart, they stretch it.
     /// Keeps the anchored position.
