@@ -52,11 +52,15 @@ double SecondsTaken(Work&& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+double CpuSeconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 /// Of the whole process, so that work handed to other threads counts too.
 double CpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    return CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 void Draw(Renderer& renderer) {
@@ -109,10 +113,16 @@ void MeasureFrames(Game& game, Autopilot& player, Renderer& renderer, Figures& f
     int framesSinceSave = 0;
     for (int frame = 0; frame < frames && Find<RaceController>(); ++frame) {
         const int propsAtStart = BrokenProps();
+        double stepSeconds = 0;
+        const double stepStart = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        double stepCpu = 0;
         const double seconds = SecondsTaken([&] {
-            player.Steer();
-            game.Step();
-            if (++framesSinceSave >= kFramesBetweenSaves) game.Hub().Save();
+            stepSeconds = SecondsTaken([&] {
+                player.Steer();
+                game.Step();
+                if (++framesSinceSave >= kFramesBetweenSaves) game.Hub().Save();
+            });
+            stepCpu = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - stepStart;
             Draw(renderer);
         });
         const auto now = LastSave(game);
@@ -126,8 +136,10 @@ void MeasureFrames(Game& game, Autopilot& player, Renderer& renderer, Figures& f
         milliseconds.push_back(seconds * 1000);
         if (milliseconds.back() < figures.worstFrame) continue;
         figures.worstFrame = milliseconds.back();
-        figures.worstFrameHad =
-            fmt::format("{} props breaking{}", BrokenProps() - propsAtStart, isSaving ? " and a save" : "");
+        // A step that took much longer than the main thread worked on it was kept waiting by the machine.
+        figures.worstFrameHad = fmt::format(
+            "{} props breaking{}, {:.1f} ms of it in the step, which worked {:.1f} ms",
+            BrokenProps() - propsAtStart, isSaving ? " and a save" : "", stepSeconds * 1000, stepCpu * 1000);
     }
     figures.propsBroken = BrokenProps() - propsBefore;
     if (milliseconds.empty()) return;
