@@ -24,6 +24,54 @@ Sequence Nest(Sequence inner, int* count) {
     *count += 10;
 }
 
+/// Writes down its callbacks and the moments at which its sequences wake.
+class Clockwork : public Component {
+public:
+    std::vector<std::string> diary;
+
+private:
+    void OnStart() override {
+        StartSequence(Note(NextFixedStep, "after step"));
+        StartSequence(Note(EndOfFrame, "end of frame"));
+        StartSequence(Note(NextFrame, "next frame"));
+    }
+    void OnFixedStep() override { diary.emplace_back("step"); }
+    void OnFrame() override { diary.emplace_back("frame"); }
+    void OnLateFrame() override { diary.emplace_back("late"); }
+    Sequence Note(Wait (*wait)(), const char* moment) {
+        co_await wait();
+        diary.emplace_back(moment);
+    }
+};
+
+TEST(Sequences, WakeAtTheirMomentOfTheFrame) {
+    Stage stage;
+    stage.frameSeconds = 0.025f;
+    Clockwork& clockwork = SceneObject::Create("Clockwork").Add<Clockwork>();
+
+    stage.Step(2);
+
+    EXPECT_THAT(clockwork.diary, testing::ElementsAre("step", "after step", "frame", "late", "end of frame",
+                                                      "step", "frame", "next frame", "late"));
+}
+
+TEST(Frames, ALongOneCountsAsATenthOfASecond) {
+    struct Stepper : Component {
+        int steps = 0;
+        void OnFixedStep() override { ++steps; }
+    };
+    Stage stage;
+    Stepper& stepper = SceneObject::Create("Stepper").Add<Stepper>();
+    stage.frameSeconds = 30;
+    const double before = Time::Now();
+
+    stage.Step();
+
+    EXPECT_EQ(stepper.steps, 5);
+    EXPECT_FLOAT_EQ(Time::RealDelta(), Time::kLongestFrame);
+    EXPECT_NEAR(Time::Now() - before, Time::kLongestFrame, 1e-6);
+}
+
 TEST(Sequences, OnlyRealTimeWaitsEndWhileTheGameIsPaused) {
     Stage stage;
     Actor& actor = SceneObject::Create("Actor").Add<Actor>();
