@@ -1,5 +1,7 @@
 #include "engine/ui/painter.h"
 
+#include <set>
+
 #include "driver/ui_stage.h"
 #include "engine/base/errors.h"
 #include "engine/ui/text/text_layout.h"
@@ -72,6 +74,33 @@ TEST(UiPainter, FillsFollowTheObjectsTurnAndMirror) {
     const Rect extent = Extent(Painted());
     EXPECT_LT(glm::distance(extent.min, Vec2(490, 100)), 0.01f);
     EXPECT_LT(glm::distance(extent.max, Vec2(510, 200)), 0.01f);
+}
+
+TEST(UiPainter, ASlicedImageKeepsItsEdgesAndShrinksThemEvenlyWhereTheyDoNotFit) {
+    struct Case {
+        float width, fillAmount;
+        std::set<float> xs, ys;  // Where the slices meet.
+    };
+    UiStage ui;
+    Image& pill = ui.AddBox(ui.root, "Pill").Add<Image>();
+    pill.sprite = Sprite("button");
+    pill.sliceBorder = 20;
+    pill.fill = Image::Fill::FromLeft;
+    for (const Case& each : std::initializer_list<Case>{
+             {400, 1, {300, 320, 680, 700}, {280, 300, 320}},
+             {30, 1, {485, 500, 515}, {280, 295, 305, 320}},
+             {400, 0.05f, {300, 310, 320}, {280, 290, 310, 320}},
+         }) {
+        pill.Object().Get<UiRect>()->SetSize({each.width, 40});
+        pill.fillAmount = each.fillAmount;
+        std::set<float> xs, ys;
+        for (const DrawList::Vertex& vertex : Painted().vertices) {
+            xs.insert(std::round(vertex.position.x));
+            ys.insert(std::round(vertex.position.y));
+        }
+        EXPECT_EQ(xs, each.xs) << each.width << " " << each.fillAmount;
+        EXPECT_EQ(ys, each.ys) << each.width << " " << each.fillAmount;
+    }
 }
 
 TEST(UiPainter, SkipsWhatCannotBeSeen) {
