@@ -77,8 +77,13 @@ TEST(Scene, AnExceptionEndsOnlyItsCallback) {
         root.Add<Witness>(diary, "a").whenCreated = [] { Ref<SceneObject>()->SetActive(true); };
         root.Add<Witness>(diary, "b");
     }));
+    stage.ExpectError("flat tyre");
+    Event<> event;
+    event.Subscribe([] { throw std::runtime_error("flat tyre"); });
+    event.Subscribe([&] { diary.emplace_back("next listener"); });
+    event.Raise();
 
-    EXPECT_THAT(diary, ElementsAre("a create", "b create", "a enable", "b enable"));
+    EXPECT_THAT(diary, ElementsAre("a create", "b create", "a enable", "b enable", "next listener"));
 }
 
 TEST(Scene, ALoadWaitsTwoFramesAndSparesOnlyWhatIsKept) {
