@@ -151,6 +151,20 @@ TEST(Tweens, ASequenceStartsEachStepFromWhereTheLastEnded) {
     EXPECT_EQ(box.LocalPosition(), Vec3(0));
 }
 
+TEST(Tweens, ADelayedOneLeavesItsTargetAloneAndStartsFromWhereTheDelayLeftIt) {
+    Stage stage;
+    SceneObject& box = SceneObject::Create("Box");
+    TweenLocalPosition(box, {10, 0, 0}, 1).SetDelay(0.5f).SetEase(Ease::Linear);
+
+    stage.Wait(0.25f);
+    box.SetLocalPosition({6, 0, 0});
+    stage.Wait(0.25f);
+    EXPECT_EQ(box.LocalPosition(), Vec3(6, 0, 0));
+    stage.Wait(0.5f);
+
+    EXPECT_NEAR(box.LocalPosition().x, 8, 0.1f);
+}
+
 TEST(Tweens, LoopUntilTheirTargetDies) {
     Stage stage;
     SceneObject& box = SceneObject::Create("Box");
