@@ -18,8 +18,8 @@ struct Suite {
 };
 
 constexpr std::array kSuites{
-    Suite{"races", RunRaces},
-    Suite{"unsteered", RunUnsteered},
+    Suite{"races", RunRaces}, Suite{"unsteered", RunUnsteered}, Suite{"taps", RunTaps},
+    Suite{"kills", RunKills}, Suite{"mutations", RunMutations}, Suite{"memory", RunMemory},
 };
 
 int Run(int argc, char** argv) {

@@ -17,5 +17,13 @@ struct Options {
 bool RunRaces(const Options& options);
 /// Every level of every mode, by a player who holds the gas and never steers.
 bool RunUnsteered(const Options& options);
+/// Random input over many seeds: no crash or unexpected error, no negative balance, and a way back to a race.
+bool RunTaps(const Options& options);
+/// Kills a game while it saves, and saves into a full and a read-only data folder: nothing saved is lost.
+bool RunKills(const Options& options);
+/// Starts on damaged saves and preferences: a race is always reached, and nothing unreadable is lost.
+bool RunMutations(const Options& options);
+/// Races in a row: resident memory after the last within 10 % of that after the fifth.
+bool RunMemory(const Options& options);
 
 }  // namespace skidline::soak
