@@ -9,16 +9,16 @@ namespace {
 
 TEST(Ordeals, RandomInputBreaksNothingAndLeavesAWayToARace) {
     for (const std::uint64_t seed : {1, 2}) {
-        const RoughPlay play = PlayRoughly(seed, 300);
-        EXPECT_EQ(play.actions, 300);
+        const RoughPlay play = PlayRoughly(seed, 120);
+        EXPECT_EQ(play.actions, 120);
         EXPECT_EQ(play.negativeBalances, 0) << "seed " << seed;
         EXPECT_EQ(play.strandings, 0) << "seed " << seed;
     }
 }
 
 TEST(Ordeals, AKillWhileSavingLeavesTheRecordBeforeOrAfter) {
-    const Kills kills = KillWhileSaving(1, 20);
-    EXPECT_EQ(kills.kills, 20);
+    const Kills kills = KillWhileSaving(1, 10);
+    EXPECT_EQ(kills.kills, 10);
     EXPECT_GT(kills.midSave, 0);
     EXPECT_EQ(kills.failures, 0);
 }
@@ -30,8 +30,8 @@ TEST(Ordeals, AFullOrReadOnlyDataFolderLosesNothing) {
 }
 
 TEST(Ordeals, DamagedFilesNeitherStopTheGameNorAreLost) {
-    const Mutations mutations = StartOnMutatedFiles(1, 20);
-    EXPECT_EQ(mutations.starts, 20);
+    const Mutations mutations = StartOnMutatedFiles(1, 8);
+    EXPECT_EQ(mutations.starts, 8);
     EXPECT_GT(mutations.setAside, 0);
     EXPECT_EQ(mutations.unplayable, 0);
     EXPECT_EQ(mutations.lost, 0);

@@ -1,5 +1,8 @@
 #include "driver/ordeals.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include <fmt/format.h>
 
 #include "suites.h"
@@ -19,22 +22,35 @@ int Share(int total, int parts, size_t part) {
     return total / parts + (static_cast<int>(part) < total % parts);
 }
 
+/// The seeds from 1 to `count`, or the one chosen.
+std::vector<std::uint64_t> SeedsOf(const Options& options, int count) {
+    if (options.seed) return {options.seed};
+    std::vector<std::uint64_t> seeds(count);
+    std::iota(seeds.begin(), seeds.end(), 1);
+    return seeds;
+}
+
 }  // namespace
 
 bool RunTaps(const Options& options) {
     const int seeds = options.quick ? 4 : kTapSeeds;
-    const int each = (options.quick ? kTaps / 50 : kTaps) / seeds;
+    const int each = std::max(options.count   ? options.count
+                              : options.quick ? kTaps / 50
+                                              : kTaps,
+                              seeds) /
+                     seeds;
+    const std::vector<std::uint64_t> chosen = SeedsOf(options, seeds);
     const auto plays =
-        Spread(seeds, options.workers, [&](size_t i) { return test::PlayRoughly(i + 1, each); });
+        Spread(chosen.size(), options.workers, [&](size_t i) { return test::PlayRoughly(chosen[i], each); });
     test::RoughPlay all;
     int failures = 0;
     for (size_t i = 0; i < plays.size(); ++i) {
         const test::RoughPlay play = plays[i].value_or(test::RoughPlay{});
-        if (!plays[i]) fmt::print(stderr, "seed {}: crashed or logged an unexpected error\n", i + 1);
+        if (!plays[i]) fmt::print(stderr, "seed {}: crashed or logged an unexpected error\n", chosen[i]);
         const bool failed = !plays[i] || play.negativeBalances > 0 || play.strandings > 0;
         failures += failed;
         if (options.verbose && !failed)
-            fmt::print(stderr, "seed {}: {} actions, {} restarts, {} races\n", i + 1, play.actions,
+            fmt::print(stderr, "seed {}: {} actions, {} restarts, {} races\n", chosen[i], play.actions,
                        play.restarts, play.races);
         all.actions += play.actions;
         all.restarts += play.restarts;
@@ -47,19 +63,20 @@ bool RunTaps(const Options& options) {
         "taps: {}\ntap_restarts: {}\ntap_scene_changes: {}\ntap_races: {}\ntap_seeds: "
         "{}\ntap_negative_balances: {}\ntap_strandings: {}\n"
         "tap_failures: {}\n",
-        all.actions, all.restarts, all.scenes, all.races, seeds, all.negativeBalances, all.strandings,
+        all.actions, all.restarts, all.scenes, all.races, chosen.size(), all.negativeBalances, all.strandings,
         failures);
     return failures == 0;
 }
 
 bool RunKills(const Options& options) {
-    const int total = options.quick ? kKills / 10 : kKills;
-    const auto runs = Spread(kKillFolders, options.workers, [&](size_t i) {
-        return test::KillWhileSaving(i + 1, Share(total, kKillFolders, i));
+    const int total = options.count ? options.count : options.quick ? kKills / 10 : kKills;
+    const std::vector<std::uint64_t> chosen = SeedsOf(options, kKillFolders);
+    const auto runs = Spread(chosen.size(), options.workers, [&](size_t i) {
+        return test::KillWhileSaving(chosen[i], Share(total, kKillFolders, chosen[i] - 1));
     });
     test::Kills all;
     for (size_t i = 0; i < runs.size(); ++i) {
-        if (!runs[i]) fmt::print(stderr, "seed {}: crashed or logged an unexpected error\n", i + 1);
+        if (!runs[i]) fmt::print(stderr, "seed {}: crashed or logged an unexpected error\n", chosen[i]);
         const test::Kills run = runs[i].value_or(test::Kills{.failures = 1});
         all.kills += run.kills;
         all.midSave += run.midSave;
@@ -72,18 +89,19 @@ bool RunKills(const Options& options) {
     fmt::print("kills: {}\nkills_mid_save: {}\nkilled_saves: {}\nkill_failures: {}\n", all.kills, all.midSave,
                all.saves, all.failures);
     fmt::print("blocked_folders: {}\nblocked_folder_failures: {}\n", blocked.cases, blocked.failures);
-    return all.failures == 0 && all.kills == total && blocked.failures == 0;
+    return all.failures == 0 && (options.seed || all.kills == total) && blocked.failures == 0;
 }
 
 bool RunMutations(const Options& options) {
-    const int total = options.quick ? kMutations / 25 : kMutations;
-    const auto runs = Spread(kMutationBatches, options.workers, [&](size_t i) {
-        return test::StartOnMutatedFiles(i + 1, Share(total, kMutationBatches, i));
+    const int total = options.count ? options.count : options.quick ? kMutations / 25 : kMutations;
+    const std::vector<std::uint64_t> chosen = SeedsOf(options, kMutationBatches);
+    const auto runs = Spread(chosen.size(), options.workers, [&](size_t i) {
+        return test::StartOnMutatedFiles(chosen[i], Share(total, kMutationBatches, chosen[i] - 1));
     });
     test::Mutations all;
     int failures = 0;
     for (size_t i = 0; i < runs.size(); ++i) {
-        if (!runs[i]) fmt::print(stderr, "seed {}: crashed or logged an unexpected error\n", i + 1);
+        if (!runs[i]) fmt::print(stderr, "seed {}: crashed or logged an unexpected error\n", chosen[i]);
         const test::Mutations run = runs[i].value_or(test::Mutations{});
         failures += !runs[i];
         all.starts += run.starts;
@@ -98,11 +116,14 @@ bool RunMutations(const Options& options) {
         all.starts, all.setAside, all.unplayable, all.lost, all.unreadableRewrites,
         failures + all.unplayable + all.lost + all.unreadableRewrites);
     return failures == 0 && all.unplayable == 0 && all.lost == 0 && all.unreadableRewrites == 0 &&
-           all.starts == total;
+           (options.seed || all.starts == total);
 }
 
 bool RunMemory(const Options& options) {
-    const int races = options.quick ? 2 * kEarlyRace : kRaces;
+    const int races = std::max(options.count   ? options.count
+                               : options.quick ? 2 * kEarlyRace
+                                               : kRaces,
+                               kEarlyRace);
     const auto runs =
         Spread(1, 1, [&](size_t) { return test::RaceRepeatedly(kEarlyRace, races, options.verbose); });
     const test::RaceMemory memory = runs.at(0).value_or(test::RaceMemory{});

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace skidline::soak {
 
 struct Options {
-    bool quick = false;    ///< A short form, for a first look.
-    bool verbose = false;  ///< A line for every run, on the error stream.
-    int workers = 1;       ///< Processes at a time.
-    std::string only;      ///< Races only the levels whose name contains this.
+    bool quick = false;      ///< A short form, for a first look.
+    bool verbose = false;    ///< A line for every run, on the error stream.
+    int workers = 1;         ///< Processes at a time.
+    std::string only;        ///< Races only the levels whose name contains this.
+    std::uint64_t seed = 0;  ///< Replays only this seed of a random suite; 0 runs them all.
+    int count = 0;  ///< Taps, kills, mutations or races in place of the suite's own number; 0 keeps it.
 };
 
 // A suite prints its figures, one `name: value` a line, and returns whether it passed.
