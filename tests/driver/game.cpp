@@ -54,7 +54,9 @@ std::vector<AnalyticsEvent> SentEvents(const Stage& stage, std::string_view name
 Game::Game(GameOptions gameOptions) : Game(std::move(gameOptions), "", [](Game& game) { game.Step(); }) {}
 
 Game::Game(GameOptions gameOptions, std::string sceneName, const std::function<void(Game&)>& enter)
-    : Stage(gameOptions.seed), options(std::move(gameOptions)), scene(std::move(sceneName)) {
+    : Stage(gameOptions.seed, gameOptions.dataFolder),
+      options(std::move(gameOptions)),
+      scene(std::move(sceneName)) {
     device.language = options.language;
     Launch();
     if (options.edit) {

@@ -22,6 +22,7 @@ struct GameOptions {
     bool dailyGifts = false;
     /// Changes the saved record before the start. It has an entry for every car, part and mode by then.
     std::function<void(SavingsForSDKs&)> edit;
+    std::filesystem::path dataFolder;  ///< One to keep, in place of a temporary one.
 };
 
 struct AnalyticsEvent {

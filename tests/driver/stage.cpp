@@ -21,11 +21,12 @@ bool Contains(std::string_view text, std::string_view piece) {
 
 }  // namespace
 
-Stage::Stage(std::uint64_t seed)
+Stage::Stage(std::uint64_t seed, std::filesystem::path folder)
     : logListener([this](Log::Level level, std::string_view text) {
           log.push_back({level, std::string(text)});
       }),
-      dataFolder(MakeTemporaryFolder()),
+      ownsFolder(folder.empty()),
+      dataFolder(ownsFolder ? MakeTemporaryFolder() : std::move(folder)),
       nextSeed(seed) {
     Stage::Restart();
 }
@@ -34,7 +35,7 @@ Stage::~Stage() {
     session.reset();
     CheckErrors();
     std::error_code ignored;
-    std::filesystem::remove_all(dataFolder, ignored);
+    if (ownsFolder) std::filesystem::remove_all(dataFolder, ignored);
 }
 
 void Stage::Restart() {
@@ -106,6 +107,10 @@ void Stage::ExpectError(std::string text) {
     expectedErrors.push_back(std::move(text));
 }
 
+void Stage::AllowError(std::string text) {
+    allowedErrors.push_back(std::move(text));
+}
+
 int Stage::CountLogged(std::string_view text) const {
     return static_cast<int>(
         std::ranges::count_if(log, [&](const LogLine& line) { return Contains(line.text, text); }));
@@ -117,8 +122,9 @@ void Stage::CheckErrors() const {
         if (line.level == Log::Level::Error) ++errors[line.text];
     }
     for (const auto& error : errors) {
-        if (std::ranges::none_of(expectedErrors,
-                                 [&](const auto& piece) { return Contains(error.first, piece); })) {
+        const auto contained = [&](const auto& piece) { return Contains(error.first, piece); };
+        if (std::ranges::none_of(expectedErrors, contained) &&
+            std::ranges::none_of(allowedErrors, contained)) {
             ADD_FAILURE() << "Unexpected error, logged " << error.second << " times: " << error.first;
         }
     }

@@ -40,7 +40,8 @@ public:
 /// out throws, which fails the test there.
 class Stage {
 public:
-    explicit Stage(std::uint64_t seed = 1);
+    /// On a data folder of its own, which it removes at the end, unless it is given one.
+    explicit Stage(std::uint64_t seed = 1, std::filesystem::path folder = {});
     Stage(const Stage&) = delete;
     Stage& operator=(const Stage&) = delete;
     virtual ~Stage();
@@ -113,6 +114,8 @@ public:
 
     /// At least one error containing `text` must be logged, before or after this call.
     void ExpectError(std::string text);
+    /// Errors containing `text` may be logged, or not.
+    void AllowError(std::string text);
     int CountLogged(std::string_view text) const;
 
     const std::filesystem::path& DataFolder() const { return dataFolder; }
@@ -128,7 +131,9 @@ private:
 
     std::vector<LogLine> log;
     std::vector<std::string> expectedErrors;
+    std::vector<std::string> allowedErrors;
     Log::Listener logListener;
+    bool ownsFolder;
     std::filesystem::path dataFolder;
     std::uint64_t nextSeed;
     std::optional<Session> session;

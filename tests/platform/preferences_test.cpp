@@ -45,5 +45,24 @@ TEST(Preferences, AnUnreadableFileIsKeptAndTheStoreStartsEmpty) {
     EXPECT_EQ(Provided<DataFiles>().Read("preferences.json.damaged-1"), damaged);
 }
 
+TEST(Preferences, ANumberTooLargeForItsTypeMakesTheFileDamaged) {
+    for (const std::string damaged :
+         {R"({"a":1,"b":1e300})", R"({"a":1,"b":-1e39})", R"({"a":1,"b":2147483648})",
+          R"({"a":1,"b":-2147483649})", R"({"a":1,"b":18446744073709551615})"}) {
+        Stage stage;
+        Provided<DataFiles>().Write("preferences.json", damaged);
+        stage.ExpectError("too large");
+
+        stage.Restart();
+        Provided<Preferences>().SetInt("c", 1);
+        Provided<Preferences>().Flush();
+        stage.Restart();
+
+        EXPECT_FALSE(Provided<Preferences>().HasKey("a")) << damaged;
+        EXPECT_EQ(Provided<Preferences>().GetInt("c"), 1) << damaged;
+        EXPECT_EQ(Provided<DataFiles>().Read("preferences.json.damaged-1"), damaged);
+    }
+}
+
 }  // namespace
 }  // namespace skidline::test

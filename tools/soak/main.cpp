@@ -18,10 +18,35 @@ struct Suite {
 };
 
 constexpr std::array kSuites{
-    Suite{"races", RunRaces},
-    Suite{"unsteered", RunUnsteered},
-    Suite{"career", RunCareer},
+    Suite{"races", RunRaces},   Suite{"unsteered", RunUnsteered}, Suite{"career", RunCareer},
+    Suite{"taps", RunTaps},     Suite{"kills", RunKills},         Suite{"mutations", RunMutations},
+    Suite{"memory", RunMemory},
 };
+
+constexpr const char* kFigures =
+    R"(Each suite prints its figures, one "name: value" a line, and fails if any check does.
+
+races       every level, 20 seeds over the four difficulties: places, respawns per car-lap, and races that
+            did not finish or looped through respawns (both must be 0)
+unsteered   every level with the gas held and no steering: unsteered_wins must be 0
+taps        200,000 random taps, drags, keys, focus changes, clock jumps and restarts over 40 seeds:
+            tap_negative_balances counts actions after which money or diamonds were below 0, and
+            tap_strandings sessions after which Escape, closing buttons and the race button reached no race;
+            a seed that crashed or logged an unexpected error counts in tap_failures
+kills       500 kills of a game that saves as fast as it can, on four data folders: kills_mid_save landed
+            during a write; kill_failures counts saves or starts that held neither the record before the write
+            nor the one after; blocked_folder_failures counts a full or read-only data folder that stopped
+            the game or lost what was saved
+mutations   5,000 starts on a damaged save and preference file (cut, bit flips, wrong types, huge numbers,
+            missing and unknown keys): mutations_set_aside files were kept as copies; mutation_unplayable
+            starts reached no race, mutation_lost replaced an unreadable file without a copy, and
+            mutation_unreadable_rewrites wrote what the next start could not read
+memory      50 races in a row, nothing drawn: resident memory after the 5th and the 50th; memory_growth must
+            stay within 10 %
+career      a fair player's first twelve races over 8 seeds, with no ads or purchases: the race after which an
+            upgrade, a mode and a second car first came (medians; at most 2, 6 and 11)
+
+A failure names its seed on the error stream, and the same seed plays the same way again.)";
 
 int Run(int argc, char** argv) {
     std::vector<std::string> known, chosen;
@@ -34,6 +59,12 @@ int Run(int argc, char** argv) {
     app.add_flag("--verbose", options.verbose, "Print a line for every run");
     app.add_option("--jobs", options.workers, "Processes at a time")->check(CLI::PositiveNumber);
     app.add_option("--only", options.only, "Race only the levels whose name contains this, such as Meadow");
+    app.add_option("--count", options.count,
+                   "Taps, kills, mutations or races in place of the suite's own number, such as 20000 taps")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--seed", options.seed, "Replay only this seed of taps, kills or mutations")
+        ->check(CLI::PositiveNumber);
+    app.footer(kFigures);
     CLI11_PARSE(app, argc, argv);
 
     bool passed = true;

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace skidline::soak {
 
 struct Options {
-    bool quick = false;    ///< A short form, for a first look.
-    bool verbose = false;  ///< A line for every run, on the error stream.
-    int workers = 1;       ///< Processes at a time.
-    std::string only;      ///< Races only the levels whose name contains this.
+    bool quick = false;      ///< A short form, for a first look.
+    bool verbose = false;    ///< A line for every run, on the error stream.
+    int workers = 1;         ///< Processes at a time.
+    std::string only;        ///< Races only the levels whose name contains this.
+    std::uint64_t seed = 0;  ///< Replays only this seed of a random suite; 0 runs them all.
+    int count = 0;  ///< Taps, kills, mutations or races in place of the suite's own number; 0 keeps it.
 };
 
 // A suite prints its figures, one `name: value` a line, and returns whether it passed.
@@ -17,6 +20,14 @@ struct Options {
 bool RunRaces(const Options& options);
 /// Every level of every mode, by a player who holds the gas and never steers.
 bool RunUnsteered(const Options& options);
+/// Random input over many seeds: no crash or unexpected error, no negative balance, and a way back to a race.
+bool RunTaps(const Options& options);
+/// Kills a game while it saves, and saves into a full and a read-only data folder: nothing saved is lost.
+bool RunKills(const Options& options);
+/// Starts on damaged saves and preferences: a race is always reached, and nothing unreadable is lost.
+bool RunMutations(const Options& options);
+/// Races in a row: resident memory after the last within 10 % of that after the fifth.
+bool RunMemory(const Options& options);
 
 /// A fair player's first races from a new install, over several seeds: when the economy's milestones come.
 bool RunCareer(const Options& options);

@@ -164,17 +164,39 @@ const Model::Point& Model::RequirePoint(std::string_view pointName) const {
     return *found;
 }
 
-const Model& ModelLibrary::Load(std::string_view name, const ModelColors& colors) {
-    static std::map<std::string, Model> models;
+namespace {
+
+std::string KeyOf(std::string_view name, const ModelColors& colors) {
     std::string key(name);
     for (const auto& [colorName, c] : colors)
         key += fmt::format(" {} {} {} {} {}", colorName, c.r, c.g, c.b, c.a);
-    if (const auto known = models.find(key); known != models.end()) return known->second;
+    return key;
+}
 
+Model Build(std::string_view name, const ModelColors& colors) {
     const Source source = Locate(name);
     if (!source.entry)
         throw FatalError(fmt::format("models/: unknown model '{}' (expected file:Name)", name));
-    return models.emplace(key, Assembly(source, colors, 0).Build()).first->second;
+    return Assembly(source, colors, 0).Build();
+}
+
+}  // namespace
+
+const Model& ModelLibrary::Load(std::string_view name, const ModelColors& colors) {
+    static std::map<std::string, Model> models;
+    std::string key = KeyOf(name, colors);
+    if (const auto known = models.find(key); known != models.end()) return known->second;
+    return models.emplace(std::move(key), Build(name, colors)).first->second;
+}
+
+std::shared_ptr<const Model> ModelLibrary::LoadShared(std::string_view name, const ModelColors& colors) {
+    static std::map<std::string, std::weak_ptr<const Model>> held;
+    std::weak_ptr<const Model>& entry = held[KeyOf(name, colors)];
+    if (auto model = entry.lock()) return model;
+    auto model = std::make_shared<const Model>(Build(name, colors));
+    entry = model;
+    std::erase_if(held, [](const auto& other) { return other.second.expired(); });
+    return model;
 }
 
 std::vector<std::string> ModelLibrary::List(std::string_view file) {

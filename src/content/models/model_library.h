@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,12 +41,15 @@ struct Model {
     const Point& RequirePoint(std::string_view pointName) const;
 };
 
-/// Builds each model once for each set of colours, and keeps it until the program ends. A fault in a file is
-/// a `FatalError` such as "models/trees.txt:12: cone: unknown colour 'leef'".
+/// Builds each model once for each set of colours, and keeps it until the program ends, or while it is held.
+/// A fault in a file is a `FatalError` such as "models/trees.txt:12: cone: unknown colour 'leef'".
 namespace ModelLibrary {
 
 /// `name` is "trees:Pine" for `model Pine` in `assets/models/trees.txt`. `colors` replace the file's own.
 const Model& Load(std::string_view name, const ModelColors& colors = {});
+/// The same, but kept only while someone holds it: for the many paints of the rivals' cars, which would
+/// otherwise pile up race after race.
+std::shared_ptr<const Model> LoadShared(std::string_view name, const ModelColors& colors);
 
 /// The full names of the models in a file, such as "trees".
 std::vector<std::string> List(std::string_view file);

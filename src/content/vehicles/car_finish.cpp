@@ -31,8 +31,8 @@ void CarFinish::OnStart() {
 
 void CarFinish::Repaint() {
     const Color paint = repaints[World::Current().Local<PaintShop>().carsPainted++ % repaints.size()];
-    const Model& model = ModelLibrary::Load(modelName, {{"paint", paint}});
-    for (size_t i = 0; i < panels.size(); ++i) panels[i]->mesh = model.groups[i].mesh;
+    painted = ModelLibrary::LoadShared(modelName, {{"paint", paint}});
+    for (size_t i = 0; i < panels.size(); ++i) panels[i]->mesh = painted->groups[i].mesh;
 }
 
 }  // namespace skidline

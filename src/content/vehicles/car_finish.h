@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 namespace skidline {
 
 class MeshRenderer;
+struct Model;
 
 /// Settles, as a car starts, what depends on the use that it was put to: an opponent's paint, a dent
 /// threshold to match the mass that the grid gave it, and silence for a car shown in a window.
@@ -22,6 +24,8 @@ public:
 private:
     void OnStart() override;
     void Repaint();
+
+    std::shared_ptr<const Model> painted;  ///< Shared with the cars of the same paint, and freed after them.
 };
 
 }  // namespace skidline

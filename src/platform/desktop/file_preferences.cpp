@@ -1,6 +1,11 @@
 #include "platform/desktop/file_preferences.h"
 
+#include <climits>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -16,11 +21,18 @@ FilePreferences::~FilePreferences() {
     FilePreferences::Flush();
 }
 
+// A number that its type cannot hold makes the file damaged, as in the save: it would come back changed, or,
+// as an infinite float, as a null that the next start could not read.
 void FilePreferences::Parse(const std::string& text) {
     for (const auto& [key, value] : Json::parse(text).get<Json::object_t>()) {
         if (value.is_number_integer()) {
+            const bool fits = value.is_number_unsigned() ? value.get<std::uint64_t>() <= INT_MAX
+                                                         : std::in_range<int>(value.get<std::int64_t>());
+            if (!fits) throw std::out_of_range("\"" + key + "\" is too large for a whole number");
             values[key] = value.get<int>();
         } else if (value.is_number()) {
+            if (std::abs(value.get<double>()) > std::numeric_limits<float>::max())
+                throw std::out_of_range("\"" + key + "\" is too large for a number");
             values[key] = value.get<float>();
         } else {
             values[key] = value.get<std::string>();

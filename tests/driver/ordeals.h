@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+
+namespace skidline::test {
+
+class Game;
+
+// Ways of trying to break the whole game, for the soak and, in short, for the tests. Each returns plain
+// figures, and prints a line for each failure, with its seed, on the error stream. Unexpected errors in the
+// log fail the caller as everywhere else.
+
+struct RoughPlay {
+    int actions = 0;
+    int restarts = 0;
+    int scenes = 0;            ///< Changes of scene.
+    int races = 0;             ///< Of which to a race.
+    int negativeBalances = 0;  ///< Actions after which money or diamonds were below 0.
+    int strandings = 0;        ///< 1 when the scripted way back to a race did not reach one.
+};
+
+/// Random taps, drags, keys, focus changes, clock jumps and restarts, all drawn from `seed`; then Escape,
+/// closing buttons and the race button must reach a race.
+RoughPlay PlayRoughly(std::uint64_t seed, int actions);
+
+/// From whatever screen is shown: Escape and the buttons that close windows or leave a screen, then the race
+/// button. Whether a race is running at the end.
+bool FindWayToRace(Game& game);
+
+struct Kills {
+    int kills = 0;
+    int midSave = 0;   ///< Kills that landed between the start and the end of a write.
+    int saves = 0;     ///< Writes that completed, in all the killed runs together.
+    int failures = 0;  ///< Starts that found neither the record before nor the one after.
+};
+
+/// Starts the game on one data folder again and again in a child process that saves as fast as it can, and
+/// kills it at a random moment; each next start must find the last record saved or the one being saved.
+Kills KillWhileSaving(std::uint64_t seed, int kills);
+
+struct BlockedFolder {
+    int cases = 0;
+    int failures = 0;
+};
+
+/// Saves into a full data folder and into a read-only one: the game goes on, logs it, and the old files stay.
+BlockedFolder SaveIntoBlockedFolders();
+
+struct Mutations {
+    int starts = 0;
+    int setAside = 0;            ///< Files that the game could not read and kept as a copy.
+    int unplayable = 0;          ///< Starts that reached no scene with a way to a race.
+    int lost = 0;                ///< Unreadable files replaced without a copy.
+    int unreadableRewrites = 0;  ///< Starts after which the game wrote what the next start could not use.
+};
+
+/// Damages a returning player's save and preferences in `count` ways drawn from `seed`, and starts on each.
+Mutations StartOnMutatedFiles(std::uint64_t seed, int count);
+
+struct RaceMemory {
+    long early = 0;  ///< Resident bytes after the `early`th race.
+    long late = 0;   ///< After the last.
+    int races = 0;
+    std::array<long, 64> byRace{};  ///< After each of the first races.
+};
+
+/// Races one after another in one game, by the meta scene's race button, and measures resident memory.
+RaceMemory RaceRepeatedly(int early, int races, bool verbose = false);
+
+}  // namespace skidline::test

@@ -1,0 +1,52 @@
+#include "driver/ordeals.h"
+
+#include <gtest/gtest.h>
+
+namespace skidline::test {
+namespace {
+
+// Short forms of the soak's attempts to break the game; `./run soak` runs them at length.
+
+TEST(Ordeals, RandomInputBreaksNothingAndLeavesAWayToARace) {
+    for (const std::uint64_t seed : {1, 2}) {
+        const RoughPlay play = PlayRoughly(seed, 120);
+        EXPECT_EQ(play.actions, 120);
+        EXPECT_EQ(play.negativeBalances, 0) << "seed " << seed;
+        EXPECT_EQ(play.strandings, 0) << "seed " << seed;
+    }
+}
+
+TEST(Ordeals, AKillWhileSavingLeavesTheRecordBeforeOrAfter) {
+    const Kills kills = KillWhileSaving(1, 10);
+    EXPECT_EQ(kills.kills, 10);
+    EXPECT_GT(kills.midSave, 0);
+    EXPECT_EQ(kills.failures, 0);
+}
+
+TEST(Ordeals, AFullOrReadOnlyDataFolderLosesNothing) {
+    const BlockedFolder blocked = SaveIntoBlockedFolders();
+    EXPECT_EQ(blocked.cases, 2);
+    EXPECT_EQ(blocked.failures, 0);
+}
+
+TEST(Ordeals, DamagedFilesNeitherStopTheGameNorAreLost) {
+    const Mutations mutations = StartOnMutatedFiles(1, 8);
+    EXPECT_EQ(mutations.starts, 8);
+    EXPECT_GT(mutations.setAside, 0);
+    EXPECT_EQ(mutations.unplayable, 0);
+    EXPECT_EQ(mutations.lost, 0);
+    EXPECT_EQ(mutations.unreadableRewrites, 0);
+}
+
+TEST(Ordeals, RacesInARowHoldTheirMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "The address sanitizer holds freed memory back, so resident memory says nothing here";
+#endif
+    // The rivals' paints once piled up here, some 14 % from the fifth race to the tenth.
+    const RaceMemory memory = RaceRepeatedly(5, 10);
+    EXPECT_EQ(memory.races, 10);
+    EXPECT_LE(memory.late, memory.early * 11 / 10);
+}
+
+}  // namespace
+}  // namespace skidline::test

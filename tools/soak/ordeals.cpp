@@ -1,0 +1,142 @@
+#include "driver/ordeals.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include <fmt/format.h>
+
+#include "suites.h"
+#include "workers.h"
+
+namespace skidline::soak {
+namespace {
+
+constexpr int kTaps = 200'000, kTapSeeds = 40;
+constexpr int kKills = 500, kKillFolders = 4;
+constexpr int kMutations = 5'000, kMutationBatches = 20;
+constexpr int kRaces = 50, kEarlyRace = 5;
+constexpr double kMemoryGrowth = 0.10;
+
+/// Splits `total` over `parts`, the first ones taking what does not divide.
+int Share(int total, int parts, size_t part) {
+    return total / parts + (static_cast<int>(part) < total % parts);
+}
+
+/// The seeds from 1 to `count`, or the one chosen.
+std::vector<std::uint64_t> SeedsOf(const Options& options, int count) {
+    if (options.seed) return {options.seed};
+    std::vector<std::uint64_t> seeds(count);
+    std::iota(seeds.begin(), seeds.end(), 1);
+    return seeds;
+}
+
+}  // namespace
+
+bool RunTaps(const Options& options) {
+    const int seeds = options.quick ? 4 : kTapSeeds;
+    const int each = std::max(options.count   ? options.count
+                              : options.quick ? kTaps / 50
+                                              : kTaps,
+                              seeds) /
+                     seeds;
+    const std::vector<std::uint64_t> chosen = SeedsOf(options, seeds);
+    const auto plays =
+        Spread(chosen.size(), options.workers, [&](size_t i) { return test::PlayRoughly(chosen[i], each); });
+    test::RoughPlay all;
+    int failures = 0;
+    for (size_t i = 0; i < plays.size(); ++i) {
+        const test::RoughPlay play = plays[i].value_or(test::RoughPlay{});
+        if (!plays[i]) fmt::print(stderr, "seed {}: crashed or logged an unexpected error\n", chosen[i]);
+        const bool failed = !plays[i] || play.negativeBalances > 0 || play.strandings > 0;
+        failures += failed;
+        if (options.verbose && !failed)
+            fmt::print(stderr, "seed {}: {} actions, {} restarts, {} races\n", chosen[i], play.actions,
+                       play.restarts, play.races);
+        all.actions += play.actions;
+        all.restarts += play.restarts;
+        all.scenes += play.scenes;
+        all.races += play.races;
+        all.negativeBalances += play.negativeBalances;
+        all.strandings += play.strandings;
+    }
+    fmt::print(
+        "taps: {}\ntap_restarts: {}\ntap_scene_changes: {}\ntap_races: {}\ntap_seeds: "
+        "{}\ntap_negative_balances: {}\ntap_strandings: {}\n"
+        "tap_failures: {}\n",
+        all.actions, all.restarts, all.scenes, all.races, chosen.size(), all.negativeBalances, all.strandings,
+        failures);
+    return failures == 0;
+}
+
+bool RunKills(const Options& options) {
+    const int total = options.count ? options.count : options.quick ? kKills / 10 : kKills;
+    const std::vector<std::uint64_t> chosen = SeedsOf(options, kKillFolders);
+    const auto runs = Spread(chosen.size(), options.workers, [&](size_t i) {
+        return test::KillWhileSaving(chosen[i], Share(total, kKillFolders, chosen[i] - 1));
+    });
+    test::Kills all;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        if (!runs[i]) fmt::print(stderr, "seed {}: crashed or logged an unexpected error\n", chosen[i]);
+        const test::Kills run = runs[i].value_or(test::Kills{.failures = 1});
+        all.kills += run.kills;
+        all.midSave += run.midSave;
+        all.saves += run.saves;
+        all.failures += run.failures;
+    }
+    const auto folders = Spread(1, 1, [](size_t) { return test::SaveIntoBlockedFolders(); });
+    const test::BlockedFolder blocked =
+        folders.at(0).value_or(test::BlockedFolder{.cases = 2, .failures = 2});
+    fmt::print("kills: {}\nkills_mid_save: {}\nkilled_saves: {}\nkill_failures: {}\n", all.kills, all.midSave,
+               all.saves, all.failures);
+    fmt::print("blocked_folders: {}\nblocked_folder_failures: {}\n", blocked.cases, blocked.failures);
+    return all.failures == 0 && (options.seed || all.kills == total) && blocked.failures == 0;
+}
+
+bool RunMutations(const Options& options) {
+    const int total = options.count ? options.count : options.quick ? kMutations / 25 : kMutations;
+    const std::vector<std::uint64_t> chosen = SeedsOf(options, kMutationBatches);
+    const auto runs = Spread(chosen.size(), options.workers, [&](size_t i) {
+        return test::StartOnMutatedFiles(chosen[i], Share(total, kMutationBatches, chosen[i] - 1));
+    });
+    test::Mutations all;
+    int failures = 0;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        if (!runs[i]) fmt::print(stderr, "seed {}: crashed or logged an unexpected error\n", chosen[i]);
+        const test::Mutations run = runs[i].value_or(test::Mutations{});
+        failures += !runs[i];
+        all.starts += run.starts;
+        all.setAside += run.setAside;
+        all.unplayable += run.unplayable;
+        all.lost += run.lost;
+        all.unreadableRewrites += run.unreadableRewrites;
+    }
+    fmt::print(
+        "mutations: {}\nmutations_set_aside: {}\nmutation_unplayable: {}\nmutation_lost: {}\n"
+        "mutation_unreadable_rewrites: {}\nmutation_failures: {}\n",
+        all.starts, all.setAside, all.unplayable, all.lost, all.unreadableRewrites,
+        failures + all.unplayable + all.lost + all.unreadableRewrites);
+    return failures == 0 && all.unplayable == 0 && all.lost == 0 && all.unreadableRewrites == 0 &&
+           (options.seed || all.starts == total);
+}
+
+bool RunMemory(const Options& options) {
+    const int races = std::max(options.count   ? options.count
+                               : options.quick ? 2 * kEarlyRace
+                                               : kRaces,
+                               kEarlyRace);
+    const auto runs =
+        Spread(1, 1, [&](size_t) { return test::RaceRepeatedly(kEarlyRace, races, options.verbose); });
+    const test::RaceMemory memory = runs.at(0).value_or(test::RaceMemory{});
+    if (options.verbose) {
+        for (int race = 0; race < std::min<int>(memory.races, memory.byRace.size()); ++race)
+            fmt::print(stderr, "after race {}: {:.1f} MB\n", race + 1, memory.byRace.at(race) / 1e6);
+    }
+    const double growth = memory.early > 0 ? static_cast<double>(memory.late) / memory.early - 1 : 1;
+    fmt::print(
+        "memory_races: {}\nmemory_after_race_{}: {:.1f} MB\nmemory_after_race_{}: {:.1f} MB\n"
+        "memory_growth: {:.1f} %\n",
+        memory.races, kEarlyRace, memory.early / 1e6, races, memory.late / 1e6, 100 * growth);
+    return runs.at(0).has_value() && memory.races == races && growth <= kMemoryGrowth;
+}
+
+}  // namespace skidline::soak
