@@ -78,20 +78,17 @@ void PairFinder::FindMeshContacts(const Shape& shape, const Shape& mesh, Vec3 mo
     if (gatheredFrom != &mesh) GatherTriangles(mesh, shape.body->reach);
     gatheredFrom = &mesh;
     const size_t first = contacts.size();
-    for (const Convex& triangle : nearby) {
-        if (!triangle.bounds.Overlaps(shape.reach)) continue;
+    for (const Convex* triangle : nearby) {
+        if (!triangle->bounds.Overlaps(shape.reach)) continue;
         const size_t before = contacts.size();
-        FindContacts(shape.convex, triangle, motion, margin, contacts);
+        FindContacts(shape.convex, *triangle, motion, margin, contacts);
         if (shape.convex.IsSphere() && contacts.size() > before) MergeRepeat(contacts, first);
     }
 }
 
 void PairFinder::GatherTriangles(const Shape& mesh, const Aabb& box) {
-    triangles.clear();
-    mesh.triangles->Collect(box, triangles);
-    if (trianglePool.size() < triangles.size()) trianglePool.resize(triangles.size());
-    for (size_t i = 0; i < triangles.size(); ++i) trianglePool[i].SetTriangle(triangles[i]);
-    nearby = std::span(trianglePool).first(triangles.size());
+    nearby.clear();
+    mesh.triangles->Collect(box, nearby);
     gatheredFrom = nullptr;
 }
 
@@ -100,8 +97,8 @@ bool PairFinder::Overlaps(const Convex& probe, const Shape& shape, Vec3 motion) 
     if (!swept.Overlaps(shape.convex.bounds)) return false;
     if (!shape.triangles) return OverlapAlong(probe, shape.convex, motion);
     GatherTriangles(shape, swept);
-    return std::ranges::any_of(nearby, [&](const Convex& each) {
-        return swept.Overlaps(each.bounds) && OverlapAlong(probe, each, motion);
+    return std::ranges::any_of(nearby, [&](const Convex* each) {
+        return swept.Overlaps(each->bounds) && OverlapAlong(probe, *each, motion);
     });
 }
 

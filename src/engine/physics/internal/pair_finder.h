@@ -47,9 +47,7 @@ private:
     const LayerMatrix& layers;
     // One search of a mesh serves all shapes of a body.
     const Shape* gatheredFrom = nullptr;
-    std::span<const Convex> nearby;
-    std::vector<Triangle> triangles;
-    std::vector<Convex> trianglePool;
+    std::vector<const Convex*> nearby;
 };
 
 }  // namespace skidline::physics

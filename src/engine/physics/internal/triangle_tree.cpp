@@ -1,6 +1,7 @@
 #include "engine/physics/internal/triangle_tree.h"
 
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
+#include <BulletCollision/CollisionShapes/btOptimizedBvh.h>
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
@@ -9,20 +10,33 @@
 namespace skidline::physics {
 namespace {
 
+/// How much larger than the box asked about a search is made, in world units: a car at full speed stays
+/// within it for about ten steps, and the tree's search costs little more for it.
+constexpr float kSearchMargin = 12;
+/// Enough for the cars and a handful of debris near one mesh.
+constexpr size_t kSearchesKept = 16;
+
 Vec3 Transformed(const Mat4& matrix, Vec3 point) {
     return Vec3(matrix * Vec4(point, 1));
 }
 
+template <class Kept>
 struct Collector : btTriangleCallback {
-    Collector(const Mat4& matrix, std::vector<Triangle>& list) : toWorld(matrix), found(list) {}
+    Collector(const Mat4& matrix, std::vector<Kept>& list) : toWorld(matrix), found(list) {}
 
-    void processTriangle(btVector3* corners, int /*part*/, int /*index*/) override {
-        Triangle& triangle = found.emplace_back();
-        for (size_t i = 0; i < 3; ++i) triangle[i] = Transformed(toWorld, FromBullet(corners[i]));
+    void processTriangle(btVector3* corners, int /*part*/, int index) override {
+        Kept& kept = found.emplace_back();
+        kept.index = index;
+        for (size_t i = 0; i < 3; ++i) kept.triangle[i] = Transformed(toWorld, FromBullet(corners[i]));
     }
 
     const Mat4& toWorld;
-    std::vector<Triangle>& found;
+    std::vector<Kept>& found;
+};
+
+struct Indexed {
+    int index = 0;
+    Triangle triangle;
 };
 
 struct NearestHit : btTriangleRaycastCallback {
@@ -45,8 +59,63 @@ TriangleTree::TriangleTree(const Mesh& mesh) : triangles(std::make_unique<btTria
         const bool hasArea = (b - a).cross(c - a).length2() > 1e-10f;
         if (hasArea) triangles->addTriangle(a, b, c);
     }
-    if (triangles->getNumTriangles() > 0)
-        tree = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
+    if (triangles->getNumTriangles() == 0) return;
+    tree = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
+    cellsOf.resize(static_cast<size_t>(triangles->getNumTriangles()));
+    // The array has room to spare; the root's escape index counts the nodes in use.
+    const auto& nodes = tree->getOptimizedBvh()->getQuantizedNodeArray();
+    const int used = nodes[0].isLeafNode() ? 1 : nodes[0].getEscapeIndex();
+    for (int i = 0; i < used; ++i) {
+        const btQuantizedBvhNode& node = nodes[i];
+        if (!node.isLeafNode()) continue;
+        Cells& cells = cellsOf.at(static_cast<size_t>(node.getTriangleIndex()));
+        std::copy_n(node.m_quantizedAabbMin, 3, cells.min.begin());
+        std::copy_n(node.m_quantizedAabbMax, 3, cells.max.begin());
+    }
+}
+
+// The tree's own test: its search visits a triangle exactly when this holds, as a node's cells hold those
+// of all below it. A box within another thus finds some of the same triangles, in the same order.
+bool TriangleTree::Cells::Overlaps(const Cells& o) const {
+    return min[0] <= o.max[0] && max[0] >= o.min[0] && min[2] <= o.max[2] && max[2] >= o.min[2] &&
+           min[1] <= o.max[1] && max[1] >= o.min[1];
+}
+
+bool TriangleTree::Cells::Contains(const Cells& o) const {
+    for (size_t i = 0; i < 3; ++i) {
+        if (o.min[i] < min[i] || o.max[i] > max[i]) return false;
+    }
+    return true;
+}
+
+TriangleTree::Cells TriangleTree::CellsOf(const Aabb& box) const {
+    const Bounds local = Bounds::FromCorners(box.min, box.max).Transformed(toLocal);
+    const btOptimizedBvh& bvh = *tree->getOptimizedBvh();
+    Cells cells;
+    bvh.quantizeWithClamp(cells.min.data(), ToBullet(local.Min()), 0);
+    bvh.quantizeWithClamp(cells.max.data(), ToBullet(local.Max()), 1);
+    return cells;
+}
+
+TriangleTree::Search& TriangleTree::SearchAround(const Cells& cells, const Aabb& box) const {
+    for (Search& search : searches) {
+        if (search.cells.Contains(cells)) return search;
+    }
+    if (searches.size() < kSearchesKept) searches.emplace_back();
+    Search& search = searches[nextSearch++ % searches.size()];
+    const Aabb wider = box.Grown(kSearchMargin);
+    search.cells = CellsOf(wider);
+    const Bounds local = Bounds::FromCorners(wider.min, wider.max).Transformed(toLocal);
+    static thread_local std::vector<Indexed> found;
+    found.clear();
+    Collector collector(toWorld, found);
+    tree->processAllTriangles(&collector, ToBullet(local.Min()), ToBullet(local.Max()));
+    search.found.resize(found.size());
+    for (size_t i = 0; i < found.size(); ++i) {
+        search.found[i].cells = cellsOf.at(static_cast<size_t>(found[i].index));
+        search.found[i].triangle.SetTriangle(found[i].triangle);
+    }
+    return search;
 }
 
 TriangleTree::~TriangleTree() = default;
@@ -54,13 +123,16 @@ TriangleTree::~TriangleTree() = default;
 void TriangleTree::Place(const Mat4& matrix) {
     toWorld = matrix;
     toLocal = glm::inverse(matrix);
+    searches.clear();
+    nextSearch = 0;
 }
 
-void TriangleTree::Collect(const Aabb& box, std::vector<Triangle>& found) const {
+void TriangleTree::Collect(const Aabb& box, std::vector<const Convex*>& found) const {
     if (!tree) return;
-    const Bounds local = Bounds::FromCorners(box.min, box.max).Transformed(toLocal);
-    Collector collector(toWorld, found);
-    tree->processAllTriangles(&collector, ToBullet(local.Min()), ToBullet(local.Max()));
+    const Cells cells = CellsOf(box);
+    for (const Kept& kept : SearchAround(cells, box).found) {
+        if (cells.Overlaps(kept.cells)) found.push_back(&kept.triangle);
+    }
 }
 
 std::optional<RayEntry> TriangleTree::Intersect(const Ray& ray, float length) const {

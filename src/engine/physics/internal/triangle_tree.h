@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include "engine/physics/internal/convex.h"
@@ -14,20 +15,48 @@ namespace skidline::physics {
 using Triangle = std::array<Vec3, 3>;
 
 /// A mesh's triangles, placed in the world and quick to search. Both of their sides are solid.
+///
+/// A car asks about much the same box step after step, so each search is made for a somewhat larger box and
+/// kept; a later box that lies within it is answered from the kept triangles, in the same order and with the
+/// same triangles as a search of its own would give.
 class TriangleTree {
 public:
     explicit TriangleTree(const Mesh& mesh);
     ~TriangleTree();
 
     void Place(const Mat4& matrix);
-    /// Appends the triangles that may reach into the box.
-    void Collect(const Aabb& box, std::vector<Triangle>& found) const;
+    /// Appends the triangles that may reach into the box, in world space. They last until the next call or
+    /// `Place`.
+    void Collect(const Aabb& box, std::vector<const Convex*>& found) const;
     std::optional<RayEntry> Intersect(const Ray& ray, float length) const;
 
 private:
+    /// A box in the tree's own coarse units, as it compares boxes.
+    struct Cells {
+        std::array<std::uint16_t, 3> min, max;
+
+        bool Overlaps(const Cells& o) const;
+        bool Contains(const Cells& o) const;
+    };
+    struct Kept {
+        Cells cells;  ///< The triangle's.
+        Convex triangle;
+    };
+    /// What a search of a box found.
+    struct Search {
+        Cells cells;
+        std::vector<Kept> found;  ///< In the tree's order.
+    };
+
+    Cells CellsOf(const Aabb& box) const;
+    Search& SearchAround(const Cells& cells, const Aabb& box) const;
+
     std::unique_ptr<btTriangleMesh> triangles;
     std::unique_ptr<btBvhTriangleMeshShape> tree;  ///< Null without triangles.
+    std::vector<Cells> cellsOf;                    ///< By triangle.
     Mat4 toWorld, toLocal;
+    mutable std::vector<Search> searches;  ///< Forgotten when the mesh moves.
+    mutable size_t nextSearch = 0;         ///< The one to replace when none fits.
 };
 
 }  // namespace skidline::physics
