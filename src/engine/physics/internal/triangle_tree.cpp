@@ -27,7 +27,10 @@ struct Collector : btTriangleCallback {
     void processTriangle(btVector3* corners, int /*part*/, int index) override {
         Kept& kept = found.emplace_back();
         kept.index = index;
-        for (size_t i = 0; i < 3; ++i) kept.triangle[i] = Transformed(toWorld, FromBullet(corners[i]));
+        for (size_t i = 0; i < 3; ++i) {
+            kept.local[i] = FromBullet(corners[i]);
+            kept.triangle[i] = Transformed(toWorld, kept.local[i]);
+        }
     }
 
     const Mat4& toWorld;
@@ -36,7 +39,7 @@ struct Collector : btTriangleCallback {
 
 struct Indexed {
     int index = 0;
-    Triangle triangle;
+    Triangle local, triangle;
 };
 
 struct NearestHit : btTriangleRaycastCallback {
@@ -113,6 +116,7 @@ TriangleTree::Search& TriangleTree::SearchAround(const Cells& cells, const Aabb&
     search.found.resize(found.size());
     for (size_t i = 0; i < found.size(); ++i) {
         search.found[i].cells = cellsOf.at(static_cast<size_t>(found[i].index));
+        search.found[i].local = found[i].local;
         search.found[i].triangle.SetTriangle(found[i].triangle);
     }
     return search;
@@ -140,7 +144,25 @@ std::optional<RayEntry> TriangleTree::Intersect(const Ray& ray, float length) co
     const btVector3 from = ToBullet(Transformed(toLocal, ray.origin));
     const btVector3 to = ToBullet(Transformed(toLocal, ray.origin + ray.direction * length));
     NearestHit hit(from, to);
-    tree->performRaycast(&hit, from, to);
+    // The tree would offer the ray those triangles whose cells meet the ray's; offering it a few more, which
+    // it misses, changes nothing.
+    const btOptimizedBvh& bvh = *tree->getOptimizedBvh();
+    btVector3 lowest = from, highest = from;
+    lowest.setMin(to);
+    highest.setMax(to);
+    Cells cells;
+    bvh.quantizeWithClamp(cells.min.data(), lowest, 0);
+    bvh.quantizeWithClamp(cells.max.data(), highest, 1);
+    const Search& search = SearchAround(cells, Aabb{ray.origin, ray.origin}.Swept(ray.direction * length));
+    if (search.cells.Contains(cells)) {
+        for (const Kept& kept : search.found) {
+            if (!cells.Overlaps(kept.cells)) continue;
+            std::array corners{ToBullet(kept.local[0]), ToBullet(kept.local[1]), ToBullet(kept.local[2])};
+            hit.processTriangle(corners.data(), 0, 0);
+        }
+    } else {
+        tree->performRaycast(&hit, from, to);
+    }
     if (!hit.normal) return std::nullopt;
     return RayEntry{hit.m_hitFraction * length, Normalized(*hit.normal * glm::mat3(toLocal))};
 }

@@ -40,7 +40,8 @@ private:
     };
     struct Kept {
         Cells cells;  ///< The triangle's.
-        Convex triangle;
+        Triangle local;
+        Convex triangle;  ///< In the world.
     };
     /// What a search of a box found.
     struct Search {
