@@ -4,6 +4,7 @@
 #include <BulletCollision/CollisionShapes/btOptimizedBvh.h>
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <LinearMath/btAabbUtil2.h>
 
 #include "engine/physics/internal/bullet_math.h"
 
@@ -144,8 +145,8 @@ std::optional<RayEntry> TriangleTree::Intersect(const Ray& ray, float length) co
     const btVector3 from = ToBullet(Transformed(toLocal, ray.origin));
     const btVector3 to = ToBullet(Transformed(toLocal, ray.origin + ray.direction * length));
     NearestHit hit(from, to);
-    // The tree would offer the ray those triangles whose cells meet the ray's; offering it a few more, which
-    // it misses, changes nothing.
+    // The tree offers the ray the triangles whose cells meet the ray's and whose boxes it passes through; the
+    // test of a triangle lets a ray that only grazes it hit, so exactly those must be offered.
     const btOptimizedBvh& bvh = *tree->getOptimizedBvh();
     btVector3 lowest = from, highest = from;
     lowest.setMin(to);
@@ -153,10 +154,20 @@ std::optional<RayEntry> TriangleTree::Intersect(const Ray& ray, float length) co
     Cells cells;
     bvh.quantizeWithClamp(cells.min.data(), lowest, 0);
     bvh.quantizeWithClamp(cells.max.data(), highest, 1);
+    btVector3 direction = to - from;
+    direction.normalize();
+    const btScalar reach = direction.dot(to - from);
+    btVector3 inverse;
+    for (int i = 0; i < 3; ++i) inverse[i] = direction[i] == btScalar(0) ? BT_LARGE_FLOAT : 1 / direction[i];
+    const unsigned sign[3] = {inverse[0] < 0, inverse[1] < 0, inverse[2] < 0};
     const Search& search = SearchAround(cells, Aabb{ray.origin, ray.origin}.Swept(ray.direction * length));
     if (search.cells.Contains(cells)) {
         for (const Kept& kept : search.found) {
             if (!cells.Overlaps(kept.cells)) continue;
+            const btVector3 box[2]{bvh.unQuantize(kept.cells.min.data()),
+                                   bvh.unQuantize(kept.cells.max.data())};
+            btScalar entry = 1;
+            if (!btRayAabb2(from, inverse, sign, box, entry, 0, reach)) continue;
             std::array corners{ToBullet(kept.local[0]), ToBullet(kept.local[1]), ToBullet(kept.local[2])};
             hit.processTriangle(corners.data(), 0, 0);
         }
