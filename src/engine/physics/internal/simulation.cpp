@@ -20,8 +20,16 @@ void CollectLeaves(const btDbvtNode& node, const btDbvtVolume& volume, std::vect
 
 /// Filing this many static shapes at once, as a new scene does, is worth rebuilding the tree.
 constexpr size_t kShapesWorthRebuild = 200;
+/// How much larger than the box asked about a kept search is made, and how many are kept.
+constexpr float kStaticSearchMargin = 8;
+constexpr size_t kStaticSearchesKept = 16;
 
 }  // namespace
+
+struct Simulation::StaticSearch {
+    btDbvtVolume volume;
+    std::vector<const btDbvtNode*> found;
+};
 
 Simulation& Simulation::Current() {
     return World::Current().Local<Simulation>();
@@ -91,7 +99,10 @@ void Simulation::QueueAllBelow(const SceneObject& object) {
 
 void Simulation::Unfile(Shape& shape) {
     if (shape.leaf || shape.body) WakeWithin(shape.reach);
-    if (shape.leaf) statics->remove(std::exchange(shape.leaf, nullptr));
+    if (shape.leaf) {
+        statics->remove(std::exchange(shape.leaf, nullptr));
+        ForgetStaticSearches();
+    }
     if (Body* body = std::exchange(shape.body, nullptr)) {
         std::erase(body->shapes, &shape);
         body->measured = false;
@@ -121,6 +132,7 @@ void Simulation::FileShapes() {
             shape->body->stillSeconds = 0;
         } else {
             shape->leaf = statics->insert(VolumeOf(shape->reach), shape);
+            ForgetStaticSearches();
             WakeWithin(shape->reach);
         }
     }
@@ -134,8 +146,32 @@ void Simulation::WakeWithin(const Aabb& box) {
     }
 }
 
+void Simulation::ForgetStaticSearches() {
+    staticSearches.clear();
+    nextStaticSearch = 0;
+}
+
 void Simulation::CollectStatics(const Aabb& box, std::vector<Shape*>& found) {
-    if (statics->m_root) CollectLeaves(*statics->m_root, VolumeOf(box), found);
+    if (!statics->m_root) return;
+    // A leaf is found by the tree exactly when its volume meets the box, as every node's volume holds those
+    // below it.
+    const btDbvtVolume volume = VolumeOf(box);
+    const auto kept = std::ranges::find_if(
+        staticSearches, [&](const StaticSearch& search) { return search.volume.Contain(volume); });
+    StaticSearch* search = kept != staticSearches.end() ? &*kept : nullptr;
+    if (!search) {
+        if (staticSearches.size() < kStaticSearchesKept) staticSearches.emplace_back();
+        search = &staticSearches[nextStaticSearch++ % staticSearches.size()];
+        search->volume = VolumeOf(box.Grown(kStaticSearchMargin));
+        static thread_local std::vector<Shape*> wider;
+        wider.clear();
+        CollectLeaves(*statics->m_root, search->volume, wider);
+        search->found.clear();
+        for (const Shape* shape : wider) search->found.push_back(shape->leaf);
+    }
+    for (const btDbvtNode* leaf : search->found) {
+        if (::Intersect(leaf->volume, volume)) found.push_back(static_cast<Shape*>(leaf->data));
+    }
     // The tree's layout may depend on addresses, and the order of contacts must not.
     std::ranges::sort(found, {}, &Shape::id);
 }

@@ -50,6 +50,8 @@ private:
     Body* OwnerOf(const Shape& shape) const;
     void WakeWithin(const Aabb& box);
     void CollectStatics(const Aabb& box, std::vector<Shape*>& found);
+    /// The static tree has changed, so what its searches found no longer holds.
+    void ForgetStaticSearches();
 
     void Step();
     void FindPairs();
@@ -59,6 +61,11 @@ private:
     std::unordered_map<const Collider*, Shape> shapes;
     std::vector<Ref<Collider>> queue;
     std::unique_ptr<btDbvt> statics;
+    /// A body, its side boxes and its rays ask about much the same place; a search of the static tree is made
+    /// for a larger box and kept, and a box within it is answered from what it found.
+    struct StaticSearch;
+    std::vector<StaticSearch> staticSearches;
+    size_t nextStaticSearch = 0;
     unsigned nextShapeId = 0;
 
     std::vector<std::unique_ptr<Body>> bodies;  ///< Parents before their children.
