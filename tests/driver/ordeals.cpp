@@ -439,7 +439,7 @@ std::string Mutate(std::string& text, Dice& dice) {
     Json json = Json::parse(text, nullptr, false);
     if (json.is_discarded()) return "left as it was";
     const std::vector<Json::json_pointer> nodes = NodesOf(json, Json::json_pointer());
-    const Json::json_pointer node = nodes.at(Roll(dice, 0, static_cast<int>(nodes.size()) - 1));
+    const Json::json_pointer& node = nodes.at(Roll(dice, 0, static_cast<int>(nodes.size()) - 1));
     std::string change;
     if (kind <= 4) {
         json[node] = RollValue(dice);

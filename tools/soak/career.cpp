@@ -51,6 +51,7 @@ bool RunCareer(const Options& options) {
         car.push_back(report.FirstRace([](const CareerStanding& s) { return s.carsOwned >= 2; }));
         if (!options.verbose) continue;
         std::vector<int> places;
+        places.reserve(report.racesPlayed);
         for (int race = 0; race < report.racesPlayed; ++race)
             places.push_back(report.afterRace.at(race).place);
         const CareerStanding& last = report.afterRace.at(report.racesPlayed - 1);
