@@ -194,6 +194,18 @@ TEST(Result, CelebratesOnlyThePodium) {
     }
 }
 
+TEST(Result, ReturnTakesAnOfferWithoutAnAd) {
+    PracticeRace game;
+    DueMoneyOffer(game);
+    const int before = game.Record().money;
+    game.FinishRace(5);
+    const int won = RaceMoney();
+    game.WaitUntil([&] { return game.CanTap("Take money"); });
+    game.Press(Key::Return);
+    game.WaitUntil([&] { return game.TextOf("Balance") == std::to_string(before + won); }, 3);
+    EXPECT_FALSE(game.Shows("Close ad"));
+}
+
 TEST(Result, TakesOnlyTheFirstAnswerToAnOffer) {
     PracticeRace game;
     DueMoneyOffer(game);

@@ -100,6 +100,24 @@ TEST(DailyRewards, AWeekWithAnAbsencePaysEveryKindAndStartsOver) {
     EXPECT_EQ(game.CountLogged("Reward is not available!"), 0);
 }
 
+TEST(DailyRewards, ReturnClaimsOnlyTheDayThatIsReady) {
+    Game game = Game::InMeta({.dailyGifts = true});
+    const int money = game.Record().money;
+    const std::string scene = game.SceneName();
+    game.TapAndSettle("Daily");
+    game.Press(Key::Return);
+    game.Wait(1);
+    EXPECT_EQ(Week(), "C......");
+    EXPECT_EQ(game.Saved().money, money + Chain().rewards[0].amount);
+
+    game.TapAndSettle("Daily");
+    game.Press(Key::Return);  // Nothing is ready, and the race button lies under the window.
+    game.Wait(1);
+    EXPECT_EQ(Week(), "C......");
+    EXPECT_EQ(game.SceneName(), scene);
+    EXPECT_EQ(game.CountLogged("Reward is not available!"), 0);
+}
+
 TEST(DailyRewards, TheNextDayCountsFromReadinessAndItsNotificationFromTheClaim) {
     Game game = Game::InMeta({.dailyGifts = true});
     game.MoveClock(5h);

@@ -77,6 +77,7 @@ DailyRewardButton1& AddDay(Node parent, int index, bool isLast) {
     auto& day = AddGroup(parent, "Day " + number, PlaceOfDay(index, isLast)).Add<DailyRewardButton1>();
     day.button = day.Object().Add<Button>();
     day.button->disabledTint = kWhite;
+    day.button->keys = {Key::Return};  // Only the day that is ready takes it.
     day.lockBackGOfor7DayButton = isLast;
     if (isLast) {
         day.ImageBackForD7Button = AddShape(day, "Halo", Stretch(-10), Shape::Rounded, palette::kSunbeam);
@@ -116,8 +117,9 @@ void AddUnveiling(MetaScreen& screen, DailyRewards1& chain) {
     UiParticles& stars = AddParticles(window.body, "Stars", Top(0, 260, 0, 0), "star", 18);
     Image& picture = AddIcon(window.body, Top(0, 20, 620, 480), "");
     Bob(picture);
-    AddButton(window.body, "Great", Bottom(0, 0, 440, 140), "Great!")
-        .button.onClick.Subscribe(&window.view, &View::Hide);
+    Button& great = AddButton(window.body, "Great", Bottom(0, 0, 440, 140), "Great!").button;
+    great.keys = {Key::Return};
+    great.onClick.Subscribe(&window.view, &View::Hide);
 
     chain.itemGranted.Subscribe(
         [&view = window.view, &picture, &stars, &stand = screen.levelWindow](const Sprite& icon) {

@@ -93,7 +93,7 @@ OfferButtons AddDoublingButtons(Node parent, const std::string& name, const std:
         AddAdButton(parent, "Double " + name, kAcceptPlace, "Take x2", currencyArt, palette::kGreen),
         AddPriceButton(parent, "Take " + name, kDeclinePlace, "Take", currencyArt, palette::kGrey)};
     Pulse(buttons.accept, 0.025f);
-    buttons.decline.button.keys = {Key::Escape};
+    buttons.decline.button.keys = {Key::Escape, Key::Return};  // Return never starts an ad.
     return buttons;
 }
 
