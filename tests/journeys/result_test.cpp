@@ -206,6 +206,17 @@ TEST(Result, ReturnTakesAnOfferWithoutAnAd) {
     EXPECT_FALSE(game.Shows("Close ad"));
 }
 
+TEST(Result, ReturnWinsACompletedPartByItsAd) {
+    PracticeRace game;
+    const std::string id = PartAt(game, 75).id;
+    game.FinishRace(3);
+    game.WaitUntil([&] { return game.CanTap("Take part"); });
+    game.Press(Key::Return);
+    game.WatchAd();
+    game.LeaveResults();
+    EXPECT_EQ(game.Saved().FindCarPart(id)->openingProcent, 100);
+}
+
 TEST(Result, TakesOnlyTheFirstAnswerToAnOffer) {
     PracticeRace game;
     DueMoneyOffer(game);

@@ -135,6 +135,7 @@ Button& AddCarPartWindows(Node parent, ResultScreen& screen) {
     screen.carPartImage = AddPrize(claim.body, Top(0, 20, 520, 420));
     const ButtonParts take = AddAdButton(claim.body, "Take part", kAcceptPlace, "Take", "", palette::kGreen);
     AddLoadingMark(take, screen.adsIconCarPart, screen.loadingCarPart);
+    take.button.keys = {Key::Return};  // Only an ad wins the part, so the big button is this one.
     Pulse(take, 0.025f);
     Button& lose = AddButton(claim.body, "Lose part", kDeclinePlace, "Give it up", palette::kGrey).button;
     lose.keys = {Key::Escape};
