@@ -7,17 +7,6 @@
 #include "engine/scene/world.h"
 
 namespace skidline {
-namespace {
-
-template <class Callback, class Argument>
-void SendToAll(SceneObject& receiver, Callback callback, Argument& argument) {
-    for (size_t i = 0; i < receiver.Components().size(); ++i) {
-        Component& component = *receiver.Components()[i];
-        if (component.IsActiveAndEnabled()) SceneGraph::Call(component, callback, argument);
-    }
-}
-
-}  // namespace
 
 void Component::SetEnabled(bool value) {
     enabled = value;
@@ -36,16 +25,32 @@ std::string Component::Describe() const {
     return fmt::format("{} on \"{}\"", TypeName(typeid(*this)), object->Path());
 }
 
+template <class Callback, class Argument>
+void ContactCalls::SendToAll(SceneObject& receiver, Callback callback, std::uint16_t flag,
+                             Argument& argument) {
+    for (size_t i = 0; i < receiver.Components().size(); ++i) {
+        Component& component = *receiver.Components()[i];
+        if (!(component.unusedCallbacks & flag) && component.IsActiveAndEnabled())
+            SceneGraph::Call(component, callback, argument);
+    }
+}
+
 void ContactCalls::Send(SceneObject& receiver, Stage stage, const Collision& collision) {
     constexpr std::array kCallbacks{&Component::OnCollisionEnter, &Component::OnCollisionStay,
                                     &Component::OnCollisionExit};
-    SendToAll(receiver, kCallbacks[static_cast<int>(stage)], collision);
+    constexpr std::array kFlags{Component::kOnCollisionEnter, Component::kOnCollisionStay,
+                                Component::kOnCollisionExit};
+    const auto index = static_cast<size_t>(stage);
+    SendToAll(receiver, kCallbacks[index], kFlags[index], collision);
 }
 
 void ContactCalls::Send(SceneObject& receiver, Stage stage, Collider& otherInTrigger) {
     constexpr std::array kCallbacks{&Component::OnTriggerEnter, &Component::OnTriggerStay,
                                     &Component::OnTriggerExit};
-    SendToAll(receiver, kCallbacks[static_cast<int>(stage)], otherInTrigger);
+    constexpr std::array kFlags{Component::kOnTriggerEnter, Component::kOnTriggerStay,
+                                Component::kOnTriggerExit};
+    const auto index = static_cast<size_t>(stage);
+    SendToAll(receiver, kCallbacks[index], kFlags[index], otherInTrigger);
 }
 
 }  // namespace skidline

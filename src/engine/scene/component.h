@@ -56,19 +56,22 @@ private:
     /// has. Only take note; the scene is in the middle of the change.
     virtual void OnMoved() {}
 
-    // Contacts go to the collider's object and to the object of its rigid body.
-    virtual void OnCollisionEnter(const Collision&) {}
-    virtual void OnCollisionStay(const Collision&) {}
-    virtual void OnCollisionExit(const Collision&) {}
-    virtual void OnTriggerEnter(Collider&) {}
-    virtual void OnTriggerStay(Collider&) {}
-    virtual void OnTriggerExit(Collider&) {}
+    // Contacts go to the collider's object and to the object of its rigid body. A component that does not
+    // override one of these is called once with it and then passed over.
+    virtual void OnCollisionEnter(const Collision&) { unusedCallbacks |= kOnCollisionEnter; }
+    virtual void OnCollisionStay(const Collision&) { unusedCallbacks |= kOnCollisionStay; }
+    virtual void OnCollisionExit(const Collision&) { unusedCallbacks |= kOnCollisionExit; }
+    virtual void OnTriggerEnter(Collider&) { unusedCallbacks |= kOnTriggerEnter; }
+    virtual void OnTriggerStay(Collider&) { unusedCallbacks |= kOnTriggerStay; }
+    virtual void OnTriggerExit(Collider&) { unusedCallbacks |= kOnTriggerExit; }
 
-    static constexpr std::uint8_t kOnFixedStep = 1, kOnFrame = 2, kOnLateFrame = 4;
+    static constexpr std::uint16_t kOnFixedStep = 1, kOnFrame = 2, kOnLateFrame = 4;
+    static constexpr std::uint16_t kOnCollisionEnter = 8, kOnCollisionStay = 16, kOnCollisionExit = 32;
+    static constexpr std::uint16_t kOnTriggerEnter = 64, kOnTriggerStay = 128, kOnTriggerExit = 256;
 
     SceneObject* object = nullptr;
     unsigned sequenceGeneration = 0;
-    std::uint8_t unusedCallbacks = 0;
+    std::uint16_t unusedCallbacks = 0;
     bool enabled = true;
     bool created = false;
     bool running = false;
@@ -82,6 +85,10 @@ struct ContactCalls {
 
     static void Send(SceneObject& receiver, Stage stage, const Collision& collision);
     static void Send(SceneObject& receiver, Stage stage, Collider& otherInTrigger);
+
+private:
+    template <class Callback, class Argument>
+    static void SendToAll(SceneObject& receiver, Callback callback, std::uint16_t flag, Argument& argument);
 };
 
 }  // namespace skidline

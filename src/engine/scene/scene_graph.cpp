@@ -214,7 +214,7 @@ void SceneGraph::StartNewComponents() {
     unstarted.clear();
 }
 
-void SceneGraph::CallEach(ComponentList& list, void (Component::*callback)(), std::uint8_t flag) {
+void SceneGraph::CallEach(ComponentList& list, void (Component::*callback)(), std::uint16_t flag) {
     for (Component* component : list) {
         if (component && component->IsActiveAndEnabled()) Call(*component, callback);
     }

@@ -68,7 +68,7 @@ private:
         double time;
     };
 
-    static void CallEach(ComponentList& list, void (Component::*callback)(), std::uint8_t flag);
+    static void CallEach(ComponentList& list, void (Component::*callback)(), std::uint16_t flag);
     static void UpdateActivity(SceneObject& object, ComponentList& changed);
     static void MarkDoomed(SceneObject& object);
     static void Retire(Component& component);
