@@ -96,13 +96,19 @@ std::optional<Axis> ChooseAxis(const Convex& a, const Convex& b, Vec3 motion, fl
 void Clip(std::vector<Vec3>& polygon, const Convex::Plane& plane) {
     static thread_local std::vector<Vec3> kept;
     kept.clear();
+    if (polygon.empty()) return;
+    const float firstHeight = plane.Height(polygon.front());
+    float fromHeight = firstHeight;
     for (size_t i = 0; i < polygon.size(); ++i) {
-        const Vec3 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
-        const float fromHeight = plane.Height(from), toHeight = plane.Height(to);
+        // Each corner's height is found once, as the end of one edge and the start of the next.
+        const bool last = i + 1 == polygon.size();
+        const Vec3 from = polygon[i], to = polygon[last ? 0 : i + 1];
+        const float toHeight = last ? firstHeight : plane.Height(to);
         if (fromHeight <= 0) kept.push_back(from);
         if ((fromHeight <= 0) != (toHeight <= 0)) {
             kept.push_back(from + (to - from) * (fromHeight / (fromHeight - toHeight)));
         }
+        fromHeight = toHeight;
     }
     polygon.swap(kept);
 }

@@ -81,8 +81,16 @@ void Convex::SetBox(const Mat4& toWorld, Vec3 center, Vec3 size) {
     const Vec3 y = Vec3(toWorld[1]) * (size.y / 2), z = Vec3(toWorld[2]) * (size.z / 2);
     if (glm::dot(x, glm::cross(y, z)) < 0) x = -x;  // Mirrored.
 
+    // Each corner is middle + x + y + z with signs by its bits, summed in that order; corners share the sums.
+    const std::array xs{-x, x}, ys{-y, y}, zs{-z, z};
     corners.resize(8);
-    for (int i = 0; i < 8; ++i) corners[i] = middle + (i & 1 ? x : -x) + (i & 2 ? y : -y) + (i & 4 ? z : -z);
+    for (size_t i = 0; i < 2; ++i) {
+        const Vec3 alongX = middle + xs[i];
+        for (size_t j = 0; j < 2; ++j) {
+            const Vec3 alongY = alongX + ys[j];
+            for (size_t k = 0; k < 2; ++k) corners[i | j << 1 | k << 2] = alongY + zs[k];
+        }
+    }
     planes.resize(6);
     const std::array halves{x, y, z};
     for (size_t axis = 0; axis < 3; ++axis) {
