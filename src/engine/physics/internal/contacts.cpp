@@ -10,6 +10,9 @@ constexpr float kStepHeight = 0.15f;
 /// A triangle ahead that is met more edge-on than this cosine is left to its neighbours.
 constexpr float kEdgeOn = 0.5f;
 constexpr float kLowest = std::numeric_limits<float>::lowest();
+/// Far more than rounding can move a point on a track, so a ball this much further off is surely out of
+/// reach.
+constexpr float kSurelyApart = 0.01f;
 
 /// A direction along which two shapes might be apart.
 struct Axis {
@@ -61,8 +64,27 @@ Axis InPassing(const Axis& closest, float radii, Vec3 motion) {
     return toGo > 0 && gap > -kStepHeight ? Axis{Normalized(miss), gap} : closest;
 }
 
+/// Whether a ball lies so far out past an edge of a triangle that the line between their closest points parts
+/// them for the whole step. The triangle lies within the slab behind each edge, so it is at least that far.
+/// A ball centred on the triangle's plane is left to the full test, which finds no closest point there.
+bool IsFarBeside(const Convex& ball, const Convex& triangle, Vec3 motion, float margin) {
+    const Vec3 center = ball.corners[0];
+    const Convex::Plane& face = triangle.planes[0];
+    if (!(face.Height(center) != 0)) return false;
+    const float reach = ball.radius + margin + glm::length(motion) + kSurelyApart;
+    for (size_t i = 0; i < 3; ++i) {
+        const Vec3 from = triangle.corners[i], to = triangle.corners[i == 2 ? 0 : i + 1];
+        const Vec3 outward = glm::cross(to - from, face.normal);
+        const float beyond = glm::dot(outward, center - from);
+        if (beyond > 0 && beyond * beyond > reach * reach * glm::dot(outward, outward)) return true;
+    }
+    return false;
+}
+
 /// The axis to keep the shapes apart along; nothing when they stay apart by themselves.
 std::optional<Axis> ChooseAxis(const Convex& a, const Convex& b, Vec3 motion, float margin) {
+    // Most triangles near a wheel lie beside it; this spares them the search for the closest point.
+    if (a.IsSphere() && b.IsTriangle() && IsFarBeside(a, b, motion, margin)) return std::nullopt;
     static thread_local std::vector<Axis> axes;
     axes.clear();
     float widest = kLowest;
