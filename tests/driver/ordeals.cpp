@@ -1,23 +1,20 @@
 #include "driver/ordeals.h"
 
 #include <array>
-#include <atomic>
 #include <climits>
 #include <csignal>
 #include <fstream>
 #include <random>
-#include <thread>
 
 #include <fmt/format.h>
 #include <malloc.h>
 #include <nlohmann/json.hpp>
-#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "core/record/saving_system.h"
+#include "driver/data_folder.h"
 #include "driver/game.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
@@ -35,62 +32,8 @@ namespace fs = std::filesystem;
 using Dice = std::mt19937_64;
 using Json = nlohmann::ordered_json;
 
-constexpr std::string_view kSaveName = SavingSystem::FileName.substr(1);
-constexpr std::string_view kPreferencesName = "preferences.json";
-
-std::optional<std::string> Contents(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
 void Put(const fs::path& path, std::string_view text) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
-
-fs::path MakeFolder() {
-    std::string pattern = (fs::temp_directory_path() / "skidline-soak-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make " + pattern);
-    return pattern;
-}
-
-/// Shared with a forked child, which may be killed at any moment. Plain data and lock-free atomics only.
-template <class T>
-class SharedWith {
-public:
-    SharedWith() {
-        void* memory = mmap(nullptr, sizeof(T), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-        if (memory == MAP_FAILED) throw std::runtime_error("Cannot map shared memory");
-        value = new (memory) T();
-    }
-    SharedWith(const SharedWith&) = delete;
-    SharedWith& operator=(const SharedWith&) = delete;
-    ~SharedWith() { munmap(value, sizeof(T)); }
-    T* operator->() const { return value; }
-
-private:
-    T* value;
-};
-
-/// Runs `job` in a forked process, which passes if it returns true and logs no unexpected error.
-bool PassesInChild(const std::function<bool()>& job) {
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child < 0) throw std::runtime_error("Cannot fork");
-    if (child == 0) {
-        bool passed = false;
-        try {
-            passed = job();
-        } catch (const std::exception& error) {
-            fmt::print(stderr, "{}\n", error.what());
-        }
-        passed = passed && !testing::Test::HasFailure();
-        std::fflush(nullptr);
-        _exit(passed ? EXIT_SUCCESS : EXIT_FAILURE);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
 }
 
 int Roll(Dice& dice, int from, int to) {
@@ -158,169 +101,7 @@ void Act(Game& game, Dice& dice, RoughPlay& play) {
     game.Wait(RollFloat(dice, 0, Roll(dice, 0, 9) == 0 ? 5.0f : 0.4f));
 }
 
-/// What a saving child and the parent that kills it share.
-struct SaveLog {
-    static constexpr size_t kTextSize = 1 << 20;
-
-    std::atomic<std::int64_t> started{0}, finished{0};  ///< Generations, which are the money saved.
-    std::atomic<int> ready{0}, startedWell{0};
-    std::int64_t expected = -1;  ///< The money that the start must find; -1 for any.
-    std::int64_t found = 0;      ///< The money that it found.
-    std::int64_t firstOwn = 0;   ///< The first generation that this child saves.
-    std::array<std::atomic<size_t>, 2> lengths{};
-    std::array<std::array<char, kTextSize>, 2> texts{};  ///< Of the last two generations, by parity.
-};
-
-[[noreturn]] void SaveForever(SaveLog& log, const fs::path& folder, std::uint64_t seed) {
-    Game game({.seed = seed, .dataFolder = folder});
-    game.Play();
-    SavingsForSDKs record = game.Record();
-    log.found = record.money;
-    log.startedWell = log.expected < 0 || record.money == log.expected;
-    std::int64_t generation = std::max<std::int64_t>(log.expected, record.money) + 1;
-    log.firstOwn = generation;
-    log.started = log.finished = generation - 1;
-    log.ready = 1;
-    Preferences& preferences = Provided<Preferences>();
-    for (;; ++generation) {
-        record.money = static_cast<int>(generation);
-        record.diamonds = static_cast<int>(generation % 997);
-        const std::string text = ToJson(record);
-        if (text.size() > SaveLog::kTextSize) throw std::runtime_error("The record outgrew the shared space");
-        auto& slot = log.texts.at(generation % 2);
-        std::copy(text.begin(), text.end(), slot.begin());
-        log.lengths.at(generation % 2) = text.size();
-        log.started = generation;
-        SavingSystem::SaveData(record);
-        log.finished = generation;
-        preferences.SetInt("soakGeneration", static_cast<int>(generation));
-        preferences.Flush();
-    }
-}
-
 }  // namespace
-
-Kills KillWhileSaving(std::uint64_t seed, int kills) {
-    Kills result;
-    Dice dice(seed);
-    const fs::path folder = MakeFolder();
-    SharedWith<SaveLog> log;
-    for (int run = 0; run <= kills; ++run) {
-        log->ready = 0;
-        std::fflush(nullptr);
-        const pid_t child = fork();
-        if (child < 0) throw std::runtime_error("Cannot fork");
-        if (child == 0) {
-            try {
-                SaveForever(*log.operator->(), folder, seed * 1000 + run);
-            } catch (const std::exception& error) {
-                fmt::print(stderr, "{}\n", error.what());
-            }
-            _exit(EXIT_FAILURE);
-        }
-        const auto deadline = std::chrono::steady_clock::now() + 60s;
-        while (!log->ready && std::chrono::steady_clock::now() < deadline &&
-               waitpid(child, nullptr, WNOHANG) == 0)
-            std::this_thread::sleep_for(1ms);
-        const bool ready = log->ready;
-        if (ready && run < kills)
-            std::this_thread::sleep_for(std::chrono::microseconds(Roll(dice, 0, 20'000)));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-
-        if (!ready || !log->startedWell) {
-            ++result.failures;
-            fmt::print(stderr, "seed {}, start {}: {}\n", seed, run,
-                       ready ? fmt::format("found money {} in place of {}", log->found, log->expected)
-                             : std::string("the game did not start"));
-            if (!ready) break;
-        }
-        if (run == kills) break;
-
-        ++result.kills;
-        const std::int64_t started = log->started, finished = log->finished;
-        result.midSave += started != finished;
-        const std::int64_t firstOwn = log->firstOwn;
-        result.saves += static_cast<int>(std::max<std::int64_t>(finished - firstOwn + 1, 0));
-        const std::string text = Contents(folder / kSaveName).value_or("");
-        const std::optional<SavingsForSDKs> saved = FromJson<SavingsForSDKs>(text);
-        bool whole = saved.has_value();
-        if (whole && saved->money >= firstOwn) {
-            const size_t parity = static_cast<size_t>(saved->money) % 2;
-            whole = (saved->money == finished || saved->money == started) &&
-                    text == std::string_view(log->texts.at(parity).data(), log->lengths.at(parity));
-        } else if (whole) {
-            whole = log->expected < 0 || saved->money == log->expected;
-        }
-        const std::optional<std::string> preferences = Contents(folder / kPreferencesName);
-        whole = whole && (!preferences || Json::accept(*preferences));
-        if (!whole) {
-            ++result.failures;
-            fmt::print(stderr, "seed {}, kill {}: the save holds neither generation {} nor {}\n", seed, run,
-                       finished, started);
-            break;
-        }
-        log->expected = saved->money;
-    }
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-    return result;
-}
-
-BlockedFolder SaveIntoBlockedFolders() {
-    BlockedFolder result;
-    for (const bool full : {true, false}) {
-        ++result.cases;
-        const char* kind = full ? "a full" : "a read-only";
-        const bool passed = PassesInChild([&] {
-            // Permissions do not stop the superuser.
-            if (!full && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
-                throw std::runtime_error("Cannot give up the superuser's rights");
-            Game game = Game::InMeta({.seed = 3});
-            game.Wait(1);
-            game.SetFocus(false);
-            game.SetFocus(true);
-            const fs::path folder = game.DataFolder();
-            const std::optional<std::string> save = Contents(game.SaveFile()),
-                                             preferences = Contents(folder / kPreferencesName);
-            const int money = game.Record().money;
-            game.ExpectError("Saving failed");
-
-            if (full) {
-                std::signal(SIGXFSZ, SIG_IGN);
-                const rlimit limit{.rlim_cur = 16, .rlim_max = RLIM_INFINITY};
-                setrlimit(RLIMIT_FSIZE, &limit);
-            } else {
-                fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-            }
-            game.Hub().AddMoney(50);
-            Provided<Preferences>().SetInt("blocked", 1);
-            game.SetFocus(false);
-            game.SetFocus(true);
-            const bool raced = FindWayToRace(game);
-            if (raced) {
-                game.FinishRace(1);
-                game.LeaveResults();
-            }
-            const bool playing = raced && FindWayToRace(game) && game.Record().money > money;
-            const bool kept = Contents(game.SaveFile()) == save &&
-                              Contents(folder / kPreferencesName) == preferences &&
-                              !fs::exists(game.SaveFile().string() + ".tmp");
-
-            const rlimit unlimited{.rlim_cur = RLIM_INFINITY, .rlim_max = RLIM_INFINITY};
-            setrlimit(RLIMIT_FSIZE, &unlimited);
-            fs::permissions(folder, fs::perms::owner_all);
-            if (!playing) fmt::print(stderr, "The game did not go on in {} data folder\n", kind);
-            if (!kept) fmt::print(stderr, "{} data folder lost what was saved\n", kind);
-            return playing && kept;
-        });
-        if (!passed) {
-            ++result.failures;
-            fmt::print(stderr, "Saving into {} data folder failed\n", kind);
-        }
-    }
-    return result;
-}
 
 bool FindWayToRace(Game& game) {
     constexpr std::array kWaysOn{"Take money", "Take blueprints", "Take car", "Lose part", "Leave bonus race",

@@ -31,21 +31,25 @@ bool FindWayToRace(Game& game);
 
 struct Kills {
     int kills = 0;
-    int midSave = 0;   ///< Kills that landed between the start and the end of a write.
-    int saves = 0;     ///< Writes that completed, in all the killed runs together.
-    int failures = 0;  ///< Starts that found neither the record before nor the one after.
+    int midSave = 0;   ///< Kills that landed after a write of the record began and before it was renamed.
+    int saves = 0;     ///< Writes of the record renamed into place, in all the killed runs together.
+    int failures = 0;  ///< Runs after which the folder held neither the record before nor a whole later one,
+                       ///< or whose start did not take the record as it was.
 };
 
-/// Starts the game on one data folder again and again in a child process that saves as fast as it can, and
-/// kills it at a random moment; each next start must find the last record saved or the one being saved.
-Kills KillWhileSaving(std::uint64_t seed, int kills);
+/// Starts the game's own program on one data folder again and again, on an X server of its own, with keys
+/// that play and race, and kills it at a random moment, most often just after a write of the record began.
+/// Each next start must find the record as it was before the run or a whole one that the run wrote, and take
+/// it as it is. Throws where there is no X server to be had or no way to send it keys.
+Kills KillWhileSaving(std::uint64_t seed, int kills, bool verbose = false);
 
 struct BlockedFolder {
     int cases = 0;
     int failures = 0;
 };
 
-/// Saves into a full data folder and into a read-only one: the game goes on, logs it, and the old files stay.
+/// Plays the game's own program on a full data folder and on a read-only one: it goes on, logs the failed
+/// saves and closes well, the old files stay as they were, and the next start takes them as they are.
 BlockedFolder SaveIntoBlockedFolders();
 
 struct Mutations {

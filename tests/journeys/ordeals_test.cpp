@@ -16,7 +16,7 @@ TEST(Ordeals, RandomInputBreaksNothingAndLeavesAWayToARace) {
     }
 }
 
-TEST(Ordeals, AKillWhileSavingLeavesTheRecordBeforeOrAfter) {
+TEST(Ordeals, KillingTheProgramWhileItSavesLeavesTheRecordBeforeOrAfter) {
     const Kills kills = KillWhileSaving(1, 10);
     EXPECT_EQ(kills.kills, 10);
     EXPECT_GT(kills.midSave, 0);

@@ -33,10 +33,11 @@ taps        200,000 random taps, drags, keys, focus changes, clock jumps and res
             tap_negative_balances counts actions after which money or diamonds were below 0, and
             tap_strandings sessions after which Escape, closing buttons and the race button reached no race;
             a seed that crashed or logged an unexpected error counts in tap_failures
-kills       500 kills of a game that saves as fast as it can, on four data folders: kills_mid_save landed
-            during a write; kill_failures counts saves or starts that held neither the record before the write
-            nor the one after; blocked_folder_failures counts a full or read-only data folder that stopped
-            the game or lost what was saved
+kills       500 kills of the game's own program as it races and saves, on 30 data folders, each played by
+            keys on an X server of its own: kills_mid_save landed after a write of the record began and before
+            it was renamed; kill_failures counts runs after which the folder held neither the record before
+            nor a whole later one, or whose start did not take the record as it was; blocked_folder_failures
+            counts a full or read-only data folder that stopped the game or lost what was saved
 mutations   5,000 starts on a damaged save and preference file (cut, bit flips, wrong types, huge numbers,
             missing and unknown keys): mutations_set_aside files were kept as copies; mutation_unplayable
             starts reached no race, mutation_lost replaced an unreadable file without a copy, and

@@ -12,7 +12,7 @@ namespace skidline::soak {
 namespace {
 
 constexpr int kTaps = 200'000, kTapSeeds = 40;
-constexpr int kKills = 500, kKillFolders = 4;
+constexpr int kKills = 500, kKillFolders = 30;
 constexpr int kMutations = 5'000, kMutationBatches = 20;
 constexpr int kRaces = 50, kEarlyRace = 5;
 constexpr double kMemoryGrowth = 0.10;
@@ -72,7 +72,7 @@ bool RunKills(const Options& options) {
     const int total = options.count ? options.count : options.quick ? kKills / 10 : kKills;
     const std::vector<std::uint64_t> chosen = SeedsOf(options, kKillFolders);
     const auto runs = Spread(chosen.size(), options.workers, [&](size_t i) {
-        return test::KillWhileSaving(chosen[i], Share(total, kKillFolders, chosen[i] - 1));
+        return test::KillWhileSaving(chosen[i], Share(total, kKillFolders, chosen[i] - 1), options.verbose);
     });
     test::Kills all;
     for (size_t i = 0; i < runs.size(); ++i) {

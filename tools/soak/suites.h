@@ -22,7 +22,8 @@ bool RunRaces(const Options& options);
 bool RunUnsteered(const Options& options);
 /// Random input over many seeds: no crash or unexpected error, no negative balance, and a way back to a race.
 bool RunTaps(const Options& options);
-/// Kills a game while it saves, and saves into a full and a read-only data folder: nothing saved is lost.
+/// Kills the game's program while it saves, and saves into a full and a read-only data folder: nothing saved
+/// is lost.
 bool RunKills(const Options& options);
 /// Starts on damaged saves and preferences: a race is always reached, and nothing unreadable is lost.
 bool RunMutations(const Options& options);
