@@ -1,5 +1,6 @@
 #include "driver/child_process.h"
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <stdexcept>
@@ -33,6 +34,7 @@ std::vector<std::string> EnvironmentWith(const std::vector<std::string>& changes
 
 std::vector<char*> Pointers(std::vector<std::string>& texts) {
     std::vector<char*> pointers;
+    pointers.reserve(texts.size() + 1);
     for (std::string& text : texts) pointers.push_back(text.data());
     pointers.push_back(nullptr);
     return pointers;

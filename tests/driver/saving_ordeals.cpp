@@ -197,15 +197,13 @@ Sighting RunAndKill(const fs::path& folder, const FolderWatch& watch, Dice& dice
         }
         if (due && plan.write > 0) {
             const auto sight = Clock::now();
-            while (Clock::now() - sight < plan.delay) {
-            }  // Sleeping would take longer than most writes.
+            while (Clock::now() - sight < plan.delay) continue;  // Sleeping would outlast most writes.
             seen.sinceBegin =
                 std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - sight).count();
         }
         seen.endedAlone = !due && !game.Running();
         due = due || seen.endedAlone || Clock::now() >= timeUp;
     }
-    kill(game.Id(), SIGKILL);
     seen.seconds = std::chrono::duration<double>(Clock::now() - start).count();
     game.Stop(SIGKILL);
     keys.Stop(SIGKILL);

@@ -70,9 +70,10 @@ bool RunTaps(const Options& options) {
 
 bool RunKills(const Options& options) {
     const int total = options.count ? options.count : options.quick ? kKills / 10 : kKills;
-    const std::vector<std::uint64_t> chosen = SeedsOf(options, kKillFolders);
+    const int folderCount = std::min(kKillFolders, total);
+    const std::vector<std::uint64_t> chosen = SeedsOf(options, folderCount);
     const auto runs = Spread(chosen.size(), options.workers, [&](size_t i) {
-        return test::KillWhileSaving(chosen[i], Share(total, kKillFolders, chosen[i] - 1), options.verbose);
+        return test::KillWhileSaving(chosen[i], Share(total, folderCount, chosen[i] - 1), options.verbose);
     });
     test::Kills all;
     for (size_t i = 0; i < runs.size(); ++i) {
