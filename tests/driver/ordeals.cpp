@@ -2,16 +2,12 @@
 
 #include <array>
 #include <climits>
-#include <csignal>
 #include <fstream>
 #include <random>
 
 #include <fmt/format.h>
 #include <malloc.h>
 #include <nlohmann/json.hpp>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "driver/data_folder.h"
@@ -19,14 +15,11 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui_rect.h"
-#include "platform/preferences.h"
 #include "race/race_controller.h"
 #include "support/record_json.h"
 
 namespace skidline::test {
 namespace {
-
-using namespace std::chrono_literals;
 
 namespace fs = std::filesystem;
 using Dice = std::mt19937_64;

@@ -143,10 +143,11 @@ std::string Seconds(Dice& dice, int fromMs, int toMs) {
 }
 
 /// A player who holds the gas and steers now and then, and presses Return every second or so: that plays on
-/// the start screen, starts a race from the garage and takes a race's result.
+/// the start screen, starts a race from the garage and takes a race's result. The keys go on past the longest
+/// run, for a game that is slow to start on a busy machine.
 std::vector<std::string> KeyScript(Dice& dice) {
     std::vector<std::string> script{"xdotool", "keydown", "Up"};
-    for (int second = 0; second < kLongestRun / 1s; ++second) {
+    for (int turn = 0; turn < 3 * (kLongestRun / 1s); ++turn) {
         const std::string side = Roll(dice, 0, 1) ? "Left" : "Right";
         script.insert(script.end(), {"sleep", Seconds(dice, 200, 600), "key", "Return", "keydown", side,
                                      "sleep", Seconds(dice, 100, 500), "keyup", side});
@@ -230,6 +231,7 @@ std::optional<std::string> Loss(const SavingsForSDKs& earlier, const SavingsForS
 std::optional<std::string> Fault(const fs::path& folder, const std::optional<std::string>& before,
                                  const Sighting& seen) {
     if (DamagedCopies(folder) > 0) return "the start set the files aside as damaged";
+    if (seen.output.find(" error: ") != std::string::npos) return "the game logged an error";
     const std::optional<SavingsForSDKs> old = before ? FromJson<SavingsForSDKs>(*before) : std::nullopt;
     if (old && seen.firstRecord) {
         const std::optional<SavingsForSDKs> first = FromJson<SavingsForSDKs>(*seen.firstRecord);
