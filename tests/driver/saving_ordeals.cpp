@@ -363,10 +363,6 @@ Kills KillWhileSaving(std::uint64_t seed, int kills, bool verbose) {
     return result;
 }
 
-}  // namespace skidline::test
-
-namespace skidline::test {
-
 BlockedFolder SaveIntoBlockedFolders() {
     const VirtualDisplay display;
     ExpectKeys(display);
