@@ -16,11 +16,12 @@ namespace skidline {
 
 /// The component as a `T`, or null. A `dynamic_cast` walks the class tree and compares names at each step,
 /// and the interface asks for its rectangles thousands of times a frame; a final class needs only one
-/// comparison.
+/// comparison. Even that compares the names whenever the types differ, which is nearly always; but the game
+/// is a single program, linked statically, so each class has a single `type_info` and its address decides.
 template <class T>
 T* ComponentAs(Component* component) {
     if constexpr (std::is_final_v<T>) {
-        return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+        return &typeid(*component) == &typeid(T) ? static_cast<T*>(component) : nullptr;
     } else {
         return dynamic_cast<T*>(component);
     }
