@@ -166,14 +166,17 @@ void Simulation::CollectStatics(const Aabb& box, std::vector<Shape*>& found) {
         static thread_local std::vector<Shape*> wider;
         wider.clear();
         CollectLeaves(*statics->m_root, search->volume, wider);
+        // The tree's layout may depend on addresses, and the order of contacts must not. Kept in order, the
+        // search hands out what it found in order too.
+        std::ranges::sort(wider, {}, &Shape::id);
         search->found.clear();
         for (const Shape* shape : wider) search->found.push_back(shape->leaf);
     }
+    const size_t before = found.size();
     for (const btDbvtNode* leaf : search->found) {
         if (::Intersect(leaf->volume, volume)) found.push_back(static_cast<Shape*>(leaf->data));
     }
-    // The tree's layout may depend on addresses, and the order of contacts must not.
-    std::ranges::sort(found, {}, &Shape::id);
+    if (before > 0) std::ranges::sort(found, {}, &Shape::id);
 }
 
 void Simulation::CollectSolids(const Aabb& box, LayerMask mask, std::vector<Shape*>& found,
