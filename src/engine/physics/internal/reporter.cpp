@@ -113,8 +113,10 @@ void Reporter::Send(const Touch& touch, Stage stage) {
     }
     std::span<const ContactPoint> own;
     if (touch.pointCount > 0) own = std::span(points).subspan(touch.firstPoint, touch.pointCount);
-    flipped.clear();
-    for (const ContactPoint& point : own) flipped.push_back({point.point, -point.normal, -point.impulse});
+    flipped.resize(own.size());
+    std::ranges::transform(own, flipped.begin(), [](const ContactPoint& point) {
+        return ContactPoint{point.point, -point.normal, -point.impulse};
+    });
 
     const Collision forA{&a, &b, touch.relativeVelocity, touch.impulse, own};
     const Collision forB{&b, &a, -touch.relativeVelocity, -touch.impulse, flipped};
