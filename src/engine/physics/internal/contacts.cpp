@@ -1,6 +1,7 @@
 #include "engine/physics/internal/contacts.h"
 
 #include <limits>
+#include <span>
 
 namespace skidline::physics {
 namespace {
@@ -21,6 +22,12 @@ struct Axis {
     const Convex* owner = nullptr;  ///< Whose face it comes from; null for a line between closest points.
     size_t face = 0;
 };
+
+/// Scratch space is written by index, so it only ever grows.
+template <class T>
+void GrowTo(std::vector<T>& scratch, size_t size) {
+    if (scratch.size() < size) scratch.resize(size);
+}
 
 float HeightAbove(const Convex::Plane& plane, const Convex& shape) {
     float least = std::numeric_limits<float>::max();
@@ -85,11 +92,13 @@ bool IsFarBeside(const Convex& ball, const Convex& triangle, Vec3 motion, float 
 std::optional<Axis> ChooseAxis(const Convex& a, const Convex& b, Vec3 motion, float margin) {
     // Most triangles near a wheel lie beside it; this spares them the search for the closest point.
     if (a.IsSphere() && b.IsTriangle() && IsFarBeside(a, b, motion, margin)) return std::nullopt;
+    // Room for every axis that `ForEachAxis` may offer, kept from call to call.
     static thread_local std::vector<Axis> axes;
-    axes.clear();
+    GrowTo(axes, a.planes.size() + b.planes.size() + 1);
+    size_t count = 0;
     float widest = kLowest;
     const bool near = ForEachAxis(a, b, [&](const Axis& axis) {
-        axes.push_back(axis);
+        axes[count++] = axis;
         widest = std::max(widest, axis.gap);
         return std::min(axis.gap, GapAfter(axis, motion)) <= margin;
     });
@@ -98,7 +107,7 @@ std::optional<Axis> ChooseAxis(const Convex& a, const Convex& b, Vec3 motion, fl
     const float overlap = std::min(widest, 0.0f);
     std::optional<Axis> best;
     float bestScore = kLowest;
-    for (const Axis& axis : axes) {
+    for (const Axis& axis : std::span(axes).first(count)) {
         // Faces are the steadier choice, so a closest-point line must be clearly better.
         const float score = GapAfter(axis, motion) - (axis.owner ? 0 : kSkin);
         if (axis.gap >= overlap - kStepHeight && score > bestScore + 1e-3f) best = axis, bestScore = score;
@@ -114,11 +123,12 @@ std::optional<Axis> ChooseAxis(const Convex& a, const Convex& b, Vec3 motion, fl
     return best;
 }
 
-/// Cuts off what lies above the plane.
-void Clip(std::vector<Vec3>& polygon, const Convex::Plane& plane) {
-    static thread_local std::vector<Vec3> kept;
-    kept.clear();
-    if (polygon.empty()) return;
+/// Cuts off what lies above the plane, writing the corners that remain to `kept`, which has room for twice
+/// as many as the polygon has: each corner may keep itself and add one where its edge crosses the plane.
+/// Returns how many there are.
+size_t Clip(std::span<const Vec3> polygon, const Convex::Plane& plane, Vec3* kept) {
+    if (polygon.empty()) return 0;
+    size_t count = 0;
     const float firstHeight = plane.Height(polygon.front());
     float fromHeight = firstHeight;
     for (size_t i = 0; i < polygon.size(); ++i) {
@@ -126,33 +136,38 @@ void Clip(std::vector<Vec3>& polygon, const Convex::Plane& plane) {
         const bool last = i + 1 == polygon.size();
         const Vec3 from = polygon[i], to = polygon[last ? 0 : i + 1];
         const float toHeight = last ? firstHeight : plane.Height(to);
-        if (fromHeight <= 0) kept.push_back(from);
+        if (fromHeight <= 0) kept[count++] = from;
         if ((fromHeight <= 0) != (toHeight <= 0)) {
-            kept.push_back(from + (to - from) * (fromHeight / (fromHeight - toHeight)));
+            kept[count++] = from + (to - from) * (fromHeight / (fromHeight - toHeight));
         }
         fromHeight = toHeight;
     }
-    polygon.swap(kept);
+    return count;
 }
 
 /// The part of `other`'s most opposed face that lies over the axis's face.
-const std::vector<Vec3>& FacingPatch(const Axis& axis, const Convex& other) {
-    static thread_local std::vector<Vec3> patch;
+std::span<const Vec3> FacingPatch(const Axis& axis, const Convex& other) {
+    // The patch and the clipped patch take turns.
+    static thread_local std::vector<Vec3> patch, clipped;
     const Convex& owner = *axis.owner;
     const Vec3 normal = owner.planes[axis.face].normal;
     const auto opposed = std::ranges::min_element(
         other.planes, {}, [&](const Convex::Plane& plane) { return glm::dot(plane.normal, normal); });
-    patch.clear();
-    for (const int corner : other.faces[opposed - other.planes.begin()])
-        patch.push_back(other.corners[corner]);
+    const std::vector<int>& face = other.faces[opposed - other.planes.begin()];
+    const std::vector<int>& rim = owner.faces[axis.face];
+    GrowTo(patch, face.size());
+    size_t count = 0;
+    for (const int corner : face) patch[count++] = other.corners[corner];
 
-    Vec3 from = owner.corners[owner.faces[axis.face].back()];
-    for (const int corner : owner.faces[axis.face]) {
+    Vec3 from = owner.corners[rim.back()];
+    for (const int corner : rim) {
         const Vec3 outward = glm::cross(owner.corners[corner] - from, normal);
-        Clip(patch, {outward, glm::dot(outward, from)});
+        GrowTo(clipped, 2 * count);
+        count = Clip(std::span(patch).first(count), {outward, glm::dot(outward, from)}, clipped.data());
+        patch.swap(clipped);
         from = owner.corners[corner];
     }
-    return patch;
+    return std::span(patch).first(count);
 }
 
 }  // namespace
