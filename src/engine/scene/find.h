@@ -33,8 +33,10 @@ T* Find() {
 /// Every `T` on an active object, enabled or not.
 template <class T>
 std::vector<T*> FindAll() {
+    const std::vector<Ref<Component>>& members = detail::ComponentsOfType<T>();
     std::vector<T*> found;
-    for (Component* component : detail::ComponentsOfType<T>()) {
+    found.reserve(members.size());  // Nearly all are findable; the interface lists hundreds every frame.
+    for (Component* component : members) {
         if (detail::IsFindable(component)) found.push_back(static_cast<T*>(component));
     }
     return found;
