@@ -116,8 +116,7 @@ Body* Simulation::OwnerOf(const Shape& shape) const {
     return nullptr;
 }
 
-void Simulation::FileShapes() {
-    if (queue.empty()) return;
+void Simulation::FileQueued() {
     for (const Collider* collider : queue) {
         Shape* shape = collider ? collider->shape : nullptr;
         if (!shape || !std::exchange(shape->queued, false)) continue;

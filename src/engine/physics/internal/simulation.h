@@ -38,12 +38,15 @@ public:
     static Body* BodyOf(const RigidBody* body) { return body ? body->simulated : nullptr; }
 
     /// Files the shapes that are new or have changed under their body, or in the static tree.
-    void FileShapes();
+    void FileShapes() {
+        if (!queue.empty()) FileQueued();
+    }
     /// Appends the solid shapes on those layers that may reach into the box, placed.
     void CollectSolids(const Aabb& box, LayerMask mask, std::vector<Shape*>& found, const RigidBody* except);
     bool Overlaps(const Convex& probe, const Shape& shape) { return pairs.Overlaps(probe, shape); }
 
 private:
+    void FileQueued();
     void Queue(Shape& shape);
     void QueueAllBelow(const SceneObject& object);
     void Unfile(Shape& shape);
