@@ -16,6 +16,9 @@ struct Bitmap {
     int height = 0;
     std::vector<std::uint8_t> pixels;
     unsigned revision = 0;  ///< Move it on after a change, and the renderer uploads the pixels again.
+    /// For a bitmap that changes a few rows at a time, such as a page of glyphs: the revision at which each
+    /// row last changed, so that the renderer sends only the rows that its copy lacks. Empty sends every row.
+    std::vector<unsigned> rowRevisions;
 };
 
 /// The interface as plain quads in painting order: all that the renderer knows of it.

@@ -125,6 +125,26 @@ TEST_F(Rendering, ShowsABitmapUprightInsideItsClip) {
     EXPECT_THAT(Pixel({40, 60}, list), Is(kBlue));
 }
 
+TEST_F(Rendering, SendsABitmapAgainOnlyWhereItsRowsMovedOn) {
+    const auto bitmap = std::make_shared<Bitmap>(Bitmap{1, 2, {255, 0, 0, 255, 255, 0, 0, 255}, 0, {0, 0}});
+    const DrawList list = FullScreen({.bitmap = bitmap});
+    const auto top = [&] { return Pixel({10, 60}, list); };
+    const auto bottom = [&] { return Pixel({10, 4}, list); };
+    EXPECT_THAT(top(), Is(kRed));
+
+    // Both rows turn green, but only the lower one says so: the upper one stays as it was sent.
+    bitmap->pixels = {0, 255, 0, 255, 0, 255, 0, 255};
+    bitmap->rowRevisions = {0, 1};
+    bitmap->revision = 1;
+    EXPECT_THAT(bottom(), Is(kGreen));
+    EXPECT_THAT(top(), Is(kRed));
+
+    bitmap->rowRevisions = {2, 1};
+    bitmap->revision = 2;
+    EXPECT_THAT(top(), Is(kGreen));
+    EXPECT_THAT(bottom(), Is(kGreen));
+}
+
 TEST_F(Rendering, ShowsACameraInsideTheInterfaceOnAClearGround) {
     auto& inset = SceneObject::Create("Inset").Add<Camera>();
     inset.drawsToScreen = false;

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "driver/pictures.h"
 #include "driver/ui_stage.h"
 #include "engine/base/errors.h"
 #include "engine/ui/text/text_layout.h"
@@ -61,6 +62,17 @@ TEST(UiText, AnAnimatedScaleRasterisesOnlyAFewSizes) {
         Painted();
     }
     EXPECT_LE(Painted().batches.at(0).bitmap->revision, 5u);
+}
+
+TEST(UiText, AGlyphAddedToAPageThatIsShownAlreadyShowsToo) {
+    UiStage ui;
+    Label& label = ui.AddBox(ui.root, "Letter", {}, Vec2(300)).Add<Label>();
+    label.fontSize = 200;
+    const auto middle = [&] { return PixelAt(OffscreenRenderer().Capture(Painted()), UiStage::kMiddle); };
+    label.text = ".";
+    const Color clear = middle();
+    label.text = "I";
+    EXPECT_GT(middle().g, clear.g + 0.5f);
 }
 
 TEST(UiPainter, FillsFollowTheObjectsTurnAndMirror) {

@@ -1,5 +1,6 @@
 #include "engine/render/gl/objects.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include <GLES3/gl3.h>
@@ -36,6 +37,15 @@ void AttachShader(GLuint program, GLenum stage, std::string_view file) {
 /// GL takes an offset into a buffer in the guise of a pointer.
 const void* Offset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
+/// The first row that changed after that revision, and the row after the last; equal when none did.
+std::pair<int, int> RowsAfter(const std::vector<unsigned>& rowRevisions, unsigned revision) {
+    const auto isNewer = [revision](unsigned row) { return row > revision; };
+    const auto first = std::ranges::find_if(rowRevisions, isNewer);
+    if (first == rowRevisions.end()) return {0, 0};
+    const auto last = std::ranges::find_if(rowRevisions.rbegin(), rowRevisions.rend(), isNewer);
+    return {static_cast<int>(first - rowRevisions.begin()), static_cast<int>(rowRevisions.rend() - last)};
 }
 
 void AttachStorage(GLenum attachment, GLuint buffer, GLenum format, Size size, int samples) {
@@ -173,19 +183,33 @@ Texture::Texture() {
 void Texture::Allocate(Size size) {
     Bind();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    heldSize = Size(0);
 }
 
 void Texture::Upload(const Bitmap& bitmap) {
+    const Size size(bitmap.width, bitmap.height);
+    const bool isUpdate = size == heldSize && std::ssize(bitmap.rowRevisions) == size.y;
+    const auto [first, end] = isUpdate ? RowsAfter(bitmap.rowRevisions, heldRevision) : std::pair(0, size.y);
+    heldSize = size;
+    heldRevision = bitmap.revision;
+    if (first == end) return;
+
     // Multiplied before filtering, or the colour of clear pixels would bleed into the edges.
-    std::vector<std::uint8_t> pixels = bitmap.pixels;
+    const std::ptrdiff_t rowBytes = std::ptrdiff_t{4} * size.x;
+    std::vector<std::uint8_t> pixels(bitmap.pixels.begin() + first * rowBytes,
+                                     bitmap.pixels.begin() + end * rowBytes);
     for (size_t at = 0; at + 3 < pixels.size(); at += 4) {
         std::uint8_t* pixel = &pixels[at];
         for (int channel = 0; channel < 3; ++channel)
             pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
     }
     Bind();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data());
+    if (isUpdate) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, size.x, end - first, GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels.data());
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
 }
 
 void Texture::Bind() const {

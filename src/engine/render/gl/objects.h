@@ -82,12 +82,16 @@ public:
     Texture();
 
     void Allocate(Size size);
+    /// After an upload of an earlier revision of the same bitmap, sends only the rows that moved on since, if
+    /// the bitmap keeps their revisions.
     void Upload(const Bitmap& bitmap);
     void Bind() const;
     unsigned Name() const { return texture; }
 
 private:
     Handle texture{Handle::Kind::Texture};
+    Size heldSize{0};  ///< Of the bitmap uploaded last, or 0 once the texture holds anything else.
+    unsigned heldRevision = 0;
 };
 
 /// Somewhere to draw other than the screen, with a depth buffer.

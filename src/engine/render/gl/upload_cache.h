@@ -10,8 +10,13 @@ template <class Source, class Copy>
 class UploadCache {
 public:
     Copy& Get(const std::shared_ptr<const Source>& source) {
-        Entry& entry = entries[source.get()];
-        if (entry.source.expired() || entry.revision != source->revision) {
+        // A source made where a dead one lay gets a copy of its own, which holds none of the dead one's data.
+        if (const auto dead = entries.find(source.get());
+            dead != entries.end() && dead->second.source.expired())
+            entries.erase(dead);
+        const auto [at, isNew] = entries.try_emplace(source.get());
+        Entry& entry = at->second;
+        if (isNew || entry.revision != source->revision) {
             entry.source = source;
             entry.revision = source->revision;
             entry.copy.Upload(*source);

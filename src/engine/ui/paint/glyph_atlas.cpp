@@ -14,6 +14,7 @@ std::shared_ptr<Bitmap> ClearPage() {
     auto page = std::make_shared<Bitmap>(Bitmap{kPageSize, kPageSize});
     page->pixels.assign(size_t{kPageSize} * kPageSize * 4, 255);
     for (size_t alpha = 3; alpha < page->pixels.size(); alpha += 4) page->pixels[alpha] = 0;
+    page->rowRevisions.assign(kPageSize, 0);
     return page;
 }
 
@@ -42,7 +43,9 @@ GlyphAtlas::Entry GlyphAtlas::Pack(const GlyphMask& mask) {
         const size_t row = static_cast<size_t>(shelfY + kMargin + y) * kPageSize + shelfX + kMargin;
         for (int x = 0; x < mask.width; ++x) page->pixels[(row + x) * 4 + 3] = *source++;
     }
+    // Only these rows are sent again: the whole page would take milliseconds.
     ++page->revision;
+    std::fill_n(page->rowRevisions.begin() + shelfY, size.y, page->revision);
 
     const Vec2 corner(mask.left - kMargin, mask.top - mask.height - kMargin);
     const Rect uv{Vec2(shelfX, shelfY + size.y) / float{kPageSize},
