@@ -13,6 +13,10 @@ namespace skidline {
 namespace {
 
 constexpr float kFaintest = 1.0f / 255;
+/// The most that a picture is enlarged before it is rasterised at the next size up. A pop's overshoot, of a
+/// tenth, stays within it, and so draws on the resting size instead of rasterising all that the pop holds for
+/// a few frames.
+constexpr float kMostEnlarged = 1.11f;
 
 /// What an object hands down to those below it.
 struct Heritage {
@@ -47,7 +51,7 @@ Mat4 MotionOf(const View& view, const Rect& mover) {
 float DensityOf(const SceneObject& object, float canvasScale) {
     const Mat4& matrix = object.LocalToWorld();
     const float scale = std::max(glm::length(Vec2(matrix[0])), glm::length(Vec2(matrix[1]))) / canvasScale;
-    const float halfDoublings = std::ceil(std::log2(scale) * 2 - 0.25f);
+    const float halfDoublings = std::ceil(std::log2(scale / kMostEnlarged) * 2);
     return canvasScale * std::exp2(std::clamp(halfDoublings, -2.0f, 4.0f) / 2);
 }
 

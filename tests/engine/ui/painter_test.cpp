@@ -64,6 +64,15 @@ TEST(UiText, AnAnimatedScaleRasterisesOnlyAFewSizes) {
     EXPECT_LE(Painted().batches.at(0).bitmap->revision, 5u);
 }
 
+TEST(UiText, APopsOvershootDrawsOnTheRestingSize) {
+    UiStage ui;
+    Label& label = ui.AddBox(ui.root, "Count").Add<Label>();
+    label.text = "3";
+    const unsigned resting = Painted().batches.at(0).bitmap->revision;
+    label.Object().SetLocalScale(Vec3(1.1f));
+    EXPECT_EQ(Painted().batches.at(0).bitmap->revision, resting);
+}
+
 TEST(UiText, AGlyphAddedToAPageThatIsShownAlreadyShowsToo) {
     UiStage ui;
     Label& label = ui.AddBox(ui.root, "Letter", {}, Vec2(300)).Add<Label>();
