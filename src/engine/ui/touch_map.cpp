@@ -6,6 +6,12 @@
 namespace skidline {
 namespace {
 
+/// Every interface object has a rectangle, which is none of the kinds of component looked for here: one
+/// comparison passes over it, where the searches for those kinds would each walk its class tree.
+bool IsRect(Component& component) {
+    return ComponentAs<UiRect>(&component) != nullptr;
+}
+
 bool LocksControls(const Component& component) {
     if (const auto* view = dynamic_cast<const View*>(&component)) return !view->IsShown();
     const auto* group = dynamic_cast<const UiGroup*>(&component);
@@ -24,7 +30,7 @@ bool IsUsable(const TouchHandler& handler) {
     if (!handler.IsActiveAndEnabled() || !handler.interactable || IsCollapsed(handler.Object())) return false;
     for (const SceneObject* object = &handler.Object(); object; object = object->Parent()) {
         for (const auto& component : object->Components()) {
-            if (LocksControls(*component)) return false;
+            if (!IsRect(*component) && LocksControls(*component)) return false;
         }
     }
     return true;
@@ -44,6 +50,7 @@ void TouchMap::Collect(Area area) {
     bool catches = false;
     for (const auto& owned : object.Components()) {
         Component* component = owned.get();
+        if (IsRect(*component)) continue;
         if (IsOutOfTheWay(*component)) return;
         if (dynamic_cast<ScrollView*>(component) ||
             (component->IsEnabled() && dynamic_cast<UiClip*>(component))) {
