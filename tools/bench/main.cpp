@@ -1,6 +1,7 @@
 // Measures an eight-car race on every track, and prints the worst of each figure.
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -32,6 +33,7 @@ constexpr float kStretchStartSeconds = 15, kStretchSeconds = 12;
 constexpr int kFramesBetweenSaves = 60;
 /// Long enough for the cars to spread out over the track.
 constexpr float kCostSeconds = 60;
+constexpr int kSimulationRuns = 3;
 
 struct Figures {
     double simulationSpeed = 0;  ///< Times real time.
@@ -77,12 +79,21 @@ void EnterTrack(Game& game, const std::string& track, int drivers = kDrivers) {
     game.Play();
 }
 
-double MeasureSimulation(const std::string& track) {
+double RaceToTheFlag(const std::string& track) {
     Game game;
     EnterTrack(game, track);
     const double start = Time::Now();
     const double seconds = SecondsTaken([&] { Autopilot(game).DriveToTheFlag(); });
     return (Time::Now() - start) / seconds;
+}
+
+/// A race takes under a second, so one moment of the machine's other work can halve a single measure. The
+/// same seed plays the same race each time, so the middle of a few measures is the race's own cost.
+double MeasureSimulation(const std::string& track) {
+    std::array<double, kSimulationRuns> speeds{};
+    for (double& speed : speeds) speed = RaceToTheFlag(track);
+    std::ranges::nth_element(speeds, speeds.begin() + kSimulationRuns / 2);
+    return speeds[kSimulationRuns / 2];
 }
 
 /// CPU seconds for each second of racing.
