@@ -4,6 +4,7 @@
 
 #include "core/game_modes.h"
 #include "core/record/saving_system.h"
+#include "driver/data_folder.h"
 #include "driver/game.h"
 #include "support/record_json.h"
 
@@ -14,11 +15,6 @@ using namespace testing;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-std::string Contents(const fs::path& path) {
-    std::ifstream file(path);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
-
 void StartWithSave(Game& game, std::string_view text) {
     std::ofstream(game.SaveFile()) << text;
     game.Hub().InitLoad();
@@ -28,7 +24,7 @@ TEST(SaveFile, AFirstStartWritesEveryKeyInOrderAndCompact) {
     Game game;
     game.Play();
 
-    const std::string text = Contents(game.DataFolder() / "savingsRelease2602.json");
+    const std::string text = Contents(game.DataFolder() / "savingsRelease2602.json").value_or("");
     const auto json = nlohmann::ordered_json::parse(text);
     EXPECT_EQ(json.size(), 57);
     EXPECT_THAT(text, StartsWith(R"({"playTime":)"));
@@ -86,7 +82,7 @@ TEST(SaveFile, EachDamagedOneIsKeptAndAFreshRecordStarts) {
     std::vector<std::string> copies;
     for (const auto& file : fs::directory_iterator(game.DataFolder())) {
         if (file.path().string().starts_with(game.SaveFile().string() + "."))
-            copies.push_back(Contents(file));
+            copies.push_back(Contents(file).value_or(""));
     }
     EXPECT_THAT(copies, UnorderedElementsAreArray(damaged));
 }

@@ -11,7 +11,7 @@ namespace skidline::test {
 namespace fs = std::filesystem;
 
 fs::path MakeFolder() {
-    std::string pattern = (fs::temp_directory_path() / "skidline-soak-XXXXXX").string();
+    std::string pattern = (fs::temp_directory_path() / "skidline-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make " + pattern);
     return pattern;
 }

@@ -8,6 +8,7 @@
 #include "core/loading_screen.h"
 #include "core/record/saving_system.h"
 #include "core/scenes_controller.h"
+#include "driver/data_folder.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/view.h"
@@ -154,8 +155,7 @@ std::filesystem::path Game::SaveFile() const {
 }
 
 SavingsForSDKs Game::Saved() const {
-    std::ifstream file(SaveFile());
-    return FromJson<SavingsForSDKs>(std::string(std::istreambuf_iterator<char>(file), {})).value();
+    return FromJson<SavingsForSDKs>(Contents(SaveFile()).value_or("")).value();
 }
 
 }  // namespace skidline::test

@@ -3,7 +3,6 @@
 #include <array>
 #include <climits>
 #include <fstream>
-#include <random>
 
 #include <fmt/format.h>
 #include <malloc.h>
@@ -11,6 +10,7 @@
 #include <unistd.h>
 
 #include "driver/data_folder.h"
+#include "driver/dice.h"
 #include "driver/game.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
@@ -22,19 +22,10 @@ namespace skidline::test {
 namespace {
 
 namespace fs = std::filesystem;
-using Dice = std::mt19937_64;
 using Json = nlohmann::ordered_json;
 
 void Put(const fs::path& path, std::string_view text) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
-
-int Roll(Dice& dice, int from, int to) {
-    return std::uniform_int_distribution(from, to)(dice);
-}
-
-float RollFloat(Dice& dice, float from, float to) {
-    return std::uniform_real_distribution(from, to)(dice);
 }
 
 Vec2 RollPixel(Dice& dice) {

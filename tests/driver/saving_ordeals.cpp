@@ -4,7 +4,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
-#include <random>
 #include <thread>
 
 #include <fmt/format.h>
@@ -17,6 +16,7 @@
 
 #include "driver/child_process.h"
 #include "driver/data_folder.h"
+#include "driver/dice.h"
 #include "driver/ordeals.h"
 #include "driver/virtual_display.h"
 #include "engine/base/assets.h"
@@ -28,7 +28,6 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-using Dice = std::mt19937_64;
 
 constexpr auto kLongestRun = 20s;      ///< Before a run is killed whatever its plan.
 constexpr int kWritesToWaitFor = 3;    ///< The most writes of the record that a run may wait for.
@@ -39,10 +38,6 @@ constexpr std::string_view kSaveFailed = "Saving failed";
 
 std::string TemporaryName() {
     return fmt::format("{}.tmp", kSaveName);
-}
-
-int Roll(Dice& dice, int from, int to) {
-    return std::uniform_int_distribution(from, to)(dice);
 }
 
 /// What happens to the files of a data folder, as the kernel tells it.

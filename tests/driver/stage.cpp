@@ -1,19 +1,12 @@
 #include "driver/stage.h"
 
-#include <cstdlib>
-
+#include "driver/data_folder.h"
 #include "engine/scene/scenes.h"
 #include "platform/desktop/stand_ins/ad_card.h"
 #include "platform/desktop/stand_ins/local_notifications.h"
 
 namespace skidline::test {
 namespace {
-
-std::filesystem::path MakeTemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "skidline-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make " + pattern);
-    return pattern;
-}
 
 bool Contains(std::string_view text, std::string_view piece) {
     return text.find(piece) != std::string_view::npos;
@@ -26,7 +19,7 @@ Stage::Stage(std::uint64_t seed, std::filesystem::path folder)
           log.push_back({level, std::string(text)});
       }),
       ownsFolder(folder.empty()),
-      dataFolder(ownsFolder ? MakeTemporaryFolder() : std::move(folder)),
+      dataFolder(ownsFolder ? MakeFolder() : std::move(folder)),
       nextSeed(seed) {
     Stage::Restart();
 }
