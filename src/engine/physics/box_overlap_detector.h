@@ -28,6 +28,7 @@ private:
 
     Ref<RigidBody> carrier;
     std::vector<Ref<Collider>> inside;
+    std::vector<Ref<Collider>> before;  ///< What was inside a step ago; kept only to reuse its memory.
 };
 
 }  // namespace skidline
