@@ -235,8 +235,23 @@ TEST_F(PhysicsTest, RaysFindTheNearestSolidOnTheirLayers) {
     EXPECT_FALSE(Physics::Raycast(down, 7.9f));
 }
 
-TEST_F(PhysicsTest, ADetectorKnowsOfAColliderBeforeTheCrashIsReported) {
-    Box("Wall", {0, 0, 20}, {9, 9, 1});
+/// The wall ahead, as a box or as a mesh that also has a wall behind, so that its bounds hold the detector
+/// from the start.
+class DetectorTest : public PhysicsTest, public testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Wall, DetectorTest, testing::Bool(),
+                         [](const auto& wall) { return wall.param ? "Mesh" : "Box"; });
+
+TEST_P(DetectorTest, KnowsOfAColliderBeforeTheCrashIsReported) {
+    if (GetParam()) {
+        Mesh walls = *Quad({0, 0, 20}, kRight * 9.0f, kUp * 9.0f);
+        const Mesh behind = *Quad({0, 0, -30}, kRight * 9.0f, kUp * 9.0f);
+        walls.positions.insert(walls.positions.end(), behind.positions.begin(), behind.positions.end());
+        for (const auto index : behind.indices) walls.indices.push_back(index + 4);
+        SceneObject::Create("Wall").Add<MeshCollider>().SetMesh(std::make_shared<Mesh>(std::move(walls)));
+    } else {
+        Box("Wall", {0, 0, 20}, {9, 9, 1});
+    }
     RigidBody& body = Missile({}, {0, 0, 70});
     Witness& witness = body.Object().Add<Witness>();
     auto& nose = body.Object().AddChild("Nose").Add<BoxOverlapDetector>();
