@@ -5,15 +5,6 @@
 namespace skidline {
 namespace {
 
-/// The bounds that `Convex::SetBox` gives the box, to the bit, for a fraction of its work.
-physics::Aabb BoundsOfBox(const Mat4& toWorld, Vec3 center, Vec3 size) {
-    const Vec3 middle(toWorld * Vec4(center, 1));
-    const Vec3 x = Vec3(toWorld[0]) * (size.x / 2), y = Vec3(toWorld[1]) * (size.y / 2),
-               z = Vec3(toWorld[2]) * (size.z / 2);
-    const Vec3 extents = glm::abs(x) + glm::abs(y) + glm::abs(z);
-    return {middle - extents, middle + extents};
-}
-
 /// False when no part of the shape comes within the bounds, which rules out an overlap with the box.
 bool MayReach(const physics::Aabb& bounds, const physics::Shape& shape) {
     if (!bounds.Overlaps(shape.convex.bounds)) return false;
@@ -36,7 +27,7 @@ void BoxOverlapDetector::OnFixedStep() {
     static thread_local std::vector<physics::Shape*> nearby;
     auto& simulation = physics::Simulation::Current();
     const Mat4 toWorld = Object().LocalToWorld();
-    const physics::Aabb bounds = BoundsOfBox(toWorld, center, size);
+    const physics::Aabb bounds = physics::BoxBounds(toWorld, center, size);
     nearby.clear();
     simulation.CollectSolids(bounds, layers, nearby, carrier);
     // Most shapes found lie near the box but not within its bounds, and the box itself costs more to build

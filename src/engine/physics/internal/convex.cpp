@@ -75,6 +75,14 @@ void Convex::SetSphere(Vec3 center, float sphereRadius) {
     bounds = {center - radius, center + radius};
 }
 
+Aabb BoxBounds(const Mat4& toWorld, Vec3 center, Vec3 size) {
+    const Vec3 middle(toWorld * Vec4(center, 1));
+    const Vec3 extents = glm::abs(Vec3(toWorld[0]) * (size.x / 2)) +
+                         glm::abs(Vec3(toWorld[1]) * (size.y / 2)) +
+                         glm::abs(Vec3(toWorld[2]) * (size.z / 2));
+    return {middle - extents, middle + extents};
+}
+
 void Convex::SetBox(const Mat4& toWorld, Vec3 center, Vec3 size) {
     const Vec3 middle(toWorld * Vec4(center, 1));
     Vec3 x = Vec3(toWorld[0]) * (size.x / 2);
@@ -101,8 +109,7 @@ void Convex::SetBox(const Mat4& toWorld, Vec3 center, Vec3 size) {
     }
     faces = kBoxFaces;
     radius = 0;
-    const Vec3 extents = glm::abs(x) + glm::abs(y) + glm::abs(z);
-    bounds = {middle - extents, middle + extents};
+    bounds = BoxBounds(toWorld, center, size);
 }
 
 void Convex::SetHull(const Mat4& toWorld, const Hull& hull) {

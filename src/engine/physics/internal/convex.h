@@ -65,6 +65,9 @@ struct RayEntry {
     Vec3 normal;
 };
 
+/// The bounds of the box that `Convex::SetBox` makes, for a fraction of the work of making it.
+Aabb BoxBounds(const Mat4& toWorld, Vec3 center, Vec3 size);
+
 /// Where the ray enters the shape; nothing when it starts inside.
 std::optional<RayEntry> Intersect(const Convex& shape, const Ray& ray, float length);
 
