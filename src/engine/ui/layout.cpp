@@ -70,19 +70,22 @@ std::vector<LayoutGroup*> LayoutsDeepestFirst() {
 
 }  // namespace
 
-void LayoutGroup::Arrange() {
+Rect LayoutGroup::Arrange() {
     const std::vector<UiRect*> children = ArrangedChildren(Object());
     const Vec2 before(padding.left, padding.bottom);
     const Vec2 margins = before + Vec2(padding.right, padding.top);
-    const Vec2 block = Measure(children, LocalRectOf(Object()).Size() - margins);
+    Rect area = LocalRectOf(Object());
+    const Vec2 block = Measure(children, area.Size() - margins);
 
     if (UiRect* own = fitsContent ? Object().Get<UiRect>() : nullptr) {
         const glm::bvec2 isFree = glm::equal(own->AnchorMin(), own->AnchorMax());
         const Vec2 delta = glm::mix(own->sizeDelta, block + margins, isFree);
-        if (std::exchange(own->sizeDelta, delta) != delta) own->FollowAnchors();
+        if (std::exchange(own->sizeDelta, delta) != delta) {
+            own->FollowAnchors();
+            area = LocalRectOf(Object());
+        }
     }
 
-    const Rect area = LocalRectOf(Object());
     const Vec2 origin = area.min + before + (area.Size() - margins - block) * alignment;
     const std::vector<Vec2> corners = Corners(children, block);
     for (size_t i = 0; i < children.size(); ++i) {
@@ -90,6 +93,7 @@ void LayoutGroup::Arrange() {
         const Vec3 position(origin + corners[i] - children[i]->LocalRect().min, child.LocalPosition().z);
         if (position != child.LocalPosition()) child.SetLocalPosition(position);
     }
+    return area;
 }
 
 Vec2 RowLayout::Measure(const std::vector<UiRect*>& children, Vec2 /*room*/) const {
@@ -137,10 +141,8 @@ void UpdateLayout() {
 
     const std::vector<LayoutGroup*> layouts = LayoutsDeepestFirst();
     std::vector<Rect> arrangedIn;
-    for (LayoutGroup* layout : layouts) {
-        layout->Arrange();
-        arrangedIn.push_back(LocalRectOf(layout->Object()));
-    }
+    arrangedIn.reserve(layouts.size());
+    for (LayoutGroup* layout : layouts) arrangedIn.push_back(layout->Arrange());
     // An outer layout may have resized an inner one.
     for (size_t i = layouts.size(); i-- > 0;) {
         if (LocalRectOf(layouts[i]->Object()) != arrangedIn[i]) layouts[i]->Arrange();

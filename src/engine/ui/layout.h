@@ -4,10 +4,9 @@
 
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
+#include "engine/ui/ui_rect.h"
 
 namespace skidline {
-
-class UiRect;
 
 struct Padding {
     float left = 0, right = 0, top = 0, bottom = 0;
@@ -20,8 +19,8 @@ public:
     Vec2 alignment{0.5f};  ///< Where the children sit in spare room, (0, 0) bottom left to (1, 1) top right.
     bool fitsContent = false;  ///< Resizes its own rectangle around them, on the axes that do not stretch.
 
-    /// Places them now.
-    void Arrange();
+    /// Places them now, and returns the rectangle that they were placed in.
+    Rect Arrange();
 
 private:
     /// Sizes the children if the layout does that, and returns the size of the block that they form.
