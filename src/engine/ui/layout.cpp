@@ -10,7 +10,9 @@ namespace {
 constexpr int kX = 0, kY = 1;
 
 std::vector<UiRect*> ArrangedChildren(const SceneObject& parent) {
+    // Every frame arranges every layout, so growing the lists step by step adds up.
     std::vector<UiRect*> rects;
+    rects.reserve(parent.Children().size());
     for (const auto& child : parent.Children()) {
         if (!child->IsActive() || child->IsBeingDestroyed() || child->Get<LayoutIgnore>()) continue;
         if (UiRect* rect = child->Get<UiRect>()) rects.push_back(rect);
@@ -31,6 +33,7 @@ Vec2 MeasureLine(const std::vector<UiRect*>& children, int axis, float spacing) 
 std::vector<Vec2> LineCorners(const std::vector<UiRect*>& children, int axis, float spacing, Vec2 block,
                               Vec2 alignment) {
     std::vector<Vec2> corners;
+    corners.reserve(children.size());
     float used = 0;
     for (const UiRect* child : children) {
         const Vec2 size = child->Size();
@@ -123,6 +126,7 @@ Vec2 GridLayout::Measure(const std::vector<UiRect*>& children, Vec2 room) const 
 std::vector<Vec2> GridLayout::Corners(const std::vector<UiRect*>& children, Vec2 block) const {
     const int across = CellsAcross(*this, block.x);
     std::vector<Vec2> corners;
+    corners.reserve(children.size());
     for (int i = 0; i < std::ssize(children); ++i) {
         const Vec2 offset = Vec2(i % across, i / across) * (cellSize + spacing);
         corners.emplace_back(offset.x, block.y - offset.y - cellSize.y);
