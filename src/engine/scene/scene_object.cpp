@@ -143,13 +143,15 @@ Vec3 SceneObject::ToLocalPoint(Vec3 world) const {
 }
 
 void SceneObject::ComputeWorldPose() const {
-    worldPose = {ComposeMatrix(localPosition, localRotation, localScale), localRotation, localScale,
-                 /*stale=*/false};
-    if (!Parent()) return;
+    // Called from everywhere: the cache is written once, not stored and then read back for the product.
+    const Mat4 local = ComposeMatrix(localPosition, localRotation, localScale);
+    if (!Parent()) {
+        worldPose = {local, localRotation, localScale, /*stale=*/false};
+        return;
+    }
     const CachedPose& above = parent->WorldPose();
-    worldPose.matrix = above.matrix * worldPose.matrix;
-    worldPose.rotation = above.rotation * localRotation;
-    worldPose.scale *= above.scale;
+    worldPose = {above.matrix * local, above.rotation * localRotation, localScale * above.scale,
+                 /*stale=*/false};
 }
 
 void SceneObject::InvalidatePose() {
