@@ -32,7 +32,7 @@ void Collider::OnDisable() {
 }
 
 void Collider::OnMoved() {
-    if (shape) Simulation::Current().NoteChanged(*shape);
+    if (shape) Simulation::NoteChanged(*shape);
 }
 
 void MeshCollider::SetMesh(SharedMesh value) {

@@ -56,7 +56,8 @@ void Simulation::Remove(Collider& collider) {
 
 void Simulation::NoteChanged(Shape& shape) {
     shape.stale = true;
-    if (!shape.body || !shape.collider.Object().IsWithin(shape.body->state.Object())) Queue(shape);
+    // A shape that moved with its body is placed again where it is; only the others are filed anew.
+    if (!shape.body || !shape.collider.Object().IsWithin(shape.body->state.Object())) Current().Queue(shape);
 }
 
 void Simulation::Add(RigidBody& body) {

@@ -27,8 +27,9 @@ public:
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
-    /// Its pose, parent or form has changed.
-    void NoteChanged(Shape& shape);
+    /// Its pose, parent or form has changed. Static, as it is told of every move of every shape, and most
+    /// need nothing of the simulation.
+    static void NoteChanged(Shape& shape);
     void Add(RigidBody& body);
     void Remove(RigidBody& body);
     void Add(Joint& joint);
