@@ -26,6 +26,14 @@ Vec3 Body::Motion() const {
     return state.velocity * kDt;
 }
 
+Vec3 Body::Center() const {
+    return state.centerOfMass != Vec3() ? state.centerOfMass : middle;
+}
+
+Vec3 Body::Inertia() const {
+    return gyration * state.inertiaScale * state.mass;
+}
+
 void Body::Measure() {
     const Vec3 scale = state.Object().WorldScale();
     if (measured && scale == measuredScale) return;
@@ -90,7 +98,9 @@ void Body::BeginStep() {
 }
 
 void Body::Wake() {
-    if (std::exchange(asleep, false)) FindReach();
+    if (!std::exchange(asleep, false)) return;
+    Measure();
+    FindReach();
 }
 
 void Body::FollowObject() {

@@ -38,6 +38,10 @@ struct Body {
     bool asleep = false;
 
     Vec3 Motion() const;
+    /// `RigidBody::LocalCenter` and `Inertia` as this step measured them, for use within the step, where
+    /// nothing can change them.
+    Vec3 Center() const;
+    Vec3 Inertia() const;
     void Measure();
     /// Adopts what game code did to the object's pose. A small change within the fixed steps is drawn as
     /// movement, any other as a jump.

@@ -64,9 +64,9 @@ struct Solver::Bullet {
         proxies.push_back(&proxy);
 
         const RigidBody& state = body.state;
-        const Vec3 center = body.pose.position + body.pose.rotation * state.LocalCenter();
+        const Vec3 center = body.pose.position + body.pose.rotation * body.Center();
         proxy.setWorldTransform(ToBullet(center, body.pose.rotation));
-        proxy.setMassProps(movable ? state.mass : 0, ToBullet(movable ? state.Inertia() : Vec3()));
+        proxy.setMassProps(movable ? state.mass : 0, ToBullet(movable ? body.Inertia() : Vec3()));
         proxy.setCollisionFlags(movable ? 0 : btCollisionObject::CF_KINEMATIC_OBJECT);
         proxy.updateInertiaTensor();
         proxy.setLinearVelocity(ToBullet(state.velocity));
@@ -118,7 +118,7 @@ struct Solver::Bullet {
         btTransformUtil::integrateTransform(proxy.getWorldTransform(), proxy.getLinearVelocity(),
                                             proxy.getAngularVelocity(), Time::kFixedStep, moved);
         body.pose.rotation = glm::normalize(FromBullet(moved.getRotation()));
-        body.pose.position = FromBullet(moved.getOrigin()) - body.pose.rotation * state.LocalCenter();
+        body.pose.position = FromBullet(moved.getOrigin()) - body.pose.rotation * body.Center();
     }
 };
 
