@@ -33,7 +33,7 @@ void RigidBody::Measure() const {
 Vec3 RigidBody::LocalCenter() const {
     if (centerOfMass != Vec3() || !simulated) return centerOfMass;
     Measure();
-    return simulated->middle;
+    return simulated->Center();
 }
 
 Vec3 RigidBody::WorldCenter() const {
@@ -42,7 +42,7 @@ Vec3 RigidBody::WorldCenter() const {
 
 Vec3 RigidBody::Inertia() const {
     Measure();
-    return (simulated ? simulated->gyration : Vec3(1)) * inertiaScale * mass;
+    return simulated ? simulated->Inertia() : Vec3(1) * inertiaScale * mass;
 }
 
 Vec3 RigidBody::VelocityAt(Vec3 worldPoint) const {
