@@ -155,6 +155,16 @@ TEST_F(PhysicsTest, LayersAreReadPerColliderAndLightOnesYield) {
     EXPECT_GT(boulder.velocity.x, 19);
 }
 
+TEST_F(PhysicsTest, AListenerAddedAfterTheFirstTouchesHearsTheNextOnes) {
+    SceneObject& floor = Floor();
+    Crate({0, 0.5f, 0});
+    stage.Wait(0.5f);  // The floor has had its touches, and nobody on it listened.
+    const Witness& witness = floor.Add<Witness>();
+    Crate({5, 3, 0});
+    stage.Wait(1);
+    EXPECT_THAT(witness.calls, ElementsAre("hit Crate"));
+}
+
 TEST_F(PhysicsTest, ATriggerFollowsItsObjectAndEndsItsPairsWhenDisabled) {
     Floor();
     BoxCollider& zone = Box("Zone", {20, 0, 0}, Vec3(4));

@@ -28,11 +28,16 @@ std::string Component::Describe() const {
 template <class Callback, class Argument>
 void ContactCalls::SendToAll(SceneObject& receiver, Callback callback, std::uint16_t flag,
                              Argument& argument) {
+    if (receiver.unusedContactCalls & flag) return;
+    // A callback may attach components; the walk reaches them too, so what it finds holds for all.
+    std::uint16_t unused = flag;
     for (size_t i = 0; i < receiver.Components().size(); ++i) {
         Component& component = *receiver.Components()[i];
         if (!(component.unusedCallbacks & flag) && component.IsActiveAndEnabled())
             SceneGraph::Call(component, callback, argument);
+        unused &= component.unusedCallbacks;
     }
+    receiver.unusedContactCalls |= unused;
 }
 
 void ContactCalls::Send(SceneObject& receiver, Stage stage, const Collision& collision) {

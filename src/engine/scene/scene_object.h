@@ -174,6 +174,7 @@ public:
 
 private:
     friend class SceneGraph;
+    friend struct ContactCalls;
 
     struct CachedPose {
         Mat4 matrix;
@@ -207,6 +208,8 @@ private:
     mutable CachedPose worldPose;
 
     int layer = 0;
+    /// Contact callbacks that none of the components overrides, so that the physics can skip this object.
+    std::uint16_t unusedContactCalls = 0;
     bool active = true;
     bool activeInHierarchy = false;
     bool underConstruction = false;
