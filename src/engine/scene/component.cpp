@@ -43,10 +43,12 @@ void ContactCalls::SendToAll(SceneObject& receiver, Callback callback, std::uint
 void ContactCalls::Send(SceneObject& receiver, Stage stage, const Collision& collision) {
     constexpr std::array kCallbacks{&Component::OnCollisionEnter, &Component::OnCollisionStay,
                                     &Component::OnCollisionExit};
-    constexpr std::array kFlags{Component::kOnCollisionEnter, Component::kOnCollisionStay,
-                                Component::kOnCollisionExit};
     const auto index = static_cast<size_t>(stage);
-    SendToAll(receiver, kCallbacks[index], kFlags[index], collision);
+    SendToAll(receiver, kCallbacks[index], kCollisionFlags[index], collision);
+}
+
+bool ContactCalls::MayWant(const SceneObject& receiver, Stage stage) {
+    return !(receiver.unusedContactCalls & kCollisionFlags[static_cast<size_t>(stage)]);
 }
 
 void ContactCalls::Send(SceneObject& receiver, Stage stage, Collider& otherInTrigger) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -85,8 +86,13 @@ struct ContactCalls {
 
     static void Send(SceneObject& receiver, Stage stage, const Collision& collision);
     static void Send(SceneObject& receiver, Stage stage, Collider& otherInTrigger);
+    /// False once every component there has shown that it ignores that collision call.
+    static bool MayWant(const SceneObject& receiver, Stage stage);
 
 private:
+    static constexpr std::array kCollisionFlags{Component::kOnCollisionEnter, Component::kOnCollisionStay,
+                                                Component::kOnCollisionExit};
+
     template <class Callback, class Argument>
     static void SendToAll(SceneObject& receiver, Callback callback, std::uint16_t flag, Argument& argument);
 };

@@ -15,12 +15,22 @@ bool IsAtRest(const Shape* shape) {
     return shape && (!shape->body || shape->body->asleep);
 }
 
+SceneObject* BodyObjectOf(const Collider& collider) {
+    const Shape* shape = Simulation::ShapeOf(collider);
+    return shape && shape->body ? &shape->body->state.Object() : nullptr;
+}
+
 template <class Report>
 void SendToOwners(Collider& collider, Stage stage, Report& report) {
-    const Shape* shape = Simulation::ShapeOf(collider);
-    SceneObject* bodyObject = shape && shape->body ? &shape->body->state.Object() : nullptr;
+    SceneObject* bodyObject = BodyObjectOf(collider);
     ContactCalls::Send(collider.Object(), stage, report);
     if (bodyObject && bodyObject != &collider.Object()) ContactCalls::Send(*bodyObject, stage, report);
+}
+
+bool OwnersMayWant(const Collider& collider, Stage stage) {
+    const SceneObject* bodyObject = BodyObjectOf(collider);
+    return ContactCalls::MayWant(collider.Object(), stage) ||
+           (bodyObject && ContactCalls::MayWant(*bodyObject, stage));
 }
 
 }  // namespace
@@ -113,14 +123,16 @@ void Reporter::Send(const Touch& touch, Stage stage) {
     }
     std::span<const ContactPoint> own;
     if (touch.pointCount > 0) own = std::span(points).subspan(touch.firstPoint, touch.pointCount);
+    const Collision forA{&a, &b, touch.relativeVelocity, touch.impulse, own};
+    SendToOwners(a, stage, forA);
+    // Most touches are on the track, which wants none of them: spare it the flipped copy.
+    if (!OwnersMayWant(b, stage)) return;
+
     flipped.resize(own.size());
     std::ranges::transform(own, flipped.begin(), [](const ContactPoint& point) {
         return ContactPoint{point.point, -point.normal, -point.impulse};
     });
-
-    const Collision forA{&a, &b, touch.relativeVelocity, touch.impulse, own};
     const Collision forB{&b, &a, -touch.relativeVelocity, -touch.impulse, flipped};
-    SendToOwners(a, stage, forA);
     SendToOwners(b, stage, forB);
 }
 
