@@ -72,7 +72,7 @@ void Reporter::Record(const PairFinder& pairs) {
 }
 
 void Reporter::RecordSolid(const Pair& pair, std::span<const Contact> contacts) {
-    Touch touch = TouchOf(pair);
+    Touch& touch = current.emplace_back(TouchOf(pair));
     touch.relativeVelocity = pair.relativeVelocity;
     touch.firstPoint = points.size();
     for (const Contact& contact : contacts) {
@@ -85,7 +85,7 @@ void Reporter::RecordSolid(const Pair& pair, std::span<const Contact> contacts) 
         }
     }
     touch.pointCount = points.size() - touch.firstPoint;
-    if (touch.pointCount > 0) current.push_back(std::move(touch));
+    if (touch.pointCount == 0) current.pop_back();
 }
 
 void Reporter::Continue(const Touch& before, Touch& now) {
