@@ -23,10 +23,17 @@ public:
     Rect Arrange();
 
 private:
-    /// Sizes the children if the layout does that, and returns the size of the block that they form.
-    virtual Vec2 Measure(const std::vector<UiRect*>& children, Vec2 room) const = 0;
-    /// Each child's bottom left corner, from the block's.
-    virtual std::vector<Vec2> Corners(const std::vector<UiRect*>& children, Vec2 block) const = 0;
+    /// Sizes the children if the layout does that, and returns the size of the block that they form. `rects`
+    /// holds their rectangles, and one that sizes them brings these up to date.
+    virtual Vec2 Measure(const std::vector<UiRect*>& children, std::vector<Rect>& rects, Vec2 room) const = 0;
+    /// Each child's bottom left corner, from the block's, for children with these rectangles.
+    virtual void FindCorners(const std::vector<Rect>& rects, Vec2 block,
+                             std::vector<Vec2>& corners) const = 0;
+
+    // Kept from one arrangement to the next, as every frame arranges every layout.
+    std::vector<UiRect*> children;
+    std::vector<Rect> rects;
+    std::vector<Vec2> corners;
 };
 
 /// Makes the layout on the parent leave this object alone: a backdrop, a badge.
@@ -38,8 +45,8 @@ public:
     float spacing = 0;
 
 private:
-    Vec2 Measure(const std::vector<UiRect*>& children, Vec2 room) const override;
-    std::vector<Vec2> Corners(const std::vector<UiRect*>& children, Vec2 block) const override;
+    Vec2 Measure(const std::vector<UiRect*>& children, std::vector<Rect>& rects, Vec2 room) const override;
+    void FindCorners(const std::vector<Rect>& rects, Vec2 block, std::vector<Vec2>& corners) const override;
 };
 
 /// Top to bottom, each child at its own size.
@@ -48,8 +55,8 @@ public:
     float spacing = 0;
 
 private:
-    Vec2 Measure(const std::vector<UiRect*>& children, Vec2 room) const override;
-    std::vector<Vec2> Corners(const std::vector<UiRect*>& children, Vec2 block) const override;
+    Vec2 Measure(const std::vector<UiRect*>& children, std::vector<Rect>& rects, Vec2 room) const override;
+    void FindCorners(const std::vector<Rect>& rects, Vec2 block, std::vector<Vec2>& corners) const override;
 };
 
 /// Rows of equal cells, from the top left.
@@ -60,8 +67,8 @@ public:
     int columns = 0;  ///< 0: as many as fit.
 
 private:
-    Vec2 Measure(const std::vector<UiRect*>& children, Vec2 room) const override;
-    std::vector<Vec2> Corners(const std::vector<UiRect*>& children, Vec2 block) const override;
+    Vec2 Measure(const std::vector<UiRect*>& children, std::vector<Rect>& rects, Vec2 room) const override;
+    void FindCorners(const std::vector<Rect>& rects, Vec2 block, std::vector<Vec2>& corners) const override;
 };
 
 /// Lays out every canvas now rather than before this frame's drawing.

@@ -101,10 +101,12 @@ void UiRect::SetSize(Vec2 size) {
 
 Rect UiRect::LocalRect() const {
     if (const Canvas* canvas = Object().Get<Canvas>()) return Centered(canvas->Size());
-    Vec2 size = sizeDelta;
-    if (anchorMin != anchorMax) size += ParentRectOf(Object()).Size() * (anchorMax - anchorMin);
-    size = glm::max(size, Vec2(0));
-    return {-size * pivot, size * (1.0f - pivot)};
+    return Spanning(anchorMin != anchorMax ? ParentRectOf(Object()).Size() : Vec2(0));
+}
+
+Rect UiRect::LocalRectWithin(Vec2 parentSize) const {
+    if (const Canvas* canvas = Object().Get<Canvas>()) return Centered(canvas->Size());
+    return Spanning(parentSize);
 }
 
 Rect UiRect::ScreenRect() const {
@@ -146,6 +148,13 @@ void UiRect::Shift() {
     if (point != knownAnchorPoint) self.SetLocalPosition({point + anchored, self.LocalPosition().z});
     knownAnchorPoint = point;
     knownParent = self.Parent();
+}
+
+Rect UiRect::Spanning(Vec2 parentSize) const {
+    Vec2 size = sizeDelta;
+    if (anchorMin != anchorMax) size += parentSize * (anchorMax - anchorMin);
+    size = glm::max(size, Vec2(0));
+    return {-size * pivot, size * (1.0f - pivot)};
 }
 
 bool UiRect::IsStale() const {

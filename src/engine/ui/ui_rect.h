@@ -67,6 +67,9 @@ public:
     void SetSize(Vec2 size);
     /// In its object's own space.
     Rect LocalRect() const;
+    /// The same for a parent's rectangle of that size, for a caller that has worked it out already: finding
+    /// it climbs to the canvas.
+    Rect LocalRectWithin(Vec2 parentSize) const;
     /// The pixels around it.
     Rect ScreenRect() const;
     /// The middle, in screen pixels.
@@ -82,6 +85,8 @@ private:
 
     void OnCreate() override;
     Vec2 AnchorPoint() const;
+    /// Not being a canvas, within a parent of that size; a parent only counts when the anchors stretch.
+    Rect Spanning(Vec2 parentSize) const;
     void Shift();
     bool IsStale() const;
 
