@@ -73,19 +73,21 @@ std::vector<LayoutGroup*> LayoutsDeepestFirst() {
 
 }  // namespace
 
-Rect LayoutGroup::Arrange() {
+Rect LayoutGroup::Arrange(bool* resized) {
     FindArrangedChildren(Object(), children);
     const Vec2 before(padding.left, padding.bottom);
     const Vec2 margins = before + Vec2(padding.right, padding.top);
     Rect area = LocalRectOf(Object());
     // Worked out here once: each child would otherwise climb to the canvas for this rectangle.
     FindRects(children, area.Size(), rects);
-    const Vec2 block = Measure(children, rects, area.Size() - margins);
+    bool changed = Resize(children, rects);
+    const Vec2 block = Measure(rects, area.Size() - margins);
 
     if (UiRect* own = fitsContent ? Object().Get<UiRect>() : nullptr) {
         const glm::bvec2 isFree = glm::equal(own->AnchorMin(), own->AnchorMax());
         const Vec2 delta = glm::mix(own->sizeDelta, block + margins, isFree);
         if (std::exchange(own->sizeDelta, delta) != delta) {
+            changed = true;
             own->FollowAnchors();
             area = LocalRectOf(Object());
             FindRects(children, area.Size(), rects);
@@ -100,11 +102,11 @@ Rect LayoutGroup::Arrange() {
         const Vec3 position(origin + corners[i] - rects[i].min, child.LocalPosition().z);
         if (position != child.LocalPosition()) child.SetLocalPosition(position);
     }
+    if (resized) *resized = changed;
     return area;
 }
 
-Vec2 RowLayout::Measure(const std::vector<UiRect*>& /*children*/, std::vector<Rect>& rects,
-                        Vec2 /*room*/) const {
+Vec2 RowLayout::Measure(const std::vector<Rect>& rects, Vec2 /*room*/) const {
     return MeasureLine(rects, kX, spacing);
 }
 
@@ -112,8 +114,7 @@ void RowLayout::FindCorners(const std::vector<Rect>& rects, Vec2 block, std::vec
     FindLineCorners(rects, kX, spacing, block, alignment, corners);
 }
 
-Vec2 ColumnLayout::Measure(const std::vector<UiRect*>& /*children*/, std::vector<Rect>& rects,
-                           Vec2 /*room*/) const {
+Vec2 ColumnLayout::Measure(const std::vector<Rect>& rects, Vec2 /*room*/) const {
     return MeasureLine(rects, kY, spacing);
 }
 
@@ -121,13 +122,19 @@ void ColumnLayout::FindCorners(const std::vector<Rect>& rects, Vec2 block, std::
     FindLineCorners(rects, kY, spacing, block, alignment, corners);
 }
 
-Vec2 GridLayout::Measure(const std::vector<UiRect*>& children, std::vector<Rect>& rects, Vec2 room) const {
-    if (children.empty()) return Vec2(0);
+bool GridLayout::Resize(const std::vector<UiRect*>& children, std::vector<Rect>& rects) const {
+    bool changed = false;
     for (size_t i = 0; i < children.size(); ++i) {
         children[i]->SetSize(cellSize);
-        rects[i] = children[i]->LocalRect();
+        const Rect rect = children[i]->LocalRect();
+        if (std::exchange(rects[i], rect) != rect) changed = true;
     }
-    const int count = static_cast<int>(children.size());
+    return changed;
+}
+
+Vec2 GridLayout::Measure(const std::vector<Rect>& rects, Vec2 room) const {
+    if (rects.empty()) return Vec2(0);
+    const int count = static_cast<int>(rects.size());
     const int across = std::min(count, columns > 0 ? columns : CellsAcross(*this, room.x));
     return Vec2(across, (count + across - 1) / across) * (cellSize + spacing) - spacing;
 }
@@ -152,8 +159,15 @@ void UpdateLayout() {
     const std::vector<LayoutGroup*> layouts = LayoutsDeepestFirst();
     std::vector<Rect> arrangedIn;
     arrangedIn.reserve(layouts.size());
-    for (LayoutGroup* layout : layouts) arrangedIn.push_back(layout->Arrange());
-    // An outer layout may have resized an inner one.
+    bool resizedAny = false;
+    for (LayoutGroup* layout : layouts) {
+        bool resized = false;
+        arrangedIn.push_back(layout->Arrange(&resized));
+        resizedAny = resizedAny || resized;
+    }
+    // An outer layout may have resized an inner one. Only sizes shape the rectangles, and arranging changes
+    // nothing else that does, so most frames have nothing to look at again.
+    if (!resizedAny) return;
     for (size_t i = layouts.size(); i-- > 0;) {
         if (LocalRectOf(layouts[i]->Object()) != arrangedIn[i]) layouts[i]->Arrange();
     }
