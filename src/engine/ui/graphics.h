@@ -101,10 +101,10 @@ public:
 };
 
 /// Cuts everything at and below its object off at its rectangle, for the eye and for touches.
-class UiClip : public Component {};
+class UiClip final : public Component {};
 
 /// Fades everything at and below its object, and can keep touches from the controls there.
-class UiGroup : public Component {
+class UiGroup final : public Component {
 public:
     float alpha = 1;
     bool interactable = true;  ///< Without it the controls still shield what is behind, unless alpha is 0.
