@@ -149,9 +149,7 @@ void GridLayout::FindCorners(const std::vector<Rect>& rects, Vec2 block, std::ve
 
 void UpdateLayout() {
     for (Canvas* canvas : FindAll<Canvas>()) canvas->FitScreen();
-    for (UiRect* rect : FindAll<UiRect>()) {
-        if (rect->IsStale()) rect->FollowAnchors();
-    }
+    UiRect::FollowAllStale();
     for (const LabelFitter* fitter : FindAll<LabelFitter>()) {
         if (fitter->IsEnabled()) fitter->Fit();
     }

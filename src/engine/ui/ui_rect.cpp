@@ -157,8 +157,11 @@ Rect UiRect::Spanning(Vec2 parentSize) const {
     return {-size * pivot, size * (1.0f - pivot)};
 }
 
-bool UiRect::IsStale() const {
-    return knownPivot != pivot || knownSizeDelta != sizeDelta || knownParent != Object().Parent();
+void UiRect::FollowAllStale() {
+    // Following only moves objects, so the list need not be copied.
+    ForEachFound<UiRect>([](UiRect& rect) {
+        if (rect.IsStale()) rect.FollowAnchors();
+    });
 }
 
 Rect LocalRectOf(const SceneObject& object) {
