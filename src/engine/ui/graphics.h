@@ -45,7 +45,7 @@ public:
 };
 
 /// Text, which may hold line breaks and the tags <b>, <color=#rrggbb> and <size=N>.
-class Label : public Graphic {
+class Label final : public Graphic {
 public:
     enum class Align { Left, Center, Right };
     enum class VerticalAlign { Top, Middle, Bottom };
