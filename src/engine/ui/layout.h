@@ -35,7 +35,7 @@ private:
     virtual void FindCorners(const std::vector<Rect>& rects, Vec2 block,
                              std::vector<Vec2>& corners) const = 0;
 
-    // Kept from one arrangement to the next, as every frame arranges every layout.
+    // Filled afresh by each arrangement; kept only for their room, as every frame arranges every layout.
     std::vector<UiRect*> children;
     std::vector<Rect> rects;
     std::vector<Vec2> corners;
