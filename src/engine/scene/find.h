@@ -42,6 +42,18 @@ std::vector<T*> FindAll() {
     return found;
 }
 
+/// Calls `each` with every `T` that `FindAll` would list, in the same order, without building the list: for
+/// the lists of hundreds that the interface walks every frame. `each` must not add components, nor activate
+/// or deactivate anything.
+template <class T, class Each>
+void ForEachFound(Each each) {
+    const std::vector<Ref<Component>>& members = detail::ComponentsOfType<T>();
+    for (size_t i = 0; i < members.size(); ++i) {  // Not by iterator, which an addition would leave dangling.
+        Component* component = members[i];
+        if (detail::IsFindable(component)) each(*static_cast<T*>(component));
+    }
+}
+
 /// The objects without a parent: those that survive scene loads, then the scene's own.
 std::vector<SceneObject*> TopLevelObjects();
 

@@ -125,7 +125,7 @@ private:
 
 /// Drags its content, the first child of its first child, and clips it. While disabled it only clips.
 /// Content smaller than the view rests at the side of its pivot.
-class ScrollView : public TouchHandler {
+class ScrollView final : public TouchHandler {
 public:
     bool horizontal = false;
     bool vertical = true;

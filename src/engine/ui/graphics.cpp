@@ -43,13 +43,14 @@ const TextLayout& Label::Layout() const {
 void LabelFitter::Fit() const {
     const Label& label = Object().Require<Label>();
     UiRect& rect = Object().Require<UiRect>();
-    Vec2 size = rect.Size();
+    const Vec2 was = rect.Size();
+    Vec2 size = was;
     if (label.wrap) {
         size.y = label.PreferredSize().y;
     } else {
         size.x = std::min(label.PreferredSize().x, maxWidth);
     }
-    if (size != rect.Size()) rect.SetSize(size);
+    if (size != was) rect.SetSize(size);
 }
 
 void LocalizedText::SetKey(std::string value) {

@@ -45,7 +45,7 @@ public:
 };
 
 /// Text, which may hold line breaks and the tags <b>, <color=#rrggbb> and <size=N>.
-class Label : public Graphic {
+class Label final : public Graphic {
 public:
     enum class Align { Left, Center, Right };
     enum class VerticalAlign { Top, Middle, Bottom };
@@ -101,10 +101,10 @@ public:
 };
 
 /// Cuts everything at and below its object off at its rectangle, for the eye and for touches.
-class UiClip : public Component {};
+class UiClip final : public Component {};
 
 /// Fades everything at and below its object, and can keep touches from the controls there.
-class UiGroup : public Component {
+class UiGroup final : public Component {
 public:
     float alpha = 1;
     bool interactable = true;  ///< Without it the controls still shield what is behind, unless alpha is 0.

@@ -9,39 +9,39 @@ namespace {
 
 constexpr int kX = 0, kY = 1;
 
-std::vector<UiRect*> ArrangedChildren(const SceneObject& parent) {
-    // Every frame arranges every layout, so growing the lists step by step adds up.
-    std::vector<UiRect*> rects;
-    rects.reserve(parent.Children().size());
+void FindArrangedChildren(const SceneObject& parent, std::vector<UiRect*>& children) {
+    children.clear();
     for (const auto& child : parent.Children()) {
         if (!child->IsActive() || child->IsBeingDestroyed() || child->Get<LayoutIgnore>()) continue;
-        if (UiRect* rect = child->Get<UiRect>()) rects.push_back(rect);
+        if (UiRect* rect = child->Get<UiRect>()) children.push_back(rect);
     }
-    return rects;
 }
 
-Vec2 MeasureLine(const std::vector<UiRect*>& children, int axis, float spacing) {
+/// The children's rectangles; all have the same parent, whose rectangle has that size.
+void FindRects(const std::vector<UiRect*>& children, Vec2 parentSize, std::vector<Rect>& rects) {
+    rects.clear();
+    for (const UiRect* child : children) rects.push_back(child->LocalRectWithin(parentSize));
+}
+
+Vec2 MeasureLine(const std::vector<Rect>& rects, int axis, float spacing) {
     Vec2 block;
-    for (const UiRect* child : children) {
-        const Vec2 size = child->Size();
-        block[axis] += size[axis] + (child == children.front() ? 0 : spacing);
+    for (size_t i = 0; i < rects.size(); ++i) {
+        const Vec2 size = rects[i].Size();
+        block[axis] += size[axis] + (i == 0 ? 0 : spacing);
         block[1 - axis] = std::max(block[1 - axis], size[1 - axis]);
     }
     return block;
 }
 
-std::vector<Vec2> LineCorners(const std::vector<UiRect*>& children, int axis, float spacing, Vec2 block,
-                              Vec2 alignment) {
-    std::vector<Vec2> corners;
-    corners.reserve(children.size());
+void FindLineCorners(const std::vector<Rect>& rects, int axis, float spacing, Vec2 block, Vec2 alignment,
+                     std::vector<Vec2>& corners) {
     float used = 0;
-    for (const UiRect* child : children) {
-        const Vec2 size = child->Size();
+    for (const Rect& rect : rects) {
+        const Vec2 size = rect.Size();
         Vec2& corner = corners.emplace_back((block - size) * alignment);
         corner[axis] = axis == kX ? used : block.y - used - size.y;
         used += size[axis] + spacing;
     }
-    return corners;
 }
 
 int CellsAcross(const GridLayout& grid, float width) {
@@ -73,72 +73,83 @@ std::vector<LayoutGroup*> LayoutsDeepestFirst() {
 
 }  // namespace
 
-Rect LayoutGroup::Arrange() {
-    const std::vector<UiRect*> children = ArrangedChildren(Object());
+Rect LayoutGroup::Arrange(bool* resized) {
+    FindArrangedChildren(Object(), children);
     const Vec2 before(padding.left, padding.bottom);
     const Vec2 margins = before + Vec2(padding.right, padding.top);
     Rect area = LocalRectOf(Object());
-    const Vec2 block = Measure(children, area.Size() - margins);
+    // Worked out here once: each child would otherwise climb to the canvas for this rectangle.
+    FindRects(children, area.Size(), rects);
+    bool changed = Resize(children, rects);
+    const Vec2 block = Measure(rects, area.Size() - margins);
 
     if (UiRect* own = fitsContent ? Object().Get<UiRect>() : nullptr) {
         const glm::bvec2 isFree = glm::equal(own->AnchorMin(), own->AnchorMax());
         const Vec2 delta = glm::mix(own->sizeDelta, block + margins, isFree);
         if (std::exchange(own->sizeDelta, delta) != delta) {
+            changed = true;
             own->FollowAnchors();
             area = LocalRectOf(Object());
+            FindRects(children, area.Size(), rects);
         }
     }
 
     const Vec2 origin = area.min + before + (area.Size() - margins - block) * alignment;
-    const std::vector<Vec2> corners = Corners(children, block);
+    corners.clear();
+    FindCorners(rects, block, corners);
     for (size_t i = 0; i < children.size(); ++i) {
         SceneObject& child = children[i]->Object();
-        const Vec3 position(origin + corners[i] - children[i]->LocalRect().min, child.LocalPosition().z);
+        const Vec3 position(origin + corners[i] - rects[i].min, child.LocalPosition().z);
         if (position != child.LocalPosition()) child.SetLocalPosition(position);
     }
+    if (resized) *resized = changed;
     return area;
 }
 
-Vec2 RowLayout::Measure(const std::vector<UiRect*>& children, Vec2 /*room*/) const {
-    return MeasureLine(children, kX, spacing);
+Vec2 RowLayout::Measure(const std::vector<Rect>& rects, Vec2 /*room*/) const {
+    return MeasureLine(rects, kX, spacing);
 }
 
-std::vector<Vec2> RowLayout::Corners(const std::vector<UiRect*>& children, Vec2 block) const {
-    return LineCorners(children, kX, spacing, block, alignment);
+void RowLayout::FindCorners(const std::vector<Rect>& rects, Vec2 block, std::vector<Vec2>& corners) const {
+    FindLineCorners(rects, kX, spacing, block, alignment, corners);
 }
 
-Vec2 ColumnLayout::Measure(const std::vector<UiRect*>& children, Vec2 /*room*/) const {
-    return MeasureLine(children, kY, spacing);
+Vec2 ColumnLayout::Measure(const std::vector<Rect>& rects, Vec2 /*room*/) const {
+    return MeasureLine(rects, kY, spacing);
 }
 
-std::vector<Vec2> ColumnLayout::Corners(const std::vector<UiRect*>& children, Vec2 block) const {
-    return LineCorners(children, kY, spacing, block, alignment);
+void ColumnLayout::FindCorners(const std::vector<Rect>& rects, Vec2 block, std::vector<Vec2>& corners) const {
+    FindLineCorners(rects, kY, spacing, block, alignment, corners);
 }
 
-Vec2 GridLayout::Measure(const std::vector<UiRect*>& children, Vec2 room) const {
-    if (children.empty()) return Vec2(0);
-    for (UiRect* child : children) child->SetSize(cellSize);
-    const int count = static_cast<int>(children.size());
+bool GridLayout::Resize(const std::vector<UiRect*>& children, std::vector<Rect>& rects) const {
+    bool changed = false;
+    for (size_t i = 0; i < children.size(); ++i) {
+        children[i]->SetSize(cellSize);
+        const Rect rect = children[i]->LocalRect();
+        if (std::exchange(rects[i], rect) != rect) changed = true;
+    }
+    return changed;
+}
+
+Vec2 GridLayout::Measure(const std::vector<Rect>& rects, Vec2 room) const {
+    if (rects.empty()) return Vec2(0);
+    const int count = static_cast<int>(rects.size());
     const int across = std::min(count, columns > 0 ? columns : CellsAcross(*this, room.x));
     return Vec2(across, (count + across - 1) / across) * (cellSize + spacing) - spacing;
 }
 
-std::vector<Vec2> GridLayout::Corners(const std::vector<UiRect*>& children, Vec2 block) const {
+void GridLayout::FindCorners(const std::vector<Rect>& rects, Vec2 block, std::vector<Vec2>& corners) const {
     const int across = CellsAcross(*this, block.x);
-    std::vector<Vec2> corners;
-    corners.reserve(children.size());
-    for (int i = 0; i < std::ssize(children); ++i) {
+    for (int i = 0; i < std::ssize(rects); ++i) {
         const Vec2 offset = Vec2(i % across, i / across) * (cellSize + spacing);
         corners.emplace_back(offset.x, block.y - offset.y - cellSize.y);
     }
-    return corners;
 }
 
 void UpdateLayout() {
     for (Canvas* canvas : FindAll<Canvas>()) canvas->FitScreen();
-    for (UiRect* rect : FindAll<UiRect>()) {
-        if (rect->IsStale()) rect->FollowAnchors();
-    }
+    UiRect::FollowAllStale();
     for (const LabelFitter* fitter : FindAll<LabelFitter>()) {
         if (fitter->IsEnabled()) fitter->Fit();
     }
@@ -146,8 +157,15 @@ void UpdateLayout() {
     const std::vector<LayoutGroup*> layouts = LayoutsDeepestFirst();
     std::vector<Rect> arrangedIn;
     arrangedIn.reserve(layouts.size());
-    for (LayoutGroup* layout : layouts) arrangedIn.push_back(layout->Arrange());
-    // An outer layout may have resized an inner one.
+    bool resizedAny = false;
+    for (LayoutGroup* layout : layouts) {
+        bool resized = false;
+        arrangedIn.push_back(layout->Arrange(&resized));
+        resizedAny = resizedAny || resized;
+    }
+    // An outer layout may have resized an inner one. Only sizes shape the rectangles, and arranging changes
+    // nothing else that does, so most frames have nothing to look at again.
+    if (!resizedAny) return;
     for (size_t i = layouts.size(); i-- > 0;) {
         if (LocalRectOf(layouts[i]->Object()) != arrangedIn[i]) layouts[i]->Arrange();
     }

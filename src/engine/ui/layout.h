@@ -19,14 +19,26 @@ public:
     Vec2 alignment{0.5f};  ///< Where the children sit in spare room, (0, 0) bottom left to (1, 1) top right.
     bool fitsContent = false;  ///< Resizes its own rectangle around them, on the axes that do not stretch.
 
-    /// Places them now, and returns the rectangle that they were placed in.
-    Rect Arrange();
+    /// Places them now, and returns the rectangle that they were placed in. `resized` tells whether that
+    /// changed the size of that rectangle or of a child's.
+    Rect Arrange(bool* resized = nullptr);
 
 private:
-    /// Sizes the children if the layout does that, and returns the size of the block that they form.
-    virtual Vec2 Measure(const std::vector<UiRect*>& children, Vec2 room) const = 0;
-    /// Each child's bottom left corner, from the block's.
-    virtual std::vector<Vec2> Corners(const std::vector<UiRect*>& children, Vec2 block) const = 0;
+    /// Sizes the children, if the layout does that, and brings their rectangles up to date; true when any
+    /// changed.
+    virtual bool Resize(const std::vector<UiRect*>& /*children*/, std::vector<Rect>& /*rects*/) const {
+        return false;
+    }
+    /// The size of the block that children with these rectangles form.
+    virtual Vec2 Measure(const std::vector<Rect>& rects, Vec2 room) const = 0;
+    /// Each child's bottom left corner, from the block's, for children with these rectangles.
+    virtual void FindCorners(const std::vector<Rect>& rects, Vec2 block,
+                             std::vector<Vec2>& corners) const = 0;
+
+    // Filled afresh by each arrangement; kept only for their room, as every frame arranges every layout.
+    std::vector<UiRect*> children;
+    std::vector<Rect> rects;
+    std::vector<Vec2> corners;
 };
 
 /// Makes the layout on the parent leave this object alone: a backdrop, a badge.
@@ -38,8 +50,8 @@ public:
     float spacing = 0;
 
 private:
-    Vec2 Measure(const std::vector<UiRect*>& children, Vec2 room) const override;
-    std::vector<Vec2> Corners(const std::vector<UiRect*>& children, Vec2 block) const override;
+    Vec2 Measure(const std::vector<Rect>& rects, Vec2 room) const override;
+    void FindCorners(const std::vector<Rect>& rects, Vec2 block, std::vector<Vec2>& corners) const override;
 };
 
 /// Top to bottom, each child at its own size.
@@ -48,8 +60,8 @@ public:
     float spacing = 0;
 
 private:
-    Vec2 Measure(const std::vector<UiRect*>& children, Vec2 room) const override;
-    std::vector<Vec2> Corners(const std::vector<UiRect*>& children, Vec2 block) const override;
+    Vec2 Measure(const std::vector<Rect>& rects, Vec2 room) const override;
+    void FindCorners(const std::vector<Rect>& rects, Vec2 block, std::vector<Vec2>& corners) const override;
 };
 
 /// Rows of equal cells, from the top left.
@@ -60,8 +72,9 @@ public:
     int columns = 0;  ///< 0: as many as fit.
 
 private:
-    Vec2 Measure(const std::vector<UiRect*>& children, Vec2 room) const override;
-    std::vector<Vec2> Corners(const std::vector<UiRect*>& children, Vec2 block) const override;
+    bool Resize(const std::vector<UiRect*>& children, std::vector<Rect>& rects) const override;
+    Vec2 Measure(const std::vector<Rect>& rects, Vec2 room) const override;
+    void FindCorners(const std::vector<Rect>& rects, Vec2 block, std::vector<Vec2>& corners) const override;
 };
 
 /// Lays out every canvas now rather than before this frame's drawing.

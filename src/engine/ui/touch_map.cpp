@@ -12,15 +12,16 @@ bool IsRect(Component& component) {
     return ComponentAs<UiRect>(&component) != nullptr;
 }
 
-bool LocksControls(const Component& component) {
-    if (const auto* view = dynamic_cast<const View*>(&component)) return !view->IsShown();
-    const auto* group = dynamic_cast<const UiGroup*>(&component);
+// The kinds looked for here are final, so these too are single comparisons.
+bool LocksControls(Component& component) {
+    if (const View* view = ComponentAs<View>(&component)) return !view->IsShown();
+    const UiGroup* group = ComponentAs<UiGroup>(&component);
     return group && group->IsEnabled() && !group->interactable;
 }
 
-bool IsOutOfTheWay(const Component& component) {
-    if (const auto* view = dynamic_cast<const View*>(&component)) return !view->IsOnScreen();
-    const auto* group = dynamic_cast<const UiGroup*>(&component);
+bool IsOutOfTheWay(Component& component) {
+    if (const View* view = ComponentAs<View>(&component)) return !view->IsOnScreen();
+    UiGroup* group = ComponentAs<UiGroup>(&component);
     return group && LocksControls(*group) && group->alpha <= 0;
 }
 
@@ -52,8 +53,8 @@ void TouchMap::Collect(Area area) {
         Component* component = owned.get();
         if (IsRect(*component)) continue;
         if (IsOutOfTheWay(*component)) return;
-        if (dynamic_cast<ScrollView*>(component) ||
-            (component->IsEnabled() && dynamic_cast<UiClip*>(component))) {
+        if (ComponentAs<ScrollView>(component) ||
+            (component->IsEnabled() && ComponentAs<UiClip>(component))) {
             area.clip = area.clip.Intersection(ScreenRectOf(object));
         }
         if (!component->IsEnabled()) continue;

@@ -101,10 +101,12 @@ void UiRect::SetSize(Vec2 size) {
 
 Rect UiRect::LocalRect() const {
     if (const Canvas* canvas = Object().Get<Canvas>()) return Centered(canvas->Size());
-    Vec2 size = sizeDelta;
-    if (anchorMin != anchorMax) size += ParentRectOf(Object()).Size() * (anchorMax - anchorMin);
-    size = glm::max(size, Vec2(0));
-    return {-size * pivot, size * (1.0f - pivot)};
+    return Spanning(anchorMin != anchorMax ? ParentRectOf(Object()).Size() : Vec2(0));
+}
+
+Rect UiRect::LocalRectWithin(Vec2 parentSize) const {
+    if (const Canvas* canvas = Object().Get<Canvas>()) return Centered(canvas->Size());
+    return Spanning(parentSize);
 }
 
 Rect UiRect::ScreenRect() const {
@@ -148,8 +150,18 @@ void UiRect::Shift() {
     knownParent = self.Parent();
 }
 
-bool UiRect::IsStale() const {
-    return knownPivot != pivot || knownSizeDelta != sizeDelta || knownParent != Object().Parent();
+Rect UiRect::Spanning(Vec2 parentSize) const {
+    Vec2 size = sizeDelta;
+    if (anchorMin != anchorMax) size += parentSize * (anchorMax - anchorMin);
+    size = glm::max(size, Vec2(0));
+    return {-size * pivot, size * (1.0f - pivot)};
+}
+
+void UiRect::FollowAllStale() {
+    // Following only moves objects, so the list need not be copied.
+    ForEachFound<UiRect>([](UiRect& rect) {
+        if (rect.IsStale()) rect.FollowAnchors();
+    });
 }
 
 Rect LocalRectOf(const SceneObject& object) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/math.h"
-#include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
 
 namespace skidline {
 
@@ -67,6 +67,9 @@ public:
     void SetSize(Vec2 size);
     /// In its object's own space.
     Rect LocalRect() const;
+    /// The same for a parent's rectangle of that size, for a caller that has worked it out already: finding
+    /// it climbs to the canvas.
+    Rect LocalRectWithin(Vec2 parentSize) const;
     /// The pixels around it.
     Rect ScreenRect() const;
     /// The middle, in screen pixels.
@@ -80,10 +83,18 @@ private:
     friend void UpdateLayout();
     friend void UpdateLayout(SceneObject& root);
 
+    /// Every rectangle that is stale follows its anchors.
+    static void FollowAllStale();
+
     void OnCreate() override;
     Vec2 AnchorPoint() const;
+    /// Not being a canvas, within a parent of that size; a parent only counts when the anchors stretch.
+    Rect Spanning(Vec2 parentSize) const;
     void Shift();
-    bool IsStale() const;
+    // Written out here, as the layout asks it of every rectangle every frame.
+    bool IsStale() const {
+        return knownPivot != pivot || knownSizeDelta != sizeDelta || knownParent != Object().Parent();
+    }
 
     Vec2 anchorMin{0.5f}, anchorMax{0.5f};
     bool wasLaidOut = false;

@@ -10,7 +10,7 @@ namespace skidline {
 /// A window or a block of one that animates in and out on real time. Its object stays active, so its
 /// components run and can be found; nothing below it is drawn while it is hidden, or takes a press while
 /// hidden or hiding.
-class View : public Component {
+class View final : public Component {
 public:
     enum class Motion { None, Fade, Pop, FromLeft, FromRight, FromTop, FromBottom };
 

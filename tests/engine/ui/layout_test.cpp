@@ -87,5 +87,38 @@ TEST(UiLayout, AGridWrapsAtItsWidthAndGrowsDownwards) {
     EXPECT_THAT(ScreenRectOf(shelf.Object().Child(3)).min, IsAt(0, 350));
 }
 
+TEST(UiLayout, AGroupInAGridCellFollowsWhenTheCellsGrow) {
+    UiStage ui;
+    GridLayout& grid = ui.AddBox(ui.root, "Shelf", {}, {1000, 600}).Add<GridLayout>();
+    grid.cellSize = {200, 100};
+    RowLayout& row = ui.AddBox(grid.Object(), "Cell").Add<RowLayout>();
+    row.alignment = {1, 0.5f};
+    const UiRect& tag = ui.AddBox(row.Object(), "Tag", {}, Vec2(50)).Require<UiRect>();
+    ui.Step();
+    EXPECT_THAT(tag.ScreenRect().max, IsAt(600, 325));
+
+    grid.cellSize = {400, 100};
+    ui.Step();
+    EXPECT_THAT(tag.ScreenRect().max, IsAt(700, 325));
+}
+
+TEST(UiLayout, AGroupStretchedAcrossAFittedOneFollowsWhenThatGrows) {
+    UiStage ui;
+    ColumnLayout& column = ui.AddBox(ui.root, "Column").Add<ColumnLayout>();
+    column.fitsContent = true;
+    UiRect& wide = ui.AddBox(column.Object(), "Wide", {}, {300, 40}).Require<UiRect>();
+    UiRect& strip = ui.AddBox(column.Object(), "Strip", {}, {-20, 40}).Require<UiRect>();
+    strip.SetAnchors({0, 0.5f}, {1, 0.5f});
+    RowLayout& row = strip.Object().Add<RowLayout>();
+    row.alignment = {1, 0.5f};
+    const UiRect& tag = ui.AddBox(row.Object(), "Tag", {}, Vec2(20)).Require<UiRect>();
+    ui.Step();
+    EXPECT_THAT(tag.ScreenRect().max, IsAt(640, 290));
+
+    wide.sizeDelta.x = 500;
+    ui.Step();
+    EXPECT_THAT(tag.ScreenRect().max, IsAt(740, 290));
+}
+
 }  // namespace
 }  // namespace skidline::test
