@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <bit>
+
 #include "driver/stage.h"
 #include "engine/physics/box_overlap_detector.h"
 #include "engine/physics/collider.h"
@@ -216,6 +218,42 @@ TEST_F(PhysicsTest, BodiesAreDrawnSmoothlyTeleportAtOnceAndIgnoreAMovingCentre) 
     body.Object().SetPosition({100, 0, 0});
     stage.Step();
     EXPECT_FLOAT_EQ(body.Object().Position().x, 100);
+}
+
+/// The object's pose as each fixed step begins, and as the physics leaves it.
+struct StepPoses : Component {
+    StepPoses() {
+        World::Current().OnPhase(Phase::Splines, [this] { ends.push_back(Bits()); });
+    }
+    void OnFixedStep() override { starts.push_back(Bits()); }
+    std::vector<std::uint32_t> Bits() const {
+        const Vec3 position = Object().Position(), local = Object().LocalPosition();
+        const Quat rotation = Object().Rotation();
+        std::vector<std::uint32_t> bits;
+        for (const float number : {position.x, position.y, position.z, local.x, local.y, local.z, rotation.x,
+                                   rotation.y, rotation.z, rotation.w})
+            bits.push_back(std::bit_cast<std::uint32_t>(number));
+        return bits;
+    }
+    std::vector<std::vector<std::uint32_t>> starts, ends;
+};
+
+TEST_F(PhysicsTest, ABodyDrawnBetweenStepsStartsEachStepExactlyWhereTheLastLeftIt) {
+    stage.frameSeconds = 1.0f / 144;
+    SceneObject& holder = SceneObject::Create("Holder");
+    holder.SetPose({1, 2, 3}, FromEuler({10, 70, 0}));
+    holder.SetLocalScale({2, 1, 1.5f});
+    RigidBody& body = Missile({}, {3, 1, 2});
+    body.angularVelocity = {0, 2, 1};
+    body.Object().SetParent(&holder);
+    auto& poses = body.Object().Add<StepPoses>();
+    stage.Step(144);
+
+    ASSERT_GE(poses.ends.size(), 49u);
+    for (size_t step = 1; step < poses.ends.size(); ++step) {
+        EXPECT_EQ(poses.starts[step], poses.ends[step - 1]) << "step " << step;
+    }
+    EXPECT_NE(poses.ends.front(), poses.ends.back());
 }
 
 TEST_F(PhysicsTest, AKinematicBodyBatsOthersAway) {

@@ -1,3 +1,5 @@
+#include <bit>
+
 #include "driver/stage.h"
 #include "engine/base/event.h"
 #include "engine/scene/scenes.h"
@@ -34,6 +36,31 @@ private:
 
 class Plain : public Component {};
 class Special : public Plain {};
+
+class MoveCounter : public Component {
+public:
+    int moves = 0;
+
+private:
+    void OnMoved() override { ++moves; }
+};
+
+/// Every number of the object's pose, local and in the world, to compare bit for bit.
+std::vector<std::uint32_t> PoseBits(const SceneObject& object) {
+    std::vector<float> numbers;
+    const auto add = [&](const auto& value) {
+        for (int i = 0; i < value.length(); ++i) numbers.push_back(value[i]);
+    };
+    add(object.LocalPosition());
+    add(object.LocalRotation());
+    add(object.Rotation());
+    add(object.WorldScale());
+    for (int column = 0; column < 4; ++column) add(object.LocalToWorld()[column]);
+    std::vector<std::uint32_t> bits;
+    bits.reserve(numbers.size());
+    for (const float number : numbers) bits.push_back(std::bit_cast<std::uint32_t>(number));
+    return bits;
+}
 
 TEST(Scene, CallsBackInTheOrderOfAFrame) {
     Diary diary;
@@ -128,6 +155,62 @@ TEST(Scene, AChildKeepsItsWorldPoseUnderATurnedAndScaledParent) {
     EXPECT_LT(glm::distance(child.LocalEuler(), Vec3(20, 30, 340)), 1e-2f);
     parent.SetPosition({0, 5, 0});
     EXPECT_LT(glm::distance(child.Position(), Vec3(4, 5, 0)), 1e-4f);
+}
+
+TEST(Scene, ARestoredPoseIsTheOneSetUntilSomethingAboveMoves) {
+    Stage stage;
+    struct Case {
+        const char* change;
+        std::function<void(SceneObject& top, SceneObject& parent, SceneObject& object)> make;
+        bool restores;
+    };
+    const Case cases[] = {
+        {"none", [](SceneObject&, SceneObject&, SceneObject&) {}, true},
+        {"a child moved",
+         [](auto&, auto&, SceneObject& object) {
+             object.Child(0).SetPosition({1, 2, 3});
+         },
+         true},
+        {"the parent moved",
+         [](auto&, SceneObject& parent, auto&) {
+             parent.SetPosition({10, 0, 1});
+         },
+         false},
+        {"the top turned, twice",
+         [](SceneObject& top, auto&, auto&) {
+             top.SetEuler({0, 31, 0});
+             top.SetEuler({0, 30, 0});
+         },
+         false},
+        {"its scale changed", [](auto&, auto&, SceneObject& object) { object.SetLocalScale(Vec3(3)); },
+         false},
+        {"it changed parents", [](SceneObject& top, auto&, SceneObject& object) { object.SetParent(&top); },
+         false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.change);
+        SceneObject& top = SceneObject::Create("Top");
+        top.SetPose({3, 1, 0}, FromEuler({0, 30, 0}));
+        SceneObject& parent = top.AddChild("Parent");
+        parent.SetPose({10, 0, 0}, FromEuler({10, 90, 0}));
+        parent.SetLocalScale({2, 1, 2});
+        SceneObject& object = parent.AddChild("Object");
+        object.AddChild("Child");
+        object.ReportMoves();
+        const MoveCounter& counter = object.Add<MoveCounter>();
+        object.SetPose({14, 2, -1}, FromEuler({20, 120, 340}));
+        const auto set = PoseBits(object);
+        const SceneObject::SavedPose saved = object.SavePose();
+
+        each.make(top, parent, object);
+        object.SetPose({-5, 0, 7}, FromEuler({0, 0, 45}));
+        const auto elsewhere = PoseBits(object);
+        const int moves = counter.moves;
+
+        EXPECT_EQ(object.RestorePose(saved), each.restores);
+        EXPECT_EQ(PoseBits(object), each.restores ? set : elsewhere);
+        EXPECT_EQ(counter.moves, moves + (each.restores ? 1 : 0));
+    }
 }
 
 TEST(Events, BearChangesWhileBeingRaised) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include <glm/glm.hpp>
@@ -24,6 +26,15 @@ inline constexpr float kRadToDeg = 180 / kPi;
 inline constexpr Vec3 kRight{1, 0, 0};
 inline constexpr Vec3 kUp{0, 1, 0};
 inline constexpr Vec3 kForward{0, 0, 1};
+
+/// Equal to the bit: a zero of the other sign differs, as it can lead to a different result.
+template <class Vector>
+bool SameBits(const Vector& a, const Vector& b) {
+    for (int i = 0; i < Vector::length(); ++i) {
+        if (std::bit_cast<std::uint32_t>(a[i]) != std::bit_cast<std::uint32_t>(b[i])) return false;
+    }
+    return true;
+}
 
 inline float Clamp01(float value) {
     return std::clamp(value, 0.0f, 1.0f);

@@ -155,9 +155,33 @@ void SceneObject::ComputeWorldPose() const {
                  /*stale=*/false};
 }
 
+SceneObject::SavedPose SceneObject::SavePose() const {
+    SavedPose saved;
+    saved.world = WorldPose();  // Brings everything above up to date, so that a later move of it is counted.
+    saved.parent = parent;
+    saved.parentStalings = parent->stalings;
+    saved.localPosition = localPosition;
+    saved.localRotation = localRotation;
+    saved.localScale = localScale;
+    return saved;
+}
+
+bool SceneObject::RestorePose(const SavedPose& saved) {
+    if (parent != saved.parent || parent->stalings != saved.parentStalings ||
+        !SameBits(localScale, saved.localScale))
+        return false;
+    // In the order of `SetPose`, for whoever hears of the move.
+    localPosition = saved.localPosition;
+    InvalidatePose();
+    localRotation = saved.localRotation;
+    worldPose = saved.world;
+    return true;
+}
+
 void SceneObject::InvalidatePose() {
     if (worldPose.stale) return;  // Then everything below is stale too.
     worldPose.stale = true;
+    ++stalings;
     if (reportsMoves) SendMoved(false);
     for (const auto& child : children) child->InvalidatePose();
 }

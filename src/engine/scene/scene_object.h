@@ -172,6 +172,15 @@ public:
     /// From now on its components get `OnMoved`, for those who cannot afford to poll.
     void ReportMoves() { reportsMoves = true; }
 
+    /// The pose as it stands, with what it was worked out from. The physics returns each body to its true
+    /// pose every frame after drawing it elsewhere; putting back what that pose gave is the same as setting
+    /// it anew, and spares the arithmetic.
+    class SavedPose;
+    SavedPose SavePose() const;
+    /// Puts back the local pose and world pose that were saved, and tells of the move as a setter would.
+    /// Does nothing and returns false if anything above has moved, or the scale has changed, since then.
+    bool RestorePose(const SavedPose& saved);
+
 private:
     friend class SceneGraph;
     friend struct ContactCalls;
@@ -183,6 +192,19 @@ private:
         bool stale = true;
     };
 
+public:
+    class SavedPose {
+    private:
+        friend class SceneObject;
+        const SceneObject* parent = nullptr;
+        std::uint64_t parentStalings = 0;
+        Vec3 localPosition;
+        Quat localRotation;
+        Vec3 localScale{1};
+        CachedPose world;
+    };
+
+private:
     SceneObject(std::string objectName, SceneObject* owner);
 
     Component& Attach(std::unique_ptr<Component> component);
@@ -206,6 +228,9 @@ private:
     Quat localRotation;
     Vec3 localScale{1};
     mutable CachedPose worldPose;
+    /// How often the world pose has gone stale. Read while the pose is up to date, it stays the same exactly
+    /// as long as nothing at or above this object moves, as any such move makes the object stale.
+    std::uint64_t stalings = 0;
 
     int layer = 0;
     /// Contact callbacks that none of the components overrides, so that the physics can skip this object.

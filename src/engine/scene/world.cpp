@@ -13,8 +13,6 @@
 namespace skidline {
 namespace {
 
-World* current = nullptr;
-
 struct Clocks {
     const WallClock* wall = nullptr;
     Dice dice{0};
@@ -61,9 +59,8 @@ World::~World() {
     current = nullptr;
 }
 
-World& World::Current() {
-    if (!current) throw std::logic_error("There is no world");
-    return *current;
+void World::ThrowNoWorld() {
+    throw std::logic_error("There is no world");
 }
 
 void World::RunFrame(float realSeconds) {

@@ -38,7 +38,12 @@ public:
     World& operator=(const World&) = delete;
     ~World();
 
-    static World& Current();
+    /// Inline, like `Local`: the systems and the clocks look up their state hundreds of thousands of times a
+    /// race.
+    static World& Current() {
+        if (!current) ThrowNoWorld();
+        return *current;
+    }
 
     void RunFrame(float realSeconds);
 
@@ -58,7 +63,7 @@ public:
     T& Local() {
         const size_t slot = SlotOf<T>();
         if (slot < slots.size() && slots[slot]) return *static_cast<T*>(slots[slot]);
-        return *static_cast<T*>(Own(slot, std::make_shared<T>()));
+        return MakeLocal<T>(slot);
     }
 
     /// Makes a service of the host, which must outlive the world, reachable through `Provided`.
@@ -79,7 +84,13 @@ private:
     };
     struct Schedule;
 
+    [[noreturn]] static void ThrowNoWorld();
     static size_t NewSlot();
+    /// Kept out of `Local`, so that the lookup stays small enough to be inlined.
+    template <class T>
+    [[gnu::noinline]] T& MakeLocal(size_t slot) {
+        return *static_cast<T*>(Own(slot, std::make_shared<T>()));
+    }
     template <class T>
     static size_t SlotOf() {
         static const size_t slot = NewSlot();
@@ -89,6 +100,8 @@ private:
     void* Own(size_t slot, std::shared_ptr<void> local);
     void Run(Phase phase);
     void RunFixedSteps();
+
+    static inline World* current = nullptr;
 
     std::vector<void*> slots;
     std::vector<std::shared_ptr<void>> locals;  ///< In order of creation.

@@ -16,6 +16,10 @@ Pose PoseOf(const SceneObject& object) {
     return {object.Position(), object.Rotation()};
 }
 
+bool SamePose(const Pose& a, const Pose& b) {
+    return SameBits(a.position, b.position) && SameBits(a.rotation, b.rotation);
+}
+
 }  // namespace
 
 Body::Body(RigidBody& source) : state(source), pose(PoseOf(source.Object())), previous(pose), shown(pose) {
@@ -72,11 +76,28 @@ void Body::TakePose(bool withinSteps) {
     stillSeconds = 0;
 }
 
+bool Body::MovesObject() const {
+    // A kinematic body follows its object, and a sleeping one stays where it is unless its parent moves it.
+    return !state.isKinematic && !(asleep && !state.Object().Parent());
+}
+
 void Body::Show(const Pose& value) {
+    if (!MovesObject()) return;
     SceneObject& object = state.Object();
-    if (state.isKinematic || (asleep && !object.Parent())) return;
     object.SetPose(value.position, value.rotation);
     shown = PoseOf(object);
+}
+
+void Body::ShowTrue() {
+    if (!MovesObject()) return;
+    SceneObject& object = state.Object();
+    if (trueShowing && SamePose(trueShowing->value, pose) && object.RestorePose(trueShowing->saved)) {
+        shown = trueShowing->shown;
+        return;
+    }
+    object.SetPose(pose.position, pose.rotation);
+    shown = PoseOf(object);
+    trueShowing = {pose, shown, object.SavePose()};
 }
 
 void Body::BeginStep() {

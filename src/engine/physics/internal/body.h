@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/physics/internal/shape.h"
@@ -47,14 +48,27 @@ struct Body {
     /// movement, any other as a jump.
     void TakePose(bool withinSteps);
     void Show(const Pose& value);
+    /// Shows `pose`. Between steps the body is drawn elsewhere and then shown where it truly is again, which
+    /// puts back what showing that pose left the last time.
+    void ShowTrue();
     /// Decides whether it sleeps through this step; if not, applies forces and finds its reach.
     void BeginStep();
     void Wake();
 
 private:
+    /// What the last showing of `pose` left.
+    struct Showing {
+        Pose value;
+        Pose shown;
+        SceneObject::SavedPose saved;
+    };
+
+    bool MovesObject() const;
     void FollowObject();
     void Accelerate();
     void FindReach();
+
+    std::optional<Showing> trueShowing;
 };
 
 }  // namespace skidline::physics

@@ -15,7 +15,7 @@ void Simulation::Step() {
     solver.Advance(awake, pairs, links);
     pairs.ConfirmTriggers();
     reporter.Record(pairs);
-    for (const auto& body : bodies) body->Show(body->pose);
+    for (const auto& body : bodies) body->ShowTrue();
     reporter.Send();
 }
 
@@ -50,7 +50,7 @@ void Simulation::FindPairs() {
 
 void Simulation::ShowTruePoses() {
     for (const auto& body : bodies) body->TakePose(false);
-    for (const auto& body : bodies) body->Show(body->pose);
+    for (const auto& body : bodies) body->ShowTrue();
 }
 
 void Simulation::ShowDrawnPoses() {
@@ -59,7 +59,7 @@ void Simulation::ShowDrawnPoses() {
     for (const auto& body : bodies) {
         const Pose &from = body->previous, &to = body->pose;
         if (!body->state.interpolate)
-            body->Show(to);
+            body->ShowTrue();
         else
             body->Show({Lerp(from.position, to.position, fraction),
                         glm::slerp(from.rotation, to.rotation, fraction)});
