@@ -14,6 +14,12 @@ namespace skidline::physics {
 
 using Triangle = std::array<Vec3, 3>;
 
+/// Where the segment from `from` to `to` crosses the triangle, as a fraction of the segment, with the
+/// triangle's unit normal turned to face `from`. Nothing when it misses or crosses no nearer than `nearest`.
+/// A crossing just outside an edge still hits while the sliver between it and the edge has at most a
+/// ten-thousandth of the triangle's area, so that a ray down the seam between two triangles finds one.
+std::optional<RayEntry> CrossTriangle(const Triangle& corners, Vec3 from, Vec3 to, float nearest = 1);
+
 /// A mesh's triangles, placed in the world and quick to search. Both of their sides are solid.
 ///
 /// A car asks about much the same box step after step, so each search is made for a somewhat larger box and
