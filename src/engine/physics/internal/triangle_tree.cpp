@@ -120,8 +120,15 @@ bool TriangleTree::Cells::Contains(const Cells& o) const {
     return true;
 }
 
+Bounds TriangleTree::LocalBounds(const Aabb& box) const {
+    const Bounds world = Bounds::FromCorners(box.min, box.max);
+    // A level's meshes mostly stand where they were modelled. Then the change of axes would give the same
+    // bounds but for the sign of a zero, which the cells do not tell apart.
+    return modelledInPlace ? world : world.Transformed(toLocal);
+}
+
 TriangleTree::Cells TriangleTree::CellsOf(const Aabb& box) const {
-    const Bounds local = Bounds::FromCorners(box.min, box.max).Transformed(toLocal);
+    const Bounds local = LocalBounds(box);
     const btOptimizedBvh& bvh = *tree->getOptimizedBvh();
     Cells cells;
     bvh.quantizeWithClamp(cells.min.data(), ToBullet(local.Min()), 0);
@@ -137,7 +144,7 @@ TriangleTree::Search& TriangleTree::SearchAround(const Cells& cells, const Aabb&
     Search& search = searches[nextSearch++ % searches.size()];
     const Aabb wider = box.Grown(kSearchMargin);
     search.cells = CellsOf(wider);
-    const Bounds local = Bounds::FromCorners(wider.min, wider.max).Transformed(toLocal);
+    const Bounds local = LocalBounds(wider);
     static thread_local std::vector<Indexed> found;
     found.clear();
     Collector collector(toWorld, found);
@@ -156,6 +163,7 @@ TriangleTree::~TriangleTree() = default;
 void TriangleTree::Place(const Mat4& matrix) {
     toWorld = matrix;
     toLocal = glm::inverse(matrix);
+    modelledInPlace = matrix == Mat4(1);
     searches.clear();
     nextSearch = 0;
 }

@@ -55,6 +55,8 @@ private:
         std::vector<Kept> found;  ///< In the tree's order.
     };
 
+    /// The box, in the mesh's own axes.
+    Bounds LocalBounds(const Aabb& box) const;
     Cells CellsOf(const Aabb& box) const;
     Search& SearchAround(const Cells& cells, const Aabb& box) const;
 
@@ -62,6 +64,7 @@ private:
     std::unique_ptr<btBvhTriangleMeshShape> tree;  ///< Null without triangles.
     std::vector<Cells> cellsOf;                    ///< By triangle.
     Mat4 toWorld, toLocal;
+    bool modelledInPlace = false;          ///< Placed with no move, turn or scale.
     mutable std::vector<Search> searches;  ///< Forgotten when the mesh moves.
     mutable size_t nextSearch = 0;         ///< The one to replace when none fits.
 };
