@@ -283,6 +283,25 @@ TEST_F(PhysicsTest, RaysFindTheNearestSolidOnTheirLayers) {
     EXPECT_FALSE(Physics::Raycast(down, 7.9f));
 }
 
+TEST_F(PhysicsTest, AMeshIsMetWhereverItIsMovedTurnedAndScaled) {
+    SceneObject& sheet = SceneObject::Create("Sheet");
+    sheet.Add<MeshCollider>().SetMesh(Quad({}, kRight, kForward));
+    const auto hitsAt = [](Vec3 x) { return Physics::Raycast({x + kUp * 5.0f, -kUp}, 10).has_value(); };
+    EXPECT_TRUE(hitsAt({}));
+
+    // A square 6 wide, standing on a corner that lies at 24.2 on x.
+    sheet.SetPosition({20, 0, 0});
+    sheet.SetEuler({0, 45, 0});
+    sheet.SetLocalScale(Vec3(3));
+    RigidBody& crate = Crate({22.5f, 2, 0});
+    stage.Wait(1.5f);
+
+    EXPECT_NEAR(crate.Object().Position().y, 0.5f, 0.05f);
+    EXPECT_FALSE(hitsAt({}));
+    EXPECT_TRUE(hitsAt({24, 0, 0}));
+    EXPECT_FALSE(hitsAt({23, 0, 2.5f}));
+}
+
 /// The wall ahead, as a box or as a mesh that also has a wall behind, so that its bounds hold the detector
 /// from the start.
 class DetectorTest : public PhysicsTest, public testing::WithParamInterface<bool> {};

@@ -3,7 +3,6 @@
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btOptimizedBvh.h>
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <LinearMath/btAabbUtil2.h>
 
 #include "engine/physics/internal/bullet_math.h"
@@ -43,18 +42,47 @@ struct Indexed {
     Triangle local, triangle;
 };
 
-struct NearestHit : btTriangleRaycastCallback {
-    using btTriangleRaycastCallback::btTriangleRaycastCallback;
+/// The nearest crossing among the triangles that it is offered, whether by the tree's walk or by ours.
+struct NearestCrossing : btTriangleCallback {
+    NearestCrossing(Vec3 start, Vec3 end) : from(start), to(end) {}
 
-    btScalar reportHit(const btVector3& hitNormal, btScalar fraction, int /*part*/, int /*index*/) override {
-        normal = FromBullet(hitNormal);
-        return fraction;
+    std::optional<RayEntry> Cross(const Triangle& corners) const {
+        return CrossTriangle(corners, from, to, nearest ? nearest->distance : 1);
+    }
+    void processTriangle(btVector3* corners, int /*part*/, int /*index*/) override {
+        if (const auto entry =
+                Cross({FromBullet(corners[0]), FromBullet(corners[1]), FromBullet(corners[2])}))
+            nearest = entry;
     }
 
-    std::optional<Vec3> normal;
+    Vec3 from, to;
+    std::optional<RayEntry> nearest;  ///< With the distance as a fraction of the segment.
 };
 
 }  // namespace
+
+// The plane's distances and the edge tests are left unnormalised, as the normal's length cancels out of the
+// crossing and scales the tolerance with the triangle; the order of the operations is kept as written, as
+// each one rounds.
+std::optional<RayEntry> CrossTriangle(const Triangle& corners, Vec3 from, Vec3 to, float nearest) {
+    const auto& [a, b, c] = corners;
+    const Vec3 normal = glm::cross(b - a, c - a);
+    const float plane = glm::dot(a, normal);
+    const float fromAbove = glm::dot(normal, from) - plane, toAbove = glm::dot(normal, to) - plane;
+    // Both ends on one side, or one in the plane: no crossing.
+    if (fromAbove * toAbove >= 0) return std::nullopt;
+    const float fraction = fromAbove / (fromAbove - toAbove);
+    if (!(fraction < nearest)) return std::nullopt;
+    const float tolerance = glm::dot(normal, normal) * -0.0001f;
+    const Vec3 point = from * (1 - fraction) + to * fraction;
+    const Vec3 toA = a - point, toB = b - point, toC = c - point;
+    const auto within = [&](Vec3 first, Vec3 second) {
+        return glm::dot(glm::cross(first, second), normal) >= tolerance;
+    };
+    if (!within(toA, toB) || !within(toB, toC) || !within(toC, toA)) return std::nullopt;
+    const Vec3 unit = normal * (1 / std::sqrt(glm::dot(normal, normal)));
+    return RayEntry{fraction, fromAbove <= 0 ? -unit : unit};
+}
 
 TriangleTree::TriangleTree(const Mesh& mesh) : triangles(std::make_unique<btTriangleMesh>()) {
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
@@ -92,8 +120,15 @@ bool TriangleTree::Cells::Contains(const Cells& o) const {
     return true;
 }
 
+Bounds TriangleTree::LocalBounds(const Aabb& box) const {
+    const Bounds world = Bounds::FromCorners(box.min, box.max);
+    // A level's meshes mostly stand where they were modelled. Then the change of axes would give the same
+    // bounds but for the sign of a zero, which the cells do not tell apart.
+    return modelledInPlace ? world : world.Transformed(toLocal);
+}
+
 TriangleTree::Cells TriangleTree::CellsOf(const Aabb& box) const {
-    const Bounds local = Bounds::FromCorners(box.min, box.max).Transformed(toLocal);
+    const Bounds local = LocalBounds(box);
     const btOptimizedBvh& bvh = *tree->getOptimizedBvh();
     Cells cells;
     bvh.quantizeWithClamp(cells.min.data(), ToBullet(local.Min()), 0);
@@ -109,7 +144,7 @@ TriangleTree::Search& TriangleTree::SearchAround(const Cells& cells, const Aabb&
     Search& search = searches[nextSearch++ % searches.size()];
     const Aabb wider = box.Grown(kSearchMargin);
     search.cells = CellsOf(wider);
-    const Bounds local = Bounds::FromCorners(wider.min, wider.max).Transformed(toLocal);
+    const Bounds local = LocalBounds(wider);
     static thread_local std::vector<Indexed> found;
     found.clear();
     Collector collector(toWorld, found);
@@ -128,6 +163,7 @@ TriangleTree::~TriangleTree() = default;
 void TriangleTree::Place(const Mat4& matrix) {
     toWorld = matrix;
     toLocal = glm::inverse(matrix);
+    modelledInPlace = matrix == Mat4(1);
     searches.clear();
     nextSearch = 0;
 }
@@ -142,9 +178,9 @@ void TriangleTree::Collect(const Aabb& box, std::vector<const Convex*>& found) c
 
 std::optional<RayEntry> TriangleTree::Intersect(const Ray& ray, float length) const {
     if (!tree) return std::nullopt;
-    const btVector3 from = ToBullet(Transformed(toLocal, ray.origin));
-    const btVector3 to = ToBullet(Transformed(toLocal, ray.origin + ray.direction * length));
-    NearestHit hit(from, to);
+    NearestCrossing hit(Transformed(toLocal, ray.origin),
+                        Transformed(toLocal, ray.origin + ray.direction * length));
+    const btVector3 from = ToBullet(hit.from), to = ToBullet(hit.to);
     // The tree offers the ray the triangles whose cells meet the ray's and whose boxes it passes through; the
     // test of a triangle lets a ray that only grazes it hit, so exactly those must be offered.
     const btOptimizedBvh& bvh = *tree->getOptimizedBvh();
@@ -164,18 +200,20 @@ std::optional<RayEntry> TriangleTree::Intersect(const Ray& ray, float length) co
     if (search.cells.Contains(cells)) {
         for (const Kept& kept : search.found) {
             if (!cells.Overlaps(kept.cells)) continue;
+            // A ray nearly always passes through the box of a triangle whose cells it meets, but crosses few
+            // of those triangles, so the box is only looked at for a crossing.
+            const auto crossing = hit.Cross(kept.local);
+            if (!crossing) continue;
             const btVector3 box[2]{bvh.unQuantize(kept.cells.min.data()),
                                    bvh.unQuantize(kept.cells.max.data())};
             btScalar entry = 1;
-            if (!btRayAabb2(from, inverse, sign, box, entry, 0, reach)) continue;
-            std::array corners{ToBullet(kept.local[0]), ToBullet(kept.local[1]), ToBullet(kept.local[2])};
-            hit.processTriangle(corners.data(), 0, 0);
+            if (btRayAabb2(from, inverse, sign, box, entry, 0, reach)) hit.nearest = crossing;
         }
     } else {
         tree->performRaycast(&hit, from, to);
     }
-    if (!hit.normal) return std::nullopt;
-    return RayEntry{hit.m_hitFraction * length, Normalized(*hit.normal * glm::mat3(toLocal))};
+    if (!hit.nearest) return std::nullopt;
+    return RayEntry{hit.nearest->distance * length, Normalized(hit.nearest->normal * glm::mat3(toLocal))};
 }
 
 }  // namespace skidline::physics

@@ -14,6 +14,12 @@ namespace skidline::physics {
 
 using Triangle = std::array<Vec3, 3>;
 
+/// Where the segment from `from` to `to` crosses the triangle, as a fraction of the segment, with the
+/// triangle's unit normal turned to face `from`. Nothing when it misses or crosses no nearer than `nearest`.
+/// A crossing just outside an edge still hits while the sliver between it and the edge has at most a
+/// ten-thousandth of the triangle's area, so that a ray down the seam between two triangles finds one.
+std::optional<RayEntry> CrossTriangle(const Triangle& corners, Vec3 from, Vec3 to, float nearest = 1);
+
 /// A mesh's triangles, placed in the world and quick to search. Both of their sides are solid.
 ///
 /// A car asks about much the same box step after step, so each search is made for a somewhat larger box and
@@ -49,6 +55,8 @@ private:
         std::vector<Kept> found;  ///< In the tree's order.
     };
 
+    /// The box, in the mesh's own axes.
+    Bounds LocalBounds(const Aabb& box) const;
     Cells CellsOf(const Aabb& box) const;
     Search& SearchAround(const Cells& cells, const Aabb& box) const;
 
@@ -56,6 +64,7 @@ private:
     std::unique_ptr<btBvhTriangleMeshShape> tree;  ///< Null without triangles.
     std::vector<Cells> cellsOf;                    ///< By triangle.
     Mat4 toWorld, toLocal;
+    bool modelledInPlace = false;          ///< Placed with no move, turn or scale.
     mutable std::vector<Search> searches;  ///< Forgotten when the mesh moves.
     mutable size_t nextSearch = 0;         ///< The one to replace when none fits.
 };
