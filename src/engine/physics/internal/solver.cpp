@@ -23,7 +23,8 @@ btContactSolverInfo Settings() {
     settings.m_timeStep = Time::kFixedStep;
     settings.m_numIterations = kIterations;
     settings.m_leastSquaresResidualThreshold = 1e-6f;
-    settings.m_solverMode = SOLVER_SIMD | SOLVER_USE_WARMSTARTING;  // Without it, no impulses are reported.
+    // No warm starting: the contacts are found afresh each step, so there is never an impulse to start from.
+    settings.m_solverMode = SOLVER_SIMD;
     settings.m_restitutionVelocityThreshold = kSlowestBounce;
     // Overlap is undone by moving, never by speed, which would toss a car into the air.
     settings.m_splitImpulsePenetrationThreshold = 0;
@@ -43,10 +44,59 @@ btManifoldPoint PointFor(const Pair& pair, const Contact& contact) {
     return point;
 }
 
+/// Bullet's solver, spared the rows that can do nothing.
+class ContactSolver final : public btSequentialImpulseConstraintSolver {
+    /// Bullet gives each contact point a row for friction, also where the shapes have none. Such a row only
+    /// ever applies a zero impulse, yet costs as much as any other to set up and in each iteration; cars are
+    /// frictionless, so most rows are of that kind. A pair's points share one friction.
+    void convertContacts(btPersistentManifold** manifolds, int count,
+                         const btContactSolverInfo& settings) override {
+        for (btPersistentManifold* manifold : std::span(manifolds, count)) {
+            if (manifold->getContactPoint(0).m_combinedFriction == 0)
+                ConvertFrictionless(*manifold, settings);
+            else
+                convertContact(manifold, settings);
+        }
+    }
+
+    /// As Bullet converts a manifold, less the friction. Every point is within its processing threshold.
+    void ConvertFrictionless(btPersistentManifold& manifold, const btContactSolverInfo& settings) {
+        const btCollisionObject &a = *manifold.getBody0(), &b = *manifold.getBody1();
+        const int idA = getOrInitSolverBody(const_cast<btCollisionObject&>(a), settings.m_timeStep);
+        const int idB = getOrInitSolverBody(const_cast<btCollisionObject&>(b), settings.m_timeStep);
+        if (m_tmpSolverBodyPool[idA].m_invMass.fuzzyZero() && m_tmpSolverBodyPool[idB].m_invMass.fuzzyZero())
+            return;
+        for (int i = 0; i < manifold.getNumContacts(); ++i) {
+            btManifoldPoint& point = manifold.getContactPoint(i);
+            btSolverConstraint& row = m_tmpSolverContactConstraintPool.expandNonInitializing();
+            row.m_solverBodyIdA = idA;
+            row.m_solverBodyIdB = idB;
+            row.m_originalContactPoint = &point;
+            row.m_frictionIndex = -1;
+            btScalar relaxation = 0;
+            setupContactConstraint(row, idA, idB, point, settings, relaxation,
+                                   point.getPositionWorldOnA() - a.getWorldTransform().getOrigin(),
+                                   point.getPositionWorldOnB() - b.getWorldTransform().getOrigin());
+        }
+    }
+
+    /// Without warm starting Bullet hands no impulses back to the points, so that is done here, before it
+    /// clears its rows. It would also read each point's friction row, which may be gone.
+    btScalar solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int count,
+                                           const btContactSolverInfo& settings) override {
+        for (int i = 0; i < m_tmpSolverContactConstraintPool.size(); ++i) {
+            const btSolverConstraint& row = m_tmpSolverContactConstraintPool[i];
+            static_cast<btManifoldPoint*>(row.m_originalContactPoint)->m_appliedImpulse =
+                row.m_appliedImpulse;
+        }
+        return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlyFinish(bodies, count, settings);
+    }
+};
+
 }  // namespace
 
 struct Solver::Bullet {
-    btSequentialImpulseConstraintSolver solver;
+    ContactSolver solver;
     const btContactSolverInfo settings = Settings();
     btRigidBody world{0, nullptr, nullptr};
 
