@@ -283,6 +283,27 @@ TEST_F(PhysicsTest, RaysFindTheNearestSolidOnTheirLayers) {
     EXPECT_FALSE(Physics::Raycast(down, 7.9f));
 }
 
+TEST_F(PhysicsTest, RaysFindABodyJustMovedByItselfOrItsParentOrGrownByANewCollider) {
+    RigidBody& crate = Crate({0, 10, 0});
+    const auto hitsAt = [](Vec3 x) { return Physics::Raycast({x + kUp * 20.0f, -kUp}, 40).has_value(); };
+    EXPECT_TRUE(hitsAt({}));
+
+    crate.Object().SetPosition({30, 10, 0});
+    EXPECT_FALSE(hitsAt({}));
+    EXPECT_TRUE(hitsAt({30, 0, 0}));
+
+    SceneObject& cart = SceneObject::Create("Cart");
+    crate.Object().SetParent(&cart);
+    cart.SetPosition({0, 0, 60});
+    EXPECT_FALSE(hitsAt({30, 0, 0}));
+    EXPECT_TRUE(hitsAt({30, 0, 60}));
+
+    SceneObject& arm = crate.Object().AddChild("Arm");
+    arm.SetLocalPosition({10, 0, 0});
+    arm.Add<BoxCollider>();
+    EXPECT_TRUE(hitsAt({40, 0, 60}));
+}
+
 TEST_F(PhysicsTest, AMeshIsMetWhereverItIsMovedTurnedAndScaled) {
     SceneObject& sheet = SceneObject::Create("Sheet");
     sheet.Add<MeshCollider>().SetMesh(Quad({}, kRight, kForward));

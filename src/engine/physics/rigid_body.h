@@ -17,7 +17,7 @@ enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 ///
 /// During a fixed step the object stands at its true pose; during the rest of the frame, at the pose that is
 /// drawn. Setting the object's pose at either time moves the body there.
-class RigidBody : public Component {
+class RigidBody final : public Component {
 public:
     float mass = 1;
     float linearDamping = 0;       ///< Per second.

@@ -171,6 +171,9 @@ public:
 
     /// From now on its components get `OnMoved`, for those who cannot afford to poll.
     void ReportMoves() { reportsMoves = true; }
+    /// For those who poll: read just after the world pose, the same count later means that nothing at or
+    /// above the object has moved since.
+    std::uint64_t Stalings() const { return stalings; }
 
     /// The pose as it stands, with what it was worked out from. The physics returns each body to its true
     /// pose every frame after drawing it elsewhere; putting back what that pose gave is the same as setting

@@ -26,6 +26,15 @@ constexpr size_t kStaticSearchesKept = 16;
 
 }  // namespace
 
+/// The box of a body's radius about its object's origin. It holds while the object's count of stalings is the
+/// one read with the position: any move at or above the object changes it, and so does nothing else.
+struct Simulation::Placing {
+    Body* body;
+    const SceneObject* object;
+    std::uint64_t stalings = ~std::uint64_t{0};  // Never a real count, so a new placing is worked out first.
+    Aabb bounds;
+};
+
 struct Simulation::StaticSearch {
     btDbvtVolume volume;
     std::vector<const btDbvtNode*> found;
@@ -66,6 +75,7 @@ void Simulation::Add(RigidBody& body) {
     const auto place =
         std::ranges::upper_bound(bodies, added->depth, {}, [](const auto& each) { return each->depth; });
     bodies.insert(place, std::move(added));
+    placings.clear();
     QueueAllBelow(body.Object());
 }
 
@@ -77,6 +87,7 @@ void Simulation::Remove(RigidBody& body) {
     }
     bodyOn.erase(&body.Object());
     std::erase_if(bodies, [removed](const auto& each) { return each.get() == removed; });
+    placings.clear();
 }
 
 void Simulation::Add(Joint& joint) {
@@ -106,8 +117,15 @@ void Simulation::Unfile(Shape& shape) {
     }
     if (Body* body = std::exchange(shape.body, nullptr)) {
         std::erase(body->shapes, &shape);
-        body->measured = false;
+        Unmeasure(*body);
     }
+}
+
+void Simulation::Unmeasure(Body& body) {
+    // Its radius changes only when it is measured, which it is anew only after this or a change of scale,
+    // which moves the object.
+    body.measured = false;
+    placings.clear();
 }
 
 Body* Simulation::OwnerOf(const Shape& shape) const {
@@ -128,7 +146,7 @@ void Simulation::FileQueued() {
         shape->reach = shape->convex.bounds;
         if (shape->body) {
             shape->body->shapes.push_back(shape);
-            shape->body->measured = false;
+            Unmeasure(*shape->body);
             shape->body->stillSeconds = 0;
         } else {
             shape->leaf = statics->insert(VolumeOf(shape->reach), shape);
@@ -183,12 +201,22 @@ void Simulation::CollectSolids(const Aabb& box, LayerMask mask, std::vector<Shap
                                const RigidBody* except) {
     FileShapes();
     CollectStatics(box, found);
-    for (const auto& body : bodies) {
-        if (&body->state == except) continue;
-        if (!body->measured) body->Measure();
-        const Vec3 position = body->state.Object().Position();
-        if (!box.Overlaps(Aabb{position, position}.Grown(body->radius))) continue;
-        found.insert(found.end(), body->shapes.begin(), body->shapes.end());
+    if (placings.size() != bodies.size()) {
+        placings.clear();
+        for (const auto& body : bodies) placings.push_back({body.get(), &body->state.Object()});
+    }
+    for (Placing& placing : placings) {
+        Body& body = *placing.body;
+        if (placing.object->Stalings() != placing.stalings) {
+            // The body left out is neither measured nor placed, so that searches leave it as it was.
+            if (&body.state == except) continue;
+            if (!body.measured) body.Measure();
+            const Vec3 position = placing.object->Position();
+            placing.bounds = Aabb{position, position}.Grown(body.radius);
+            placing.stalings = placing.object->Stalings();
+        }
+        if (!box.Overlaps(placing.bounds) || &body.state == except) continue;
+        found.insert(found.end(), body.shapes.begin(), body.shapes.end());
     }
     std::erase_if(found, [mask](const Shape* shape) {
         return !(mask & MaskOf(shape->Layer())) || shape->collider.isTrigger ||

@@ -51,6 +51,7 @@ private:
     void Queue(Shape& shape);
     void QueueAllBelow(const SceneObject& object);
     void Unfile(Shape& shape);
+    void Unmeasure(Body& body);
     Body* OwnerOf(const Shape& shape) const;
     void WakeWithin(const Aabb& box);
     void CollectStatics(const Aabb& box, std::vector<Shape*>& found);
@@ -73,6 +74,10 @@ private:
     unsigned nextShapeId = 0;
 
     std::vector<std::unique_ptr<Body>> bodies;  ///< Parents before their children.
+    /// Where each body stood when a search last looked at it, so that a search passes a body that has not
+    /// moved since with one comparison. Dropped whenever a body comes, goes or is to be measured anew.
+    struct Placing;
+    std::vector<Placing> placings;
     std::unordered_map<const SceneObject*, Body*> bodyOn;
     std::vector<Link> links;
 
