@@ -283,7 +283,7 @@ TEST_F(PhysicsTest, RaysFindTheNearestSolidOnTheirLayers) {
     EXPECT_FALSE(Physics::Raycast(down, 7.9f));
 }
 
-TEST_F(PhysicsTest, RaysFindABodyJustMovedByItselfOrItsParentOrGrownByANewCollider) {
+TEST_F(PhysicsTest, RaysFindABodyJustMovedByItselfOrItsParentOrGrownByANewColliderOrAScale) {
     RigidBody& crate = Crate({0, 10, 0});
     const auto hitsAt = [](Vec3 x) { return Physics::Raycast({x + kUp * 20.0f, -kUp}, 40).has_value(); };
     EXPECT_TRUE(hitsAt({}));
@@ -302,6 +302,12 @@ TEST_F(PhysicsTest, RaysFindABodyJustMovedByItselfOrItsParentOrGrownByANewCollid
     arm.SetLocalPosition({10, 0, 0});
     arm.Add<BoxCollider>();
     EXPECT_TRUE(hitsAt({40, 0, 60}));
+
+    // Growing moves the arm out to 60, past the reach the crate had, both before the next step and after it.
+    crate.Object().SetLocalScale(Vec3(3));
+    EXPECT_TRUE(hitsAt({60, 0, 60}));
+    stage.Step(1);
+    EXPECT_TRUE(hitsAt({60, 0, 60}));
 }
 
 TEST_F(PhysicsTest, AMeshIsMetWhereverItIsMovedTurnedAndScaled) {

@@ -210,7 +210,9 @@ void Simulation::CollectSolids(const Aabb& box, LayerMask mask, std::vector<Shap
         if (placing.object->Stalings() != placing.stalings) {
             // The body left out is neither measured nor placed, so that searches leave it as it was.
             if (&body.state == except) continue;
-            if (!body.measured) body.Measure();
+            // Measured anew after a change of scale too, which moves the object: the kept radius is then
+            // never older than its placing.
+            body.Measure();
             const Vec3 position = placing.object->Position();
             placing.bounds = Aabb{position, position}.Grown(body.radius);
             placing.stalings = placing.object->Stalings();
