@@ -112,6 +112,10 @@ void Convex::SetBox(const Mat4& toWorld, Vec3 center, Vec3 size) {
     bounds = BoxBounds(toWorld, center, size);
 }
 
+bool Convex::IsBox() const {
+    return faces.data() == kBoxFaces.data();
+}
+
 void Convex::SetHull(const Mat4& toWorld, const Hull& hull) {
     if (hull.faces.empty()) return SetSphere(Vec3(toWorld[3]), 0);
     corners.clear();

@@ -56,6 +56,8 @@ struct Convex {
 
     bool IsSphere() const { return faces.empty(); }
     bool IsTriangle() const { return faces.size() == 2; }
+    /// Made by `SetBox`: corner 0 and the corners 1, 2 and 4 along its edges, and faces in opposite pairs.
+    bool IsBox() const;
     /// The nearest point on the surface of a polyhedron; nothing from inside it.
     std::optional<Vec3> ClosestPoint(Vec3 from) const;
 };
