@@ -75,11 +75,9 @@ Axis InPassing(const Axis& closest, float radii, Vec3 motion) {
 /// line from `from` along the edge the nearest point of the shape lies, times the length of `outward`.
 template <class Beyond>
 bool IsPastAnEdge(const Convex& triangle, float reach, Beyond beyond) {
-    const Convex::Plane& face = triangle.planes[0];
     for (size_t i = 0; i < 3; ++i) {
-        const Vec3 from = triangle.corners[i], to = triangle.corners[i == 2 ? 0 : i + 1];
-        const Vec3 outward = glm::cross(to - from, face.normal);
-        const float past = beyond(outward, from);
+        const Vec3 outward = triangle.outward[i];
+        const float past = beyond(outward, triangle.corners[i]);
         if (past > 0 && past * past > reach * reach * glm::dot(outward, outward)) return true;
     }
     return false;
