@@ -112,10 +112,10 @@ bool IsThickSquareBox(const Convex& box, float least) {
 /// given the widest gap that the triangle's faces leave.
 ///
 /// No point of either is then within reach of the other, and the patch on the triangle's face is cut off at
-/// the edge. Only a face of the box whose column meets the triangle behind the box could still give contacts,
-/// as all of that part lies below the face. Its gap is then more than the box's thickness and the reach below
-/// zero, and a face is chosen only within a step of the overlap, so none is while the box is square and
-/// thicker than a step and its overlap. Kept apart from the search for axes, which it would slow.
+/// the edge. Only a face of the box whose column meets the triangle behind the box could still give contacts.
+/// That face's gap is then below minus the box's thickness and the reach, but a face is chosen only within a
+/// step of the overlap; so none is while the box is square and thicker than a step plus its overlap with the
+/// triangle's plane. Kept apart from the search for axes, which it would slow.
 [[gnu::noinline]] bool IsBoxFarBeside(const Convex& box, const Convex& triangle, Vec3 motion, float margin,
                                       float widest) {
     if (!box.IsBox()) return false;
