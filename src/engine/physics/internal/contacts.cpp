@@ -71,27 +71,77 @@ Axis InPassing(const Axis& closest, float radii, Vec3 motion) {
     return toGo > 0 && gap > -kStepHeight ? Axis{Normalized(miss), gap} : closest;
 }
 
+/// Whether a shape lies more than `reach` out past an edge of a triangle. `beyond` tells how far out past the
+/// line from `from` along the edge the nearest point of the shape lies, times the length of `outward`.
+template <class Beyond>
+bool IsPastAnEdge(const Convex& triangle, float reach, Beyond beyond) {
+    for (size_t i = 0; i < 3; ++i) {
+        const Vec3 outward = triangle.outward[i];
+        const float past = beyond(outward, triangle.corners[i]);
+        if (past > 0 && past * past > reach * reach * glm::dot(outward, outward)) return true;
+    }
+    return false;
+}
+
 /// Whether a ball lies so far out past an edge of a triangle that the line between their closest points parts
 /// them for the whole step. The triangle lies within the slab behind each edge, so it is at least that far.
 /// A ball centred on the triangle's plane is left to the full test, which finds no closest point there.
 bool IsFarBeside(const Convex& ball, const Convex& triangle, Vec3 motion, float margin) {
     const Vec3 center = ball.corners[0];
-    const Convex::Plane& face = triangle.planes[0];
-    if (!(face.Height(center) != 0)) return false;
+    if (!(triangle.planes[0].Height(center) != 0)) return false;
     const float reach = ball.radius + margin + glm::length(motion) + kSurelyApart;
-    for (size_t i = 0; i < 3; ++i) {
-        const Vec3 from = triangle.corners[i], to = triangle.corners[i == 2 ? 0 : i + 1];
-        const Vec3 outward = glm::cross(to - from, face.normal);
-        const float beyond = glm::dot(outward, center - from);
-        if (beyond > 0 && beyond * beyond > reach * reach * glm::dot(outward, outward)) return true;
-    }
-    return false;
+    return IsPastAnEdge(triangle, reach,
+                        [&](Vec3 outward, Vec3 from) { return glm::dot(outward, center - from); });
+}
+
+/// Of a box: whether its edges are square to within a ten-thousandth and no shorter than `least`.
+bool IsThickSquareBox(const Convex& box, float least) {
+    const Vec3 x = box.corners[1] - box.corners[0], y = box.corners[2] - box.corners[0],
+               z = box.corners[4] - box.corners[0];
+    const float xx = glm::dot(x, x), yy = glm::dot(y, y), zz = glm::dot(z, z);
+    const auto square = [](Vec3 u, float uu, Vec3 v, float vv) {
+        const float uv = glm::dot(u, v);
+        return uv * uv <= 1e-8f * uu * vv;
+    };
+    const float leastSquared = least * least;
+    return xx >= leastSquared && yy >= leastSquared && zz >= leastSquared && square(x, xx, y, yy) &&
+           square(y, yy, z, zz) && square(z, zz, x, xx);
+}
+
+/// Whether a box lies so far out past an edge of a triangle that no contact can come of them in this step,
+/// given the widest gap that the triangle's faces leave.
+///
+/// No point of either is then within reach of the other, and the patch on the triangle's face is cut off at
+/// the edge. Only a face of the box whose column meets the triangle behind the box could still give contacts.
+/// That face's gap is then below minus the box's thickness and the reach, but a face is chosen only within a
+/// step of the overlap; so none is while the box is square and thicker than a step plus its overlap with the
+/// triangle's plane. Kept apart from the search for axes, which it would slow.
+[[gnu::noinline]] bool IsBoxFarBeside(const Convex& box, const Convex& triangle, Vec3 motion, float margin,
+                                      float widest) {
+    if (!box.IsBox()) return false;
+    const Vec3 middle = (box.corners[0] + box.corners[7]) * 0.5f;
+    const Vec3 x = box.corners[1] - box.corners[0], y = box.corners[2] - box.corners[0],
+               z = box.corners[4] - box.corners[0];
+    const float reach = margin + glm::length(motion) + kSurelyApart;
+    return IsPastAnEdge(triangle, reach,
+                        [&](Vec3 outward, Vec3 from) {
+                            // A box whose middle lies behind the edge is not past it.
+                            const float middlePast = glm::dot(outward, middle - from);
+                            if (!(middlePast > 0)) return middlePast;
+                            const float spread = std::abs(glm::dot(outward, x)) +
+                                                 std::abs(glm::dot(outward, y)) +
+                                                 std::abs(glm::dot(outward, z));
+                            return middlePast - spread * 0.5f;
+                        }) &&
+           IsThickSquareBox(box, kStepHeight - std::min(widest, 0.0f));
 }
 
 /// The axis to keep the shapes apart along; nothing when they stay apart by themselves.
 std::optional<Axis> ChooseAxis(const Convex& a, const Convex& b, Vec3 motion, float margin) {
     // Most triangles near a wheel lie beside it; this spares them the search for the closest point.
     if (a.IsSphere() && b.IsTriangle() && IsFarBeside(a, b, motion, margin)) return std::nullopt;
+    // So do many near a box, as debris lying on the road; once the triangle's faces are tried, that box's own
+    // are spared.
     // Room for every axis that `ForEachAxis` may offer, kept from call to call.
     static thread_local std::vector<Axis> axes;
     GrowTo(axes, a.planes.size() + b.planes.size() + 1);
@@ -100,7 +150,9 @@ std::optional<Axis> ChooseAxis(const Convex& a, const Convex& b, Vec3 motion, fl
     const bool near = ForEachAxis(a, b, [&](const Axis& axis) {
         axes[count++] = axis;
         widest = std::max(widest, axis.gap);
-        return std::min(axis.gap, GapAfter(axis, motion)) <= margin;
+        if (std::min(axis.gap, GapAfter(axis, motion)) > margin) return false;
+        const bool pastTrianglesFaces = count == 2 && b.IsTriangle() && !a.IsSphere();
+        return !(pastTrianglesFaces && IsBoxFarBeside(a, b, motion, margin, widest));
     });
     if (!near) return std::nullopt;
 

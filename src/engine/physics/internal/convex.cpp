@@ -112,6 +112,10 @@ void Convex::SetBox(const Mat4& toWorld, Vec3 center, Vec3 size) {
     bounds = BoxBounds(toWorld, center, size);
 }
 
+bool Convex::IsBox() const {
+    return faces.data() == kBoxFaces.data();
+}
+
 void Convex::SetHull(const Mat4& toWorld, const Hull& hull) {
     if (hull.faces.empty()) return SetSphere(Vec3(toWorld[3]), 0);
     corners.clear();
@@ -131,6 +135,8 @@ void Convex::SetTriangle(std::span<const Vec3, 3> points) {
     corners.assign(points.begin(), points.end());
     const Plane front = PlaneOf(points, kTriangleFaces[0]);
     planes = {front, {-front.normal, -front.offset}};
+    for (size_t i = 0; i < 3; ++i)
+        outward[i] = glm::cross(points[i == 2 ? 0 : i + 1] - points[i], front.normal);
     faces = kTriangleFaces;
     radius = 0;
     bounds = Aabb::Around(points);

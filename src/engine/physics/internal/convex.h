@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -47,6 +48,9 @@ struct Convex {
     std::span<const std::vector<int>> faces;
     float radius = 0;
     Aabb bounds;
+    /// Of a triangle: for the edge from each corner to the next, the direction out from the triangle, square
+    /// to the edge in its plane and as long as the edge. A ball or box is often tested against them.
+    std::array<Vec3, 3> outward;
 
     void SetSphere(Vec3 center, float sphereRadius);
     void SetBox(const Mat4& toWorld, Vec3 center, Vec3 size);
@@ -56,6 +60,8 @@ struct Convex {
 
     bool IsSphere() const { return faces.empty(); }
     bool IsTriangle() const { return faces.size() == 2; }
+    /// Made by `SetBox`: corner 0 and the corners 1, 2 and 4 along its edges, and faces in opposite pairs.
+    bool IsBox() const;
     /// The nearest point on the surface of a polyhedron; nothing from inside it.
     std::optional<Vec3> ClosestPoint(Vec3 from) const;
 };

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/internal/contacts.h"
+
+namespace skidline::physics {
+namespace {
+
+struct Case {
+    const char* what;
+    Vec3 position;
+    float yaw = 0;  ///< Degrees.
+    bool touches = true;
+};
+
+// A unit crate on the floor triangle, which has an edge along x = 0 from z = 0 to z = 4. Boxes that lie out
+// past an edge are turned away before their own faces are tried, so those that only reach over it must not
+// be.
+TEST(BoxContacts, ACrateTouchesTheFloorWhereverItReachesOverItAndNotBesideIt) {
+    const Case cases[] = {
+        {"in the middle", {1, 0.5f, 1}},
+        {"with most of it out past the edge", {-0.3f, 0.5f, 1}},
+        {"turned, with a corner over the edge", {-0.6f, 0.5f, 2}, 45},
+        {"beside the edge", {-0.7f, 0.5f, 2}, 0, false},
+        {"turned, beside the edge", {-0.8f, 0.5f, 2}, 45, false},
+        {"beside the far corner", {2, 0.5f, 4.7f}, 0, false},
+    };
+    for (const bool flipped : {false, true}) {
+        Convex floor;
+        const std::array<Vec3, 3> corners{Vec3(0, 0, 0), Vec3(0, 0, 4), Vec3(4, 0, 0)};
+        floor.SetTriangle(flipped ? std::array{corners[2], corners[1], corners[0]} : corners);
+        for (const Case& each : cases) {
+            Convex crate;
+            crate.SetBox(ComposeMatrix(each.position, FromEuler({0, each.yaw, 0})), {}, Vec3(1));
+            std::vector<Contact> found;
+            FindContacts(crate, floor, {}, kSkin, found);
+            EXPECT_EQ(!found.empty(), each.touches) << each.what << (flipped ? ", flipped" : "");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace skidline::physics
