@@ -92,6 +92,56 @@ TEST_F(PhysicsTest, BoxesBallsAndHullsComeToRestOnBoxesAndMeshes) {
     }
 }
 
+/// Where a body's contacts lie, over every report it has had.
+struct ContactSpread : Component {
+    void OnCollisionEnter(const Collision& hit) override { Note(hit); }
+    void OnCollisionStay(const Collision& hit) override { Note(hit); }
+    void Note(const Collision& hit) {
+        most = std::max(most, hit.contacts.size());
+        if (hit.contacts.size() < 3) return;
+        Vec3 low(1e9f), high(-1e9f);
+        for (const ContactPoint& contact : hit.contacts) {
+            low = glm::min(low, contact.point);
+            high = glm::max(high, contact.point);
+        }
+        narrowest = std::min({narrowest, high.x - low.x, high.z - low.z});
+    }
+
+    size_t most = 0;
+    float narrowest = 1e9f;
+};
+
+TEST_F(PhysicsTest, ABoxOverManyTrianglesRestsLevelOnFourPointsAtItsCorners) {
+    // A sheet of 0.25-unit squares: a crate lying on it covers 16 of them, and 32 triangles.
+    auto grid = std::make_shared<Mesh>();
+    constexpr int kSide = 24;
+    for (int i = 0; i <= kSide; ++i) {
+        for (int j = 0; j <= kSide; ++j) grid->positions.emplace_back(i * 0.25f - 3, 0, j * 0.25f - 3);
+    }
+    for (int i = 0; i < kSide; ++i) {
+        for (int j = 0; j < kSide; ++j) {
+            const int corner = i * (kSide + 1) + j;
+            for (const int k : {0, 1, kSide + 2, 0, kSide + 2, kSide + 1})
+                grid->indices.push_back(corner + k);
+        }
+    }
+    SceneObject::Create("Grid").Add<MeshCollider>().SetMesh(grid);
+    for (const float turn : {0.0f, 30.0f}) {
+        RigidBody& crate = Crate({0, 0.6f, 0});
+        crate.Object().SetRotation(FromEuler({0, turn, 0}));
+        const auto& spread = crate.Object().Add<ContactSpread>();
+        stage.Wait(2);
+        EXPECT_NEAR(crate.Object().Position().y, 0.5f, 0.02f);
+        EXPECT_LT(glm::length(crate.velocity) + glm::length(crate.angularVelocity), 0.05f);
+        EXPECT_GT(glm::dot(crate.Object().Rotation() * kUp, kUp), 0.9999f);
+        EXPECT_EQ(spread.most, 4u);
+        // The points span the crate's face, which is at least a unit across in x and in z.
+        EXPECT_GT(spread.narrowest, 0.95f);
+        Destroy(crate.Object());
+        stage.Step();
+    }
+}
+
 TEST_F(PhysicsTest, AFastBodyMeetsEveryThinTriggerAndStopsAtAThinWallWithOneReport) {
     Box("Gate", {0, 0, 20}, {400, 4, 0.05f}).isTrigger = true;
     Box("Beyond", {0, 0, 40.3f}, {400, 4, 0.05f}).isTrigger = true;

@@ -1,5 +1,6 @@
 #include "engine/physics/internal/contacts.h"
 
+#include <array>
 #include <limits>
 #include <span>
 
@@ -238,6 +239,33 @@ void FindContacts(const Convex& a, const Convex& b, Vec3 motion, float margin, s
         const float gap = std::max(axis->owner->planes[axis->face].Height(point), axis->gap);
         if (gap <= reach) found.push_back({onFaceOfA ? point + normal * gap : point, normal, gap});
     }
+}
+
+void KeepFourOf(std::vector<Contact>& contacts, size_t first) {
+    const auto all = std::span(contacts).subspan(first);
+    if (all.size() <= 4) return;
+    // Each choice is moved to the front, so that what is still to choose from follows it.
+    const auto pick = [&](size_t place, auto score) {
+        const auto best = std::ranges::max_element(all.subspan(place), {}, score);
+        std::swap(all[place], *best);
+    };
+    pick(0, [](const Contact& each) { return -each.gap; });
+    const Vec3 deepest = all[0].point;
+    pick(1, [&](const Contact& each) { return glm::distance(each.point, deepest); });
+    const Vec3 second = all[1].point;
+    pick(2, [&](const Contact& each) {
+        return glm::length(glm::cross(second - deepest, each.point - deepest));
+    });
+    // The last is the one that lies furthest out past an edge of the triangle of the three.
+    const Vec3 third = all[2].point, up = glm::cross(second - deepest, third - deepest);
+    const std::array<std::pair<Vec3, Vec3>, 3> edges{{{deepest, second}, {second, third}, {third, deepest}}};
+    pick(3, [&](const Contact& each) {
+        float out = kLowest;
+        for (const auto& [from, to] : edges)
+            out = std::max(out, -glm::dot(glm::cross(to - from, each.point - from), up));
+        return out;
+    });
+    contacts.resize(first + 4);
 }
 
 bool OverlapAlong(const Convex& a, const Convex& b, Vec3 motion) {

@@ -23,6 +23,11 @@ struct Contact {
 /// may bring it `margin` nearer.
 void FindContacts(const Convex& a, const Convex& b, Vec3 motion, float margin, std::vector<Contact>& found);
 
+/// Cuts a pair's contacts from `first` on down to the four that hold it best: the deepest, then those that
+/// spread widest around it. A box across several road triangles gives four for each, which the solver would
+/// otherwise weigh against one another at length for the same hold.
+void KeepFourOf(std::vector<Contact>& contacts, size_t first);
+
 /// Whether the shapes overlap anywhere along the motion. Edges that pass closely may count.
 bool OverlapAlong(const Convex& a, const Convex& b, Vec3 motion = {});
 

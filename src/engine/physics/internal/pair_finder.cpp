@@ -68,6 +68,7 @@ void PairFinder::Add(Shape& a, Shape& b) {
         FindMeshContacts(a, b, motion, margin);
     else
         FindContacts(a.convex, b.convex, motion, margin, contacts);
+    KeepFourOf(contacts, pair.firstContact);
 
     pair.contactCount = contacts.size() - pair.firstContact;
     pair.relativeVelocity = (b.body ? b.body->state.velocity : Vec3()) - a.body->state.velocity;

@@ -13,7 +13,8 @@
 namespace skidline::physics {
 namespace {
 
-constexpr int kIterations = 8;
+/// With four, a fast box that meets a wall squarely stops up to 8 cm short of it.
+constexpr int kIterations = 5;
 /// Shapes that appear inside each other part as if they overlapped by no more than this.
 constexpr float kDeepestOverlap = 0.5f;
 constexpr float kSlowestBounce = 2;
