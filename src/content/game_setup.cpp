@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/meta/meta_scene.h"
+#include "content/models/model_library.h"
 #include "content/physics_setup.h"
 #include "content/start/start_scene.h"
 #include "content/test_scenes/test_scenes.h"
@@ -37,6 +38,7 @@ void StartGame(const GameSetup& setup) {
 
     Scenes& scenes = Scenes::Current();
     AddScenes(scenes);
+    scenes.sceneLoaded.Subscribe([](const std::string& /*name*/) { ModelLibrary::ForgetUnused(); });
     if (!setup.scene.empty() && !scenes.Has(setup.scene)) {
         throw FatalError(fmt::format("there is no scene named \"{}\"; the scenes are: {}", setup.scene,
                                      fmt::join(scenes.Names(), ", ")));

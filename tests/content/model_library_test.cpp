@@ -76,5 +76,16 @@ TEST(Models, FaultsNameTheirLine) {
     }
 }
 
+TEST(Models, AreKeptWhileTheirMeshesAreHeldAndBuiltAnewOnceForgotten) {
+    const SharedMesh held = ModelLibrary::Load("showroom:Room").mesh;
+    const std::weak_ptr<const Mesh> unheld = ModelLibrary::Load("showroom:Stand").mesh;
+    EXPECT_EQ(ModelLibrary::Load("showroom:Stand").mesh, unheld.lock());
+
+    ModelLibrary::ForgetUnused();
+    EXPECT_EQ(ModelLibrary::Load("showroom:Room").mesh, held);
+    EXPECT_TRUE(unheld.expired());
+    EXPECT_FALSE(ModelLibrary::Load("showroom:Stand").mesh->positions.empty());
+}
+
 }  // namespace
 }  // namespace skidline

@@ -1,5 +1,6 @@
 #include "content/models/model_library.h"
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 
@@ -180,10 +181,27 @@ Model Build(std::string_view name, const ModelColors& colors) {
     return Assembly(source, colors, 0).Build();
 }
 
+/// Models by name and colours, until no scene uses them.
+std::map<std::string, Model>& Built() {
+    static std::map<std::string, Model> models;
+    return models;
+}
+
+/// Whether only the library holds its meshes.
+bool IsUnused(const Model& model) {
+    const auto unheld = [](const SharedMesh& mesh) { return !mesh || mesh.use_count() == 1; };
+    return unheld(model.mesh) &&
+           std::ranges::all_of(model.groups, [&](const Model::Group& group) { return unheld(group.mesh); });
+}
+
 }  // namespace
 
+void ModelLibrary::ForgetUnused() {
+    std::erase_if(Built(), [](const auto& entry) { return IsUnused(entry.second); });
+}
+
 const Model& ModelLibrary::Load(std::string_view name, const ModelColors& colors) {
-    static std::map<std::string, Model> models;
+    std::map<std::string, Model>& models = Built();
     std::string key = KeyOf(name, colors);
     if (const auto known = models.find(key); known != models.end()) return known->second;
     return models.emplace(std::move(key), Build(name, colors)).first->second;

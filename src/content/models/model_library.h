@@ -41,7 +41,7 @@ struct Model {
     const Point& RequirePoint(std::string_view pointName) const;
 };
 
-/// Builds each model once for each set of colours, and keeps it until the program ends, or while it is held.
+/// Builds each model once for each set of colours, and keeps it while a scene uses it.
 /// A fault in a file is a `FatalError` such as "models/trees.txt:12: cone: unknown colour 'leef'".
 namespace ModelLibrary {
 
@@ -50,6 +50,11 @@ const Model& Load(std::string_view name, const ModelColors& colors = {});
 /// The same, but kept only while someone holds it: for the many paints of the rivals' cars, which would
 /// otherwise pile up race after race.
 std::shared_ptr<const Model> LoadShared(std::string_view name, const ModelColors& colors);
+
+/// Drops the models that nothing uses any more. Called once each scene is built, so that a long session holds
+/// the models of the scene it is in, not of every track it has been to; a reference that `Load` returned
+/// lasts until then.
+void ForgetUnused();
 
 /// The full names of the models in a file, such as "trees".
 std::vector<std::string> List(std::string_view file);
