@@ -30,21 +30,9 @@ T* Find() {
     return nullptr;
 }
 
-/// Every `T` on an active object, enabled or not.
-template <class T>
-std::vector<T*> FindAll() {
-    const std::vector<Ref<Component>>& members = detail::ComponentsOfType<T>();
-    std::vector<T*> found;
-    found.reserve(members.size());  // Nearly all are findable; the interface lists hundreds every frame.
-    for (Component* component : members) {
-        if (detail::IsFindable(component)) found.push_back(static_cast<T*>(component));
-    }
-    return found;
-}
-
-/// Calls `each` with every `T` that `FindAll` would list, in the same order, without building the list: for
-/// the lists of hundreds that the interface walks every frame. `each` must not add components, nor activate
-/// or deactivate anything.
+/// Calls `each` with every `T` on an active object, enabled or not, without building a list: for the lists of
+/// hundreds that the interface walks every frame. `each` must not add components, nor activate or deactivate
+/// anything.
 template <class T, class Each>
 void ForEachFound(Each each) {
     const std::vector<Ref<Component>>& members = detail::ComponentsOfType<T>();
@@ -52,6 +40,16 @@ void ForEachFound(Each each) {
         Component* component = members[i];
         if (detail::IsFindable(component)) each(*static_cast<T*>(component));
     }
+}
+
+/// Every `T` on an active object, enabled or not.
+template <class T>
+std::vector<T*> FindAll() {
+    std::vector<T*> found;
+    // Nearly all are findable; the interface lists hundreds every frame.
+    found.reserve(detail::ComponentsOfType<T>().size());
+    ForEachFound<T>([&](T& each) { found.push_back(&each); });
+    return found;
 }
 
 /// The objects without a parent: those that survive scene loads, then the scene's own.

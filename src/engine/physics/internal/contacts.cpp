@@ -95,10 +95,15 @@ bool IsFarBeside(const Convex& ball, const Convex& triangle, Vec3 motion, float 
                         [&](Vec3 outward, Vec3 from) { return glm::dot(outward, center - from); });
 }
 
+/// Of a box made by `SetBox`: its edges from corner 0.
+std::array<Vec3, 3> EdgesOf(const Convex& box) {
+    return {box.corners[1] - box.corners[0], box.corners[2] - box.corners[0],
+            box.corners[4] - box.corners[0]};
+}
+
 /// Of a box: whether its edges are square to within a ten-thousandth and no shorter than `least`.
 bool IsThickSquareBox(const Convex& box, float least) {
-    const Vec3 x = box.corners[1] - box.corners[0], y = box.corners[2] - box.corners[0],
-               z = box.corners[4] - box.corners[0];
+    const auto [x, y, z] = EdgesOf(box);
     const float xx = glm::dot(x, x), yy = glm::dot(y, y), zz = glm::dot(z, z);
     const auto square = [](Vec3 u, float uu, Vec3 v, float vv) {
         const float uv = glm::dot(u, v);
@@ -121,8 +126,7 @@ bool IsThickSquareBox(const Convex& box, float least) {
                                       float widest) {
     if (!box.IsBox()) return false;
     const Vec3 middle = (box.corners[0] + box.corners[7]) * 0.5f;
-    const Vec3 x = box.corners[1] - box.corners[0], y = box.corners[2] - box.corners[0],
-               z = box.corners[4] - box.corners[0];
+    const auto [x, y, z] = EdgesOf(box);
     const float reach = margin + glm::length(motion) + kSurelyApart;
     return IsPastAnEdge(triangle, reach,
                         [&](Vec3 outward, Vec3 from) {
@@ -141,8 +145,6 @@ bool IsThickSquareBox(const Convex& box, float least) {
 std::optional<Axis> ChooseAxis(const Convex& a, const Convex& b, Vec3 motion, float margin) {
     // Most triangles near a wheel lie beside it; this spares them the search for the closest point.
     if (a.IsSphere() && b.IsTriangle() && IsFarBeside(a, b, motion, margin)) return std::nullopt;
-    // So do many near a box, as debris lying on the road; once the triangle's faces are tried, that box's own
-    // are spared.
     // Room for every axis that `ForEachAxis` may offer, kept from call to call.
     static thread_local std::vector<Axis> axes;
     GrowTo(axes, a.planes.size() + b.planes.size() + 1);
@@ -152,6 +154,8 @@ std::optional<Axis> ChooseAxis(const Convex& a, const Convex& b, Vec3 motion, fl
         axes[count++] = axis;
         widest = std::max(widest, axis.gap);
         if (std::min(axis.gap, GapAfter(axis, motion)) > margin) return false;
+        // Many triangles near a box, as of debris on the road, lie beside it too: once the triangle's two
+        // faces are tried, the box's own are spared.
         const bool pastTrianglesFaces = count == 2 && b.IsTriangle() && !a.IsSphere();
         return !(pastTrianglesFaces && IsBoxFarBeside(a, b, motion, margin, widest));
     });
