@@ -24,7 +24,7 @@ void CenterOfMassController::OnStart() {
 }
 
 void CenterOfMassController::OnFixedStep() {
-    localRotation = Object().LocalEuler().x;
+    localRotation = PitchOf(Object().LocalRotation());
     if (!carController->isRaceStarted) return;
 
     Vec3 center = carCenterOfMassOnWheels->LocalPosition();

@@ -50,11 +50,12 @@ void DriftModel::MeasureBody() {
 }
 
 void DriftModel::BeginStep(float accelFactor, float gripFactor, float rotVelFactor) {
-    const Vec3 tilt = Object().Euler() * kDegToRad;
+    const Quat facing = Object().Rotation();
+    const float pitch = PitchOf(facing) * kDegToRad, roll = RollOf(facing) * kDegToRad;
     rotate = Rotate;
-    accel = std::max(Accel * accelFactor * std::cos(tilt.x), 0.0f);
-    gripZ = std::max(GripZ * std::cos(tilt.x), 0.0f);
-    gripX = std::max(GripX * gripFactor * std::cos(tilt.z), 0.0f);
+    accel = std::max(Accel * accelFactor * std::cos(pitch), 0.0f);
+    gripZ = std::max(GripZ * std::cos(pitch), 0.0f);
+    gripX = std::max(GripX * gripFactor * std::cos(roll), 0.0f);
     rotVel = RotVel * rotVelFactor;
     isRotating = false;
 }
@@ -80,7 +81,7 @@ void DriftModel::SteerAtTarget(float deadZone) {
     inTurn = 0;
     if (!Target) return;  // A chased car may be gone.
     const float bearing = AngleOffset(Angle2Points(Object().Position(), Target->Position()), 0);
-    const float turn = DeltaAngle(Object().Euler().y, bearing);
+    const float turn = DeltaAngle(HeadingOf(Object().Rotation()), bearing);
     if (turn > deadZone)
         inTurn = 1;
     else if (turn < -deadZone)

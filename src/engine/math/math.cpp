@@ -36,15 +36,50 @@ Quat FromEuler(Vec3 degrees) {
            glm::angleAxis(radians.z, kForward);
 }
 
-Vec3 ToEuler(Quat rotation) {
-    const glm::mat3 axes = glm::mat3_cast(rotation);
-    const Vec3 right = axes[0], up = axes[1], forward = axes[2];
-    const float level = std::hypot(forward.x, forward.z);
-    const float pitch = PositiveDegrees(std::atan2(-forward.y, level));
+namespace {
+
+struct Axes {
+    Vec3 right, up, forward;
+    float level;  ///< How far the forward axis reaches across the ground.
     // Pointing straight up or down, heading and roll turn about the same axis: call all of it heading.
-    if (level < 1e-4f) return {pitch, PositiveDegrees(std::atan2(-right.z, right.x)), 0};
-    return {pitch, PositiveDegrees(std::atan2(forward.x, forward.z)),
-            PositiveDegrees(std::atan2(right.y, up.y))};
+    bool Upright() const { return level < 1e-4f; }
+};
+
+Axes AxesOf(Quat rotation) {
+    const glm::mat3 axes = glm::mat3_cast(rotation);
+    return {axes[0], axes[1], axes[2], std::hypot(axes[2].x, axes[2].z)};
+}
+
+float PitchOf(const Axes& axes) {
+    return PositiveDegrees(std::atan2(-axes.forward.y, axes.level));
+}
+
+float HeadingOf(const Axes& axes) {
+    return PositiveDegrees(axes.Upright() ? std::atan2(-axes.right.z, axes.right.x)
+                                          : std::atan2(axes.forward.x, axes.forward.z));
+}
+
+float RollOf(const Axes& axes) {
+    return axes.Upright() ? 0 : PositiveDegrees(std::atan2(axes.right.y, axes.up.y));
+}
+
+}  // namespace
+
+Vec3 ToEuler(Quat rotation) {
+    const Axes axes = AxesOf(rotation);
+    return {PitchOf(axes), HeadingOf(axes), RollOf(axes)};
+}
+
+float PitchOf(Quat rotation) {
+    return PitchOf(AxesOf(rotation));
+}
+
+float HeadingOf(Quat rotation) {
+    return HeadingOf(AxesOf(rotation));
+}
+
+float RollOf(Quat rotation) {
+    return RollOf(AxesOf(rotation));
 }
 
 Quat LookRotation(Vec3 forward, Vec3 up) {

@@ -81,6 +81,10 @@ Quat FromEuler(Vec3 degrees);
 
 /// Pitch, heading and roll, each in [0, 360).
 Vec3 ToEuler(Quat rotation);
+/// One angle of `ToEuler`, for those who need only that: each costs an arc tangent.
+float PitchOf(Quat rotation);
+float HeadingOf(Quat rotation);
+float RollOf(Quat rotation);
 
 /// The rotation whose forward axis is `forward`, with its up axis as near to `up` as possible.
 Quat LookRotation(Vec3 forward, Vec3 up = kUp);
