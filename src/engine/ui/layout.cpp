@@ -1,6 +1,7 @@
 #include "engine/ui/layout.h"
 
 #include "engine/scene/find.h"
+#include "engine/scene/world.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/ui_rect.h"
 
@@ -56,20 +57,34 @@ void FitAndArrange(SceneObject& object) {
     if (auto* layout = object.Get<LayoutGroup>(); layout && layout->IsEnabled()) layout->Arrange();
 }
 
-std::vector<LayoutGroup*> LayoutsDeepestFirst() {
-    std::vector<std::pair<int, LayoutGroup*>> byDepth;
-    for (LayoutGroup* layout : FindAll<LayoutGroup>()) {
-        if (!layout->IsEnabled()) continue;
-        int depth = 0;
-        for (const SceneObject* above = &layout->Object(); above; above = above->Parent()) ++depth;
-        byDepth.emplace_back(-depth, layout);
+/// The enabled layouts, deepest first and otherwise in the order found. The pass runs every frame and the
+/// layouts seldom change, so the sorted list is kept, and sorted again only when the layouts found or their
+/// depths differ from the last frame's. The lists are kept for their room too.
+class LayoutOrder {
+public:
+    const std::vector<LayoutGroup*>& DeepestFirst() {
+        found.clear();
+        ForEachFound<LayoutGroup>([this](LayoutGroup& layout) {
+            if (!layout.IsEnabled()) return;
+            int depth = 0;
+            for (const SceneObject* above = &layout.Object(); above; above = above->Parent()) ++depth;
+            found.emplace_back(-depth, &layout);
+        });
+        if (found == sortedFrom) return sorted;
+
+        sortedFrom = found;
+        std::ranges::stable_sort(found, {}, &std::pair<int, LayoutGroup*>::first);
+        sorted.clear();
+        for (const auto& entry : found) sorted.push_back(entry.second);
+        return sorted;
     }
-    std::ranges::stable_sort(byDepth, {}, &std::pair<int, LayoutGroup*>::first);
-    std::vector<LayoutGroup*> layouts;
-    layouts.reserve(byDepth.size());
-    for (const auto& entry : byDepth) layouts.push_back(entry.second);
-    return layouts;
-}
+
+    std::vector<Rect> arrangedIn;  ///< Each layout's rectangle as the pass arranged it.
+
+private:
+    std::vector<std::pair<int, LayoutGroup*>> found, sortedFrom;
+    std::vector<LayoutGroup*> sorted;
+};
 
 }  // namespace
 
@@ -148,15 +163,16 @@ void GridLayout::FindCorners(const std::vector<Rect>& rects, Vec2 block, std::ve
 }
 
 void UpdateLayout() {
-    for (Canvas* canvas : FindAll<Canvas>()) canvas->FitScreen();
+    ForEachFound<Canvas>([](Canvas& canvas) { canvas.FitScreen(); });
     UiRect::FollowAllStale();
-    for (const LabelFitter* fitter : FindAll<LabelFitter>()) {
-        if (fitter->IsEnabled()) fitter->Fit();
-    }
+    ForEachFound<LabelFitter>([](const LabelFitter& fitter) {
+        if (fitter.IsEnabled()) fitter.Fit();
+    });
 
-    const std::vector<LayoutGroup*> layouts = LayoutsDeepestFirst();
-    std::vector<Rect> arrangedIn;
-    arrangedIn.reserve(layouts.size());
+    LayoutOrder& order = World::Current().Local<LayoutOrder>();
+    const std::vector<LayoutGroup*>& layouts = order.DeepestFirst();
+    std::vector<Rect>& arrangedIn = order.arrangedIn;
+    arrangedIn.clear();
     bool resizedAny = false;
     for (LayoutGroup* layout : layouts) {
         bool resized = false;
