@@ -177,6 +177,16 @@ void TriangleTree::Collect(const Aabb& box, std::vector<const Convex*>& found) c
 }
 
 std::optional<RayEntry> TriangleTree::Intersect(const Ray& ray, float length) const {
+    const auto nearest = Cross(ray, length, false);
+    if (!nearest) return std::nullopt;
+    return RayEntry{nearest->distance * length, Normalized(nearest->normal * glm::mat3(toLocal))};
+}
+
+bool TriangleTree::Crosses(const Ray& ray, float length) const {
+    return Cross(ray, length, true).has_value();
+}
+
+std::optional<RayEntry> TriangleTree::Cross(const Ray& ray, float length, bool stopAtFirst) const {
     if (!tree) return std::nullopt;
     NearestCrossing hit(Transformed(toLocal, ray.origin),
                         Transformed(toLocal, ray.origin + ray.direction * length));
@@ -202,18 +212,20 @@ std::optional<RayEntry> TriangleTree::Intersect(const Ray& ray, float length) co
             if (!cells.Overlaps(kept.cells)) continue;
             // A ray nearly always passes through the box of a triangle whose cells it meets, but crosses few
             // of those triangles, so the box is only looked at for a crossing.
-            const auto crossing = hit.Cross(kept.local);
+            auto crossing = hit.Cross(kept.local);
             if (!crossing) continue;
             const btVector3 box[2]{bvh.unQuantize(kept.cells.min.data()),
                                    bvh.unQuantize(kept.cells.max.data())};
             btScalar entry = 1;
-            if (btRayAabb2(from, inverse, sign, box, entry, 0, reach)) hit.nearest = crossing;
+            if (!btRayAabb2(from, inverse, sign, box, entry, 0, reach)) continue;
+            // Any crossing that a nearer one would replace is a crossing all the same.
+            if (stopAtFirst) return crossing;
+            hit.nearest = crossing;
         }
     } else {
         tree->performRaycast(&hit, from, to);
     }
-    if (!hit.nearest) return std::nullopt;
-    return RayEntry{hit.nearest->distance * length, Normalized(hit.nearest->normal * glm::mat3(toLocal))};
+    return hit.nearest;
 }
 
 }  // namespace skidline::physics

@@ -35,6 +35,8 @@ public:
     /// `Place`.
     void Collect(const Aabb& box, std::vector<const Convex*>& found) const;
     std::optional<RayEntry> Intersect(const Ray& ray, float length) const;
+    /// Whether `Intersect` would find a crossing; stops at the first.
+    bool Crosses(const Ray& ray, float length) const;
 
 private:
     /// A box in the tree's own coarse units, as it compares boxes.
@@ -59,6 +61,9 @@ private:
     Bounds LocalBounds(const Aabb& box) const;
     Cells CellsOf(const Aabb& box) const;
     Search& SearchAround(const Cells& cells, const Aabb& box) const;
+    /// The nearest crossing as a fraction of the ray, in the mesh's own axes; or with `stopAtFirst`, the
+    /// first found.
+    std::optional<RayEntry> Cross(const Ray& ray, float length, bool stopAtFirst) const;
 
     std::unique_ptr<btTriangleMesh> triangles;
     std::unique_ptr<btBvhTriangleMeshShape> tree;  ///< Null without triangles.
