@@ -11,8 +11,10 @@ namespace skidline::physics {
 namespace {
 
 /// How much larger than the box asked about a search is made, in world units: a car at full speed stays
-/// within it for about ten steps, and the tree's search costs little more for it.
-constexpr float kSearchMargin = 12;
+/// within it for about a dozen steps, and the rays from a car down to the ground, which reach some 14 below
+/// it, fall within the search made for the car and need none of their own. The tree's search costs little
+/// more for it; at 12, nearly four times as many searches were made in a race.
+constexpr float kSearchMargin = 16;
 /// Enough for the cars and a handful of debris near one mesh.
 constexpr size_t kSearchesKept = 16;
 
