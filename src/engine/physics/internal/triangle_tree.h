@@ -14,11 +14,23 @@ namespace skidline::physics {
 
 using Triangle = std::array<Vec3, 3>;
 
+/// What the crossing test works out from the triangle alone, kept with a triangle that rays often test.
+struct TrianglePlane {
+    Vec3 normal;          ///< Twice the triangle's area long.
+    float offset = 0;     ///< Of the plane, along the normal.
+    float tolerance = 0;  ///< The least that an edge test may give for a crossing just outside the edge.
+};
+TrianglePlane PlaneOf(const Triangle& corners);
+
 /// Where the segment from `from` to `to` crosses the triangle, as a fraction of the segment, with the
 /// triangle's unit normal turned to face `from`. Nothing when it misses or crosses no nearer than `nearest`.
 /// A crossing just outside an edge still hits while the sliver between it and the edge has at most a
 /// ten-thousandth of the triangle's area, so that a ray down the seam between two triangles finds one.
-std::optional<RayEntry> CrossTriangle(const Triangle& corners, Vec3 from, Vec3 to, float nearest = 1);
+std::optional<RayEntry> CrossTriangle(const Triangle& corners, const TrianglePlane& plane, Vec3 from, Vec3 to,
+                                      float nearest = 1);
+inline std::optional<RayEntry> CrossTriangle(const Triangle& corners, Vec3 from, Vec3 to, float nearest = 1) {
+    return CrossTriangle(corners, PlaneOf(corners), from, to, nearest);
+}
 
 /// A mesh's triangles, placed in the world and quick to search. Both of their sides are solid.
 ///
@@ -49,7 +61,8 @@ private:
     struct Kept {
         Cells cells;  ///< The triangle's.
         Triangle local;
-        Convex triangle;  ///< In the world.
+        TrianglePlane plane;  ///< Of `local`.
+        Convex triangle;      ///< In the world.
     };
     /// What a search of a box found.
     struct Search {
