@@ -62,7 +62,7 @@ void DriftModel::BeginStep(float accelFactor, float gripFactor, float rotVelFact
 
 void DriftModel::SenseGround(float extraLength, LayerMask layers, float dragOnGround, float dragInAir) {
     const Ray down{Object().Position(), -Object().Up()};
-    isGrounded = Physics::Raycast(down, distToGround + extraLength, layers, rigidBody).has_value();
+    isGrounded = Physics::RayHitsAny(down, distToGround + extraLength, layers, rigidBody);
     rigidBody->angularDamping = isGrounded ? dragOnGround : dragInAir;
     if (!isGrounded) rotate = accel = gripX = gripZ = 0;
 }

@@ -333,6 +333,36 @@ TEST_F(PhysicsTest, RaysFindTheNearestSolidOnTheirLayers) {
     EXPECT_FALSE(Physics::Raycast(down, 7.9f));
 }
 
+TEST_F(PhysicsTest, AskingWhetherARayHitsAnythingAgreesWithTheNearestHit) {
+    Floor().SetLayer(3);
+    SceneObject& sheet = SceneObject::Create("Sheet");
+    sheet.Add<MeshCollider>().SetMesh(Quad(kUp, kRight, kForward));
+    sheet.SetLocalScale(Vec3(2));
+    Box("Zone", {0, 5, 0}).isTrigger = true;
+    Crate({0, 10, 0});
+    const Ray down{{0.1f, 10, 0}, -kUp}, aside{{30, 10, 0}, -kUp};
+    const struct {
+        Ray ray;
+        float length;
+        LayerMask layers;
+        bool hits;
+    } cases[] = {
+        {down, 20, kAllLayers, true},     // The sheet, a mesh, past the crate that the ray starts in.
+        {down, 7.9f, kAllLayers, false},  // Stops just short of the sheet.
+        {down, 20, MaskOf(3), true},      // Only the floor, below the sheet.
+        {down, 9.9f, MaskOf(3), false},
+        {{{1, 10, 1}, -kUp}, 20, ~MaskOf(3), true},  // Down the seam between the sheet's triangles.
+        {{{0, 12, 0}, -kUp}, 20, kAllLayers, true},  // The crate, from above.
+        {{{0, 12, 0}, -kUp}, 1, kAllLayers, false},
+        {aside, 20, kAllLayers, true},
+        {aside, 20, ~MaskOf(3), false},  // Nothing but the floor out there.
+    };
+    for (const auto& [ray, length, layers, hits] : cases) {
+        EXPECT_EQ(Physics::RayHitsAny(ray, length, layers), hits) << ray.origin.x << " " << length;
+        EXPECT_EQ(Physics::Raycast(ray, length, layers).has_value(), hits) << ray.origin.x << " " << length;
+    }
+}
+
 TEST_F(PhysicsTest, RaysFindABodyJustMovedByItselfOrItsParentOrGrownByANewColliderOrAScale) {
     RigidBody& crate = Crate({0, 10, 0});
     const auto hitsAt = [](Vec3 x) { return Physics::Raycast({x + kUp * 20.0f, -kUp}, 40).has_value(); };

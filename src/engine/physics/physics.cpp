@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <algorithm>
+
 #include "engine/physics/internal/simulation.h"
 
 namespace skidline {
@@ -18,15 +20,24 @@ void Physics::SetLayerYields(int light, int heavy) {
     Simulation::Current().layers.yieldsTo.at(light) |= MaskOf(heavy);
 }
 
-std::optional<RayHit> Physics::Raycast(const Ray& ray, float length, LayerMask layers,
-                                       const RigidBody* except) {
+namespace {
+
+/// The solids that the ray may meet, placed; they last until the next call.
+const std::vector<Shape*>& SolidsNear(const Ray& ray, float length, LayerMask layers,
+                                      const RigidBody* except) {
     static thread_local std::vector<Shape*> nearby;
     nearby.clear();
     Simulation::Current().CollectSolids(physics::Aabb{ray.origin, ray.origin}.Swept(ray.direction * length),
                                         layers, nearby, except);
+    return nearby;
+}
 
+}  // namespace
+
+std::optional<RayHit> Physics::Raycast(const Ray& ray, float length, LayerMask layers,
+                                       const RigidBody* except) {
     std::optional<RayHit> nearest;
-    for (const Shape* shape : nearby) {
+    for (const Shape* shape : SolidsNear(ray, length, layers, except)) {
         const auto entry = shape->triangles ? shape->triangles->Intersect(ray, length)
                                             : Intersect(shape->convex, ray, length);
         if (!entry || (nearest && nearest->distance <= entry->distance)) continue;
@@ -34,6 +45,13 @@ std::optional<RayHit> Physics::Raycast(const Ray& ray, float length, LayerMask l
                    entry->distance};
     }
     return nearest;
+}
+
+bool Physics::RayHitsAny(const Ray& ray, float length, LayerMask layers, const RigidBody* except) {
+    return std::ranges::any_of(SolidsNear(ray, length, layers, except), [&](const Shape* shape) {
+        return shape->triangles ? shape->triangles->Crosses(ray, length)
+                                : Intersect(shape->convex, ray, length).has_value();
+    });
 }
 
 }  // namespace skidline

@@ -28,6 +28,9 @@ void SetLayerYields(int light, int heavy);
 /// The nearest solid collider along the ray, leaving out any that the ray starts inside.
 std::optional<RayHit> Raycast(const Ray& ray, float length, LayerMask layers = kAllLayers,
                               const RigidBody* except = nullptr);
+/// Whether `Raycast` would find anything, for less: it stops at the first solid that the ray meets.
+bool RayHitsAny(const Ray& ray, float length, LayerMask layers = kAllLayers,
+                const RigidBody* except = nullptr);
 
 }  // namespace Physics
 }  // namespace skidline

@@ -11,8 +11,10 @@ namespace skidline::physics {
 namespace {
 
 /// How much larger than the box asked about a search is made, in world units: a car at full speed stays
-/// within it for about ten steps, and the tree's search costs little more for it.
-constexpr float kSearchMargin = 12;
+/// within it for about a dozen steps, and the rays from a car down to the ground, which reach some 14 below
+/// it, fall within the search made for the car and need none of their own. The tree's search costs little
+/// more for it; at 12, nearly four times as many searches were made in a race.
+constexpr float kSearchMargin = 16;
 /// Enough for the cars and a handful of debris near one mesh.
 constexpr size_t kSearchesKept = 16;
 
@@ -46,13 +48,12 @@ struct Indexed {
 struct NearestCrossing : btTriangleCallback {
     NearestCrossing(Vec3 start, Vec3 end) : from(start), to(end) {}
 
-    std::optional<RayEntry> Cross(const Triangle& corners) const {
-        return CrossTriangle(corners, from, to, nearest ? nearest->distance : 1);
+    std::optional<RayEntry> Cross(const Triangle& corners, const TrianglePlane& plane) const {
+        return CrossTriangle(corners, plane, from, to, nearest ? nearest->distance : 1);
     }
     void processTriangle(btVector3* corners, int /*part*/, int /*index*/) override {
-        if (const auto entry =
-                Cross({FromBullet(corners[0]), FromBullet(corners[1]), FromBullet(corners[2])}))
-            nearest = entry;
+        const Triangle triangle{FromBullet(corners[0]), FromBullet(corners[1]), FromBullet(corners[2])};
+        if (const auto entry = Cross(triangle, PlaneOf(triangle))) nearest = entry;
     }
 
     Vec3 from, to;
@@ -64,16 +65,21 @@ struct NearestCrossing : btTriangleCallback {
 // The plane's distances and the edge tests are left unnormalised, as the normal's length cancels out of the
 // crossing and scales the tolerance with the triangle; the order of the operations is kept as written, as
 // each one rounds.
-std::optional<RayEntry> CrossTriangle(const Triangle& corners, Vec3 from, Vec3 to, float nearest) {
+TrianglePlane PlaneOf(const Triangle& corners) {
     const auto& [a, b, c] = corners;
     const Vec3 normal = glm::cross(b - a, c - a);
-    const float plane = glm::dot(a, normal);
-    const float fromAbove = glm::dot(normal, from) - plane, toAbove = glm::dot(normal, to) - plane;
+    return {normal, glm::dot(a, normal), glm::dot(normal, normal) * -0.0001f};
+}
+
+std::optional<RayEntry> CrossTriangle(const Triangle& corners, const TrianglePlane& plane, Vec3 from, Vec3 to,
+                                      float nearest) {
+    const auto& [a, b, c] = corners;
+    const auto& [normal, offset, tolerance] = plane;
+    const float fromAbove = glm::dot(normal, from) - offset, toAbove = glm::dot(normal, to) - offset;
     // Both ends on one side, or one in the plane: no crossing.
     if (fromAbove * toAbove >= 0) return std::nullopt;
     const float fraction = fromAbove / (fromAbove - toAbove);
     if (!(fraction < nearest)) return std::nullopt;
-    const float tolerance = glm::dot(normal, normal) * -0.0001f;
     const Vec3 point = from * (1 - fraction) + to * fraction;
     const Vec3 toA = a - point, toB = b - point, toC = c - point;
     const auto within = [&](Vec3 first, Vec3 second) {
@@ -153,6 +159,7 @@ TriangleTree::Search& TriangleTree::SearchAround(const Cells& cells, const Aabb&
     for (size_t i = 0; i < found.size(); ++i) {
         search.found[i].cells = cellsOf.at(static_cast<size_t>(found[i].index));
         search.found[i].local = found[i].local;
+        search.found[i].plane = PlaneOf(found[i].local);
         search.found[i].triangle.SetTriangle(found[i].triangle);
     }
     return search;
@@ -177,6 +184,16 @@ void TriangleTree::Collect(const Aabb& box, std::vector<const Convex*>& found) c
 }
 
 std::optional<RayEntry> TriangleTree::Intersect(const Ray& ray, float length) const {
+    const auto nearest = Cross(ray, length, false);
+    if (!nearest) return std::nullopt;
+    return RayEntry{nearest->distance * length, Normalized(nearest->normal * glm::mat3(toLocal))};
+}
+
+bool TriangleTree::Crosses(const Ray& ray, float length) const {
+    return Cross(ray, length, true).has_value();
+}
+
+std::optional<RayEntry> TriangleTree::Cross(const Ray& ray, float length, bool stopAtFirst) const {
     if (!tree) return std::nullopt;
     NearestCrossing hit(Transformed(toLocal, ray.origin),
                         Transformed(toLocal, ray.origin + ray.direction * length));
@@ -202,18 +219,20 @@ std::optional<RayEntry> TriangleTree::Intersect(const Ray& ray, float length) co
             if (!cells.Overlaps(kept.cells)) continue;
             // A ray nearly always passes through the box of a triangle whose cells it meets, but crosses few
             // of those triangles, so the box is only looked at for a crossing.
-            const auto crossing = hit.Cross(kept.local);
+            auto crossing = hit.Cross(kept.local, kept.plane);
             if (!crossing) continue;
             const btVector3 box[2]{bvh.unQuantize(kept.cells.min.data()),
                                    bvh.unQuantize(kept.cells.max.data())};
             btScalar entry = 1;
-            if (btRayAabb2(from, inverse, sign, box, entry, 0, reach)) hit.nearest = crossing;
+            if (!btRayAabb2(from, inverse, sign, box, entry, 0, reach)) continue;
+            // Any crossing that a nearer one would replace is a crossing all the same.
+            if (stopAtFirst) return crossing;
+            hit.nearest = crossing;
         }
     } else {
         tree->performRaycast(&hit, from, to);
     }
-    if (!hit.nearest) return std::nullopt;
-    return RayEntry{hit.nearest->distance * length, Normalized(hit.nearest->normal * glm::mat3(toLocal))};
+    return hit.nearest;
 }
 
 }  // namespace skidline::physics

@@ -14,11 +14,23 @@ namespace skidline::physics {
 
 using Triangle = std::array<Vec3, 3>;
 
+/// What the crossing test works out from the triangle alone, kept with a triangle that rays often test.
+struct TrianglePlane {
+    Vec3 normal;          ///< Twice the triangle's area long.
+    float offset = 0;     ///< Of the plane, along the normal.
+    float tolerance = 0;  ///< The least that an edge test may give for a crossing just outside the edge.
+};
+TrianglePlane PlaneOf(const Triangle& corners);
+
 /// Where the segment from `from` to `to` crosses the triangle, as a fraction of the segment, with the
 /// triangle's unit normal turned to face `from`. Nothing when it misses or crosses no nearer than `nearest`.
 /// A crossing just outside an edge still hits while the sliver between it and the edge has at most a
 /// ten-thousandth of the triangle's area, so that a ray down the seam between two triangles finds one.
-std::optional<RayEntry> CrossTriangle(const Triangle& corners, Vec3 from, Vec3 to, float nearest = 1);
+std::optional<RayEntry> CrossTriangle(const Triangle& corners, const TrianglePlane& plane, Vec3 from, Vec3 to,
+                                      float nearest = 1);
+inline std::optional<RayEntry> CrossTriangle(const Triangle& corners, Vec3 from, Vec3 to, float nearest = 1) {
+    return CrossTriangle(corners, PlaneOf(corners), from, to, nearest);
+}
 
 /// A mesh's triangles, placed in the world and quick to search. Both of their sides are solid.
 ///
@@ -35,6 +47,8 @@ public:
     /// `Place`.
     void Collect(const Aabb& box, std::vector<const Convex*>& found) const;
     std::optional<RayEntry> Intersect(const Ray& ray, float length) const;
+    /// Whether `Intersect` would find a crossing; stops at the first.
+    bool Crosses(const Ray& ray, float length) const;
 
 private:
     /// A box in the tree's own coarse units, as it compares boxes.
@@ -47,7 +61,8 @@ private:
     struct Kept {
         Cells cells;  ///< The triangle's.
         Triangle local;
-        Convex triangle;  ///< In the world.
+        TrianglePlane plane;  ///< Of `local`.
+        Convex triangle;      ///< In the world.
     };
     /// What a search of a box found.
     struct Search {
@@ -59,6 +74,9 @@ private:
     Bounds LocalBounds(const Aabb& box) const;
     Cells CellsOf(const Aabb& box) const;
     Search& SearchAround(const Cells& cells, const Aabb& box) const;
+    /// The nearest crossing as a fraction of the ray, in the mesh's own axes; or with `stopAtFirst`, the
+    /// first found.
+    std::optional<RayEntry> Cross(const Ray& ray, float length, bool stopAtFirst) const;
 
     std::unique_ptr<btTriangleMesh> triangles;
     std::unique_ptr<btBvhTriangleMeshShape> tree;  ///< Null without triangles.
