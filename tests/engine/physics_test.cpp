@@ -469,6 +469,42 @@ TEST_F(PhysicsTest, DetectorsOnOneBodySeeOnlyWhatIsInTheirOwnBoxes) {
     EXPECT_THAT(seen, testing::UnorderedElementsAre("Left sees West", "Right sees Crate"));
 }
 
+TEST_F(PhysicsTest, ADetectorOnAMovedTurnedOrScaledChildLooksWhereTheChildIs) {
+    const struct {
+        const char* pose;
+        int walls;
+        void (*apply)(SceneObject& child);
+    } poses[] = {
+        {"moved", 1,
+         [](SceneObject& child) {
+             child.SetLocalPosition({3, 0, 0});
+         }},
+        {"turned", 1,
+         [](SceneObject& child) {
+             child.SetLocalEuler({0, 90, 0});
+         }},
+        {"scaled", 2, [](SceneObject& child) { child.SetLocalScale(Vec3(6)); }},
+    };
+    Box("Wall", {3, 0, 0});
+    Box("Wall", {-3, 0, 0});
+    for (const auto& [pose, walls, apply] : poses) {
+        SCOPED_TRACE(pose);
+        RigidBody& body = Crate({});
+        body.isKinematic = true;
+        SceneObject& child = body.Object().AddChild("Child");
+        apply(child);
+        auto& box = child.Add<BoxOverlapDetector>();
+        // Out to one side once turned; about the child otherwise.
+        box.center = child.LocalRotation() == Quat(1, 0, 0, 0) ? Vec3(0) : Vec3(0, 0, 3);
+        int seen = 0;
+        box.entered.Subscribe([&seen](Collider&) { ++seen; });
+        stage.Step(2);
+        EXPECT_EQ(seen, walls);
+        Destroy(body.Object());
+        stage.Step(1);
+    }
+}
+
 TEST_F(PhysicsTest, AHingeSwingsToItsLimitUntilItIsDestroyed) {
     RigidBody& flap = Crate({0, 0, 2});
     auto& hinge = flap.Object().Add<HingeJoint>();
