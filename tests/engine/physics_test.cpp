@@ -390,6 +390,50 @@ TEST_F(PhysicsTest, RaysFindABodyJustMovedByItselfOrItsParentOrGrownByANewCollid
     EXPECT_TRUE(hitsAt({60, 0, 60}));
 }
 
+TEST_F(PhysicsTest, ARayAskedAgainSeesWhatChangedSinceTheOneBefore) {
+    using Change = void (*)(SceneObject&);
+    const struct {
+        const char* change;
+        Change prepare, apply;
+        bool before, after;
+    } cases[] = {
+        {"moved away", nullptr,
+         [](SceneObject& thing) {
+             thing.SetPosition({0, 0, 30});
+         },
+         true, false},
+        {"destroyed", nullptr, [](SceneObject& thing) { Destroy(thing); }, true, false},
+        {"put on an ignored layer", nullptr, [](SceneObject& thing) { thing.SetLayer(3); }, true, false},
+        {"made a trigger", nullptr, [](SceneObject& thing) { thing.Get<BoxCollider>()->isTrigger = true; },
+         true, false},
+        {"switched on", [](SceneObject& thing) { thing.SetActive(false); },
+         [](SceneObject& thing) { thing.SetActive(true); }, false, true},
+        {"moved in with its body",
+         [](SceneObject& thing) {
+             thing.Add<RigidBody>().isKinematic = true;
+             thing.SetPosition({0, 0, 30});
+         },
+         [](SceneObject& thing) { thing.SetPosition({}); }, false, true},
+    };
+    // The rays leave out a crate right under them, which they would hit otherwise.
+    RigidBody& leftOut = Crate({0, -3, 0});
+    leftOut.isKinematic = true;
+    const Ray down{{0, 5, 0}, -kUp};
+    const auto hits = [&] { return Physics::Raycast(down, 10, ~MaskOf(3), &leftOut).has_value(); };
+    for (const auto& [change, prepare, apply, before, after] : cases) {
+        SCOPED_TRACE(change);
+        SceneObject& thing = Box("Thing", {}).Object();
+        if (prepare) prepare(thing);
+        EXPECT_EQ(hits(), before);
+        apply(thing);
+        EXPECT_EQ(hits(), after);
+        Destroy(thing);
+        stage.Step(1);
+    }
+    EXPECT_FALSE(hits());
+    EXPECT_EQ(Physics::Raycast(down, 10)->collider->Object().name, "Crate");
+}
+
 TEST_F(PhysicsTest, AMeshIsMetWhereverItIsMovedTurnedAndScaled) {
     SceneObject& sheet = SceneObject::Create("Sheet");
     sheet.Add<MeshCollider>().SetMesh(Quad({}, kRight, kForward));
@@ -436,6 +480,59 @@ TEST_P(DetectorTest, KnowsOfAColliderBeforeTheCrashIsReported) {
     body.velocity = {0, 0, -20};
     stage.Wait(0.5f);
     EXPECT_THAT(witness.calls, ElementsAre("sees Wall", "hit Wall", "loses Wall", "off Wall"));
+}
+
+TEST_F(PhysicsTest, DetectorsOnOneBodySeeOnlyWhatIsInTheirOwnBoxes) {
+    Box("West", {-1.6f, 0, 0});
+    Crate({1.6f, 0, 0}).isKinematic = true;
+    RigidBody& body = Crate({});
+    body.isKinematic = true;
+    std::vector<std::string> seen;
+    for (const auto& [side, x] : {std::pair("Left", -1.0f), std::pair("Right", 1.0f)}) {
+        auto& box = body.Object().AddChild(side).Add<BoxOverlapDetector>();
+        box.center = {x, 0, 0};
+        box.entered.Subscribe([&seen, side](Collider& other) {
+            seen.push_back(std::string(side) + " sees " + other.Object().name);
+        });
+    }
+    stage.Step(2);
+    EXPECT_THAT(seen, testing::UnorderedElementsAre("Left sees West", "Right sees Crate"));
+}
+
+TEST_F(PhysicsTest, ADetectorOnAMovedTurnedOrScaledChildLooksWhereTheChildIs) {
+    const struct {
+        const char* pose;
+        int walls;
+        void (*apply)(SceneObject& child);
+    } poses[] = {
+        {"moved", 1,
+         [](SceneObject& child) {
+             child.SetLocalPosition({3, 0, 0});
+         }},
+        {"turned", 1,
+         [](SceneObject& child) {
+             child.SetLocalEuler({0, 90, 0});
+         }},
+        {"scaled", 2, [](SceneObject& child) { child.SetLocalScale(Vec3(6)); }},
+    };
+    Box("Wall", {3, 0, 0});
+    Box("Wall", {-3, 0, 0});
+    for (const auto& [pose, walls, apply] : poses) {
+        SCOPED_TRACE(pose);
+        RigidBody& body = Crate({});
+        body.isKinematic = true;
+        SceneObject& child = body.Object().AddChild("Child");
+        apply(child);
+        auto& box = child.Add<BoxOverlapDetector>();
+        // Out to one side once turned; about the child otherwise.
+        box.center = child.LocalRotation() == Quat(1, 0, 0, 0) ? Vec3(0) : Vec3(0, 0, 3);
+        int seen = 0;
+        box.entered.Subscribe([&seen](Collider&) { ++seen; });
+        stage.Step(2);
+        EXPECT_EQ(seen, walls);
+        Destroy(body.Object());
+        stage.Step(1);
+    }
 }
 
 TEST_F(PhysicsTest, AHingeSwingsToItsLimitUntilItIsDestroyed) {

@@ -16,6 +16,17 @@ bool MayReach(const physics::Aabb& bounds, const physics::Shape& shape) {
                                [&](const physics::Convex* each) { return bounds.Overlaps(each->bounds); });
 }
 
+/// What the box's bounds are worked out from. An object that stands where its parent does, as each side of a
+/// car does, only composes the parent's matrix with the identity, which leaves every entry as it was but for
+/// the sign of a zero. The bounds come out the same from either, and the object's own pose is left until the
+/// box is built.
+const Mat4& BoundsMatrix(const SceneObject& object) {
+    const SceneObject* parent = object.Parent();
+    const bool inPlace = parent && object.LocalPosition() == Vec3(0) &&
+                         object.LocalRotation() == Quat(1, 0, 0, 0) && object.LocalScale() == Vec3(1);
+    return inPlace ? parent->LocalToWorld() : object.LocalToWorld();
+}
+
 }  // namespace
 
 void BoxOverlapDetector::OnStart() {
@@ -26,8 +37,7 @@ void BoxOverlapDetector::OnFixedStep() {
     static thread_local physics::Convex box;
     static thread_local std::vector<physics::Shape*> nearby;
     auto& simulation = physics::Simulation::Current();
-    const Mat4 toWorld = Object().LocalToWorld();
-    const physics::Aabb bounds = physics::BoxBounds(toWorld, center, size);
+    const physics::Aabb bounds = physics::BoxBounds(BoundsMatrix(Object()), center, size);
     nearby.clear();
     simulation.CollectSolids(bounds, layers, nearby, carrier);
     // Most shapes found lie near the box but not within its bounds, and the box itself costs more to build
@@ -37,7 +47,7 @@ void BoxOverlapDetector::OnFixedStep() {
 
     before.swap(inside);
     inside.clear();
-    if (!nearby.empty()) box.SetBox(toWorld, center, size);
+    if (!nearby.empty()) box.SetBox(Object().LocalToWorld(), center, size);
     for (const physics::Shape* shape : nearby) {
         if (simulation.Overlaps(box, *shape)) inside.emplace_back(shape->collider);
     }

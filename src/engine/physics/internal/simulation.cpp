@@ -23,6 +23,14 @@ constexpr size_t kShapesWorthRebuild = 200;
 /// How much larger than the box asked about a kept search is made, and how many are kept.
 constexpr float kStaticSearchMargin = 8;
 constexpr size_t kStaticSearchesKept = 16;
+/// How much larger than the box asked about a kept search of the place around a body is made: enough for a
+/// car's four sides and the ray under it.
+constexpr float kNearbySearchMargin = 3;
+
+bool Contains(const Aabb& outer, const Aabb& inner) {
+    return outer.min.x <= inner.min.x && inner.max.x <= outer.max.x && outer.min.y <= inner.min.y &&
+           inner.max.y <= outer.max.y && outer.min.z <= inner.min.z && inner.max.z <= outer.max.z;
+}
 
 }  // namespace
 
@@ -33,6 +41,25 @@ struct Simulation::Placing {
     const SceneObject* object;
     std::uint64_t stalings = ~std::uint64_t{0};  // Never a real count, so a new placing is worked out first.
     Aabb bounds;
+};
+
+/// What a search of a box found, leaving out one body: the static shapes whose leaves meet it, in order, and
+/// the placings of the other bodies that meet it, in order. A box within it meets only those of them, so it
+/// is answered from them just as by a search of its own, while what they were found among stays as it was: it
+/// is dropped with the static searches and the placings, and of no use once any other body has moved. Layers,
+/// triggers and destruction are read anew for each box.
+struct Simulation::NearbySearch {
+    const RigidBody* except = nullptr;
+    Aabb box;
+    std::vector<Shape*> statics;
+    std::vector<const Placing*> placed;
+
+    bool Answers(const Aabb& asked, const RigidBody* leftOut, std::span<const Placing> placings) const {
+        return leftOut == except && Contains(box, asked) &&
+               std::ranges::none_of(placings, [&](const Placing& each) {
+                   return each.object->Stalings() != each.stalings && &each.body->state != except;
+               });
+    }
 };
 
 struct Simulation::StaticSearch {
@@ -75,7 +102,7 @@ void Simulation::Add(RigidBody& body) {
     const auto place =
         std::ranges::upper_bound(bodies, added->depth, {}, [](const auto& each) { return each->depth; });
     bodies.insert(place, std::move(added));
-    placings.clear();
+    ForgetPlacings();
     QueueAllBelow(body.Object());
 }
 
@@ -87,7 +114,7 @@ void Simulation::Remove(RigidBody& body) {
     }
     bodyOn.erase(&body.Object());
     std::erase_if(bodies, [removed](const auto& each) { return each.get() == removed; });
-    placings.clear();
+    ForgetPlacings();
 }
 
 void Simulation::Add(Joint& joint) {
@@ -125,7 +152,12 @@ void Simulation::Unmeasure(Body& body) {
     // Its radius changes only when it is measured, which it is anew only after this or a change of scale,
     // which moves the object.
     body.measured = false;
+    ForgetPlacings();
+}
+
+void Simulation::ForgetPlacings() {
     placings.clear();
+    nearbySearch.reset();
 }
 
 Body* Simulation::OwnerOf(const Shape& shape) const {
@@ -167,6 +199,7 @@ void Simulation::WakeWithin(const Aabb& box) {
 void Simulation::ForgetStaticSearches() {
     staticSearches.clear();
     nextStaticSearch = 0;
+    nearbySearch.reset();
 }
 
 void Simulation::CollectStatics(const Aabb& box, std::vector<Shape*>& found) {
@@ -190,26 +223,29 @@ void Simulation::CollectStatics(const Aabb& box, std::vector<Shape*>& found) {
         search->found.clear();
         for (const Shape* shape : wider) search->found.push_back(shape->leaf);
     }
-    const size_t before = found.size();
     for (const btDbvtNode* leaf : search->found) {
         if (::Intersect(leaf->volume, volume)) found.push_back(static_cast<Shape*>(leaf->data));
     }
-    if (before > 0) std::ranges::sort(found, {}, &Shape::id);
 }
 
-void Simulation::CollectSolids(const Aabb& box, LayerMask mask, std::vector<Shape*>& found,
-                               const RigidBody* except) {
-    FileShapes();
-    CollectStatics(box, found);
+const Simulation::NearbySearch& Simulation::SearchAround(const Aabb& box, const RigidBody* except) {
+    if (nearbySearch && nearbySearch->Answers(box, except, placings)) return *nearbySearch;
+    if (!nearbySearch) nearbySearch = std::make_unique<NearbySearch>();
+    NearbySearch& search = *nearbySearch;
+    search.except = except;
+    search.box = box.Grown(kNearbySearchMargin);
+    search.statics.clear();
+    CollectStatics(search.box, search.statics);
     if (placings.size() != bodies.size()) {
         placings.clear();
         for (const auto& body : bodies) placings.push_back({body.get(), &body->state.Object()});
     }
+    search.placed.clear();
     for (Placing& placing : placings) {
         Body& body = *placing.body;
+        // The body left out is neither measured nor placed, so that searches leave it as it was.
+        if (&body.state == except) continue;
         if (placing.object->Stalings() != placing.stalings) {
-            // The body left out is neither measured nor placed, so that searches leave it as it was.
-            if (&body.state == except) continue;
             // Measured anew after a change of scale too, which moves the object: the kept radius is then
             // never older than its placing.
             body.Measure();
@@ -217,8 +253,26 @@ void Simulation::CollectSolids(const Aabb& box, LayerMask mask, std::vector<Shap
             placing.bounds = Aabb{position, position}.Grown(body.radius);
             placing.stalings = placing.object->Stalings();
         }
-        if (!box.Overlaps(placing.bounds) || &body.state == except) continue;
-        found.insert(found.end(), body.shapes.begin(), body.shapes.end());
+        if (search.box.Overlaps(placing.bounds)) search.placed.push_back(&placing);
+    }
+    return search;
+}
+
+void Simulation::CollectSolids(const Aabb& box, LayerMask mask, std::vector<Shape*>& found,
+                               const RigidBody* except) {
+    FileShapes();
+    const NearbySearch& search = SearchAround(box, except);
+    const size_t before = found.size();
+    const btDbvtVolume volume = VolumeOf(box);
+    for (Shape* shape : search.statics) {
+        if (::Intersect(shape->leaf->volume, volume)) found.push_back(shape);
+    }
+    // The tree's layout may depend on addresses, and the order of contacts must not.
+    if (before > 0) std::ranges::sort(found, {}, &Shape::id);
+    for (const Placing* placing : search.placed) {
+        if (!box.Overlaps(placing->bounds)) continue;
+        const std::vector<Shape*>& shapes = placing->body->shapes;
+        found.insert(found.end(), shapes.begin(), shapes.end());
     }
     std::erase_if(found, [mask](const Shape* shape) {
         return !(mask & MaskOf(shape->Layer())) || shape->collider.isTrigger ||

@@ -57,6 +57,11 @@ private:
     void CollectStatics(const Aabb& box, std::vector<Shape*>& found);
     /// The static tree has changed, so what its searches found no longer holds.
     void ForgetStaticSearches();
+    /// A body has come or gone, or is to be measured anew, so where the bodies stood no longer holds.
+    void ForgetPlacings();
+    struct NearbySearch;
+    /// What may reach into the box, but for a body left out, as a search of a box around it found it.
+    const NearbySearch& SearchAround(const Aabb& box, const RigidBody* except);
 
     void Step();
     void FindPairs();
@@ -78,6 +83,9 @@ private:
     /// moved since with one comparison. Dropped whenever a body comes, goes or is to be measured anew.
     struct Placing;
     std::vector<Placing> placings;
+    /// A car's side boxes and rays ask one after another about the place around it, leaving it out, while
+    /// nothing moves; a search is made for a larger box and kept for them.
+    std::unique_ptr<NearbySearch> nearbySearch;
     std::unordered_map<const SceneObject*, Body*> bodyOn;
     std::vector<Link> links;
 
