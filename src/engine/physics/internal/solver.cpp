@@ -34,6 +34,12 @@ btContactSolverInfo Settings() {
     return settings;
 }
 
+/// How fast a row's two points are approaching on account of one side's changes of velocity so far.
+btScalar ApproachOf(btSolverBody& body, const btVector3& normal, const btVector3& turn) {
+    return normal.dot(body.internalGetDeltaLinearVelocity()) +
+           turn.dot(body.internalGetDeltaAngularVelocity());
+}
+
 btManifoldPoint PointFor(const Pair& pair, const Contact& contact) {
     const Collider &a = pair.a->collider, &b = pair.b->collider;
     btManifoldPoint point({0, 0, 0}, {0, 0, 0}, ToBullet(contact.normal),
@@ -47,6 +53,18 @@ btManifoldPoint PointFor(const Pair& pair, const Contact& contact) {
 
 /// Bullet's solver, spared the rows that can do nothing.
 class ContactSolver final : public btSequentialImpulseConstraintSolver {
+    /// Bullet picks its row solvers in its first setup, over any picked before.
+    btScalar solveGroupCacheFriendlySetup(btCollisionObject** bodies, int bodyCount,
+                                          btPersistentManifold** manifolds, int manifoldCount,
+                                          btTypedConstraint** joints, int jointCount,
+                                          const btContactSolverInfo& settings,
+                                          btIDebugDraw* drawer) override {
+        const btScalar result = btSequentialImpulseConstraintSolver::solveGroupCacheFriendlySetup(
+            bodies, bodyCount, manifolds, manifoldCount, joints, jointCount, settings, drawer);
+        setConstraintRowSolverLowerLimit(SolveContactRow);
+        return result;
+    }
+
     /// Bullet gives each contact point a row for friction, also where the shapes have none. Such a row only
     /// ever applies a zero impulse, yet costs as much as any other to set up and in each iteration; cars are
     /// frictionless, so most rows are of that kind. A pair's points share one friction.
@@ -95,6 +113,24 @@ class ContactSolver final : public btSequentialImpulseConstraintSolver {
 };
 
 }  // namespace
+
+float SolveContactRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row) {
+    btScalar impulse = row.m_rhs - btScalar(row.m_appliedImpulse) * row.m_cfm;
+    if (a.m_originalBody)
+        impulse -= ApproachOf(a, row.m_contactNormal1, row.m_relpos1CrossNormal) * row.m_jacDiagABInv;
+    if (b.m_originalBody)
+        impulse -= ApproachOf(b, row.m_contactNormal2, row.m_relpos2CrossNormal) * row.m_jacDiagABInv;
+    const btScalar sum = btScalar(row.m_appliedImpulse) + impulse;
+    if (sum < row.m_lowerLimit) {
+        impulse = row.m_lowerLimit - row.m_appliedImpulse;
+        row.m_appliedImpulse = row.m_lowerLimit;
+    } else {
+        row.m_appliedImpulse = sum;
+    }
+    a.internalApplyImpulse(row.m_contactNormal1 * a.internalGetInvMass(), row.m_angularComponentA, impulse);
+    b.internalApplyImpulse(row.m_contactNormal2 * b.internalGetInvMass(), row.m_angularComponentB, impulse);
+    return static_cast<btScalar>(impulse * (1. / row.m_jacDiagABInv));
+}
 
 struct Solver::Bullet {
     ContactSolver solver;
