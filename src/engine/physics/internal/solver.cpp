@@ -40,6 +40,26 @@ btScalar ApproachOf(btSolverBody& body, const btVector3& normal, const btVector3
            turn.dot(body.internalGetDeltaAngularVelocity());
 }
 
+/// `SolveContactRow`, made inline: a pass calls it for every contact row.
+[[gnu::always_inline]] inline btScalar SolveRow(btSolverBody& a, btSolverBody& b,
+                                                const btSolverConstraint& row) {
+    btScalar impulse = row.m_rhs - btScalar(row.m_appliedImpulse) * row.m_cfm;
+    if (a.m_originalBody)
+        impulse -= ApproachOf(a, row.m_contactNormal1, row.m_relpos1CrossNormal) * row.m_jacDiagABInv;
+    if (b.m_originalBody)
+        impulse -= ApproachOf(b, row.m_contactNormal2, row.m_relpos2CrossNormal) * row.m_jacDiagABInv;
+    const btScalar sum = btScalar(row.m_appliedImpulse) + impulse;
+    if (sum < row.m_lowerLimit) {
+        impulse = row.m_lowerLimit - row.m_appliedImpulse;
+        row.m_appliedImpulse = row.m_lowerLimit;
+    } else {
+        row.m_appliedImpulse = sum;
+    }
+    a.internalApplyImpulse(row.m_contactNormal1 * a.internalGetInvMass(), row.m_angularComponentA, impulse);
+    b.internalApplyImpulse(row.m_contactNormal2 * b.internalGetInvMass(), row.m_angularComponentB, impulse);
+    return static_cast<btScalar>(impulse * (1. / row.m_jacDiagABInv));
+}
+
 btManifoldPoint PointFor(const Pair& pair, const Contact& contact) {
     const Collider &a = pair.a->collider, &b = pair.b->collider;
     btManifoldPoint point({0, 0, 0}, {0, 0, 0}, ToBullet(contact.normal),
@@ -53,16 +73,66 @@ btManifoldPoint PointFor(const Pair& pair, const Contact& contact) {
 
 /// Bullet's solver, spared the rows that can do nothing.
 class ContactSolver final : public btSequentialImpulseConstraintSolver {
-    /// Bullet picks its row solvers in its first setup, over any picked before.
-    btScalar solveGroupCacheFriendlySetup(btCollisionObject** bodies, int bodyCount,
-                                          btPersistentManifold** manifolds, int manifoldCount,
-                                          btTypedConstraint** joints, int jointCount,
-                                          const btContactSolverInfo& settings,
-                                          btIDebugDraw* drawer) override {
-        const btScalar result = btSequentialImpulseConstraintSolver::solveGroupCacheFriendlySetup(
-            bodies, bodyCount, manifolds, manifoldCount, joints, jointCount, settings, drawer);
-        setConstraintRowSolverLowerLimit(SolveContactRow);
-        return result;
+    /// A pass of Bullet's over the rows: the same rows in the same order, for the modes set here, with the
+    /// contact rows solved by `SolveContactRow` in place, where Bullet calls its own through a pointer.
+    btScalar solveSingleIteration(int iteration, btCollisionObject** bodies, int bodyCount,
+                                  btPersistentManifold** manifolds, int manifoldCount,
+                                  btTypedConstraint** joints, int jointCount,
+                                  const btContactSolverInfo& settings, btIDebugDraw* drawer) override {
+        if (settings.m_solverMode &
+            (SOLVER_RANDMIZE_ORDER | SOLVER_INTERLEAVE_CONTACT_AND_FRICTION_CONSTRAINTS)) {
+            return btSequentialImpulseConstraintSolver::solveSingleIteration(
+                iteration, bodies, bodyCount, manifolds, manifoldCount, joints, jointCount, settings, drawer);
+        }
+        btScalar residual = 0;
+        auto solved = [&](btScalar rowResidual) { residual = btMax(residual, rowResidual * rowResidual); };
+        auto bodyA = [&](const btSolverConstraint& row) -> btSolverBody& {
+            return m_tmpSolverBodyPool[row.m_solverBodyIdA];
+        };
+        auto bodyB = [&](const btSolverConstraint& row) -> btSolverBody& {
+            return m_tmpSolverBodyPool[row.m_solverBodyIdB];
+        };
+
+        for (int i = 0; i < m_tmpSolverNonContactConstraintPool.size(); ++i) {
+            btSolverConstraint& row = m_tmpSolverNonContactConstraintPool[m_orderNonContactConstraintPool[i]];
+            if (iteration < row.m_overrideNumSolverIterations)
+                solved(resolveSingleConstraintRowGeneric(bodyA(row), bodyB(row), row));
+        }
+        if (iteration >= settings.m_numIterations) return residual;
+
+        for (btTypedConstraint* joint : std::span(joints, jointCount)) {
+            if (!joint->isEnabled()) continue;
+            const int a = getOrInitSolverBody(joint->getRigidBodyA(), settings.m_timeStep);
+            const int b = getOrInitSolverBody(joint->getRigidBodyB(), settings.m_timeStep);
+            joint->solveConstraintObsolete(m_tmpSolverBodyPool[a], m_tmpSolverBodyPool[b],
+                                           settings.m_timeStep);
+        }
+        for (int i = 0; i < m_tmpSolverContactConstraintPool.size(); ++i) {
+            const btSolverConstraint& row = m_tmpSolverContactConstraintPool[m_orderTmpConstraintPool[i]];
+            solved(SolveRow(bodyA(row), bodyB(row), row));
+        }
+        for (int i = 0; i < m_tmpSolverContactFrictionConstraintPool.size(); ++i) {
+            btSolverConstraint& row =
+                m_tmpSolverContactFrictionConstraintPool[m_orderFrictionConstraintPool[i]];
+            const btScalar pressing = m_tmpSolverContactConstraintPool[row.m_frictionIndex].m_appliedImpulse;
+            if (pressing > btScalar(0)) {
+                row.m_lowerLimit = -(row.m_friction * pressing);
+                row.m_upperLimit = row.m_friction * pressing;
+                solved(resolveSingleConstraintRowGeneric(bodyA(row), bodyB(row), row));
+            }
+        }
+        for (int i = 0; i < m_tmpSolverContactRollingFrictionConstraintPool.size(); ++i) {
+            btSolverConstraint& row = m_tmpSolverContactRollingFrictionConstraintPool[i];
+            const btScalar pressing = m_tmpSolverContactConstraintPool[row.m_frictionIndex].m_appliedImpulse;
+            if (pressing > btScalar(0)) {
+                btScalar most = row.m_friction * pressing;
+                if (most > row.m_friction) most = row.m_friction;
+                row.m_lowerLimit = -most;
+                row.m_upperLimit = most;
+                solved(resolveSingleConstraintRowGeneric(bodyA(row), bodyB(row), row));
+            }
+        }
+        return residual;
     }
 
     /// Bullet gives each contact point a row for friction, also where the shapes have none. Such a row only
@@ -115,21 +185,7 @@ class ContactSolver final : public btSequentialImpulseConstraintSolver {
 }  // namespace
 
 float SolveContactRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row) {
-    btScalar impulse = row.m_rhs - btScalar(row.m_appliedImpulse) * row.m_cfm;
-    if (a.m_originalBody)
-        impulse -= ApproachOf(a, row.m_contactNormal1, row.m_relpos1CrossNormal) * row.m_jacDiagABInv;
-    if (b.m_originalBody)
-        impulse -= ApproachOf(b, row.m_contactNormal2, row.m_relpos2CrossNormal) * row.m_jacDiagABInv;
-    const btScalar sum = btScalar(row.m_appliedImpulse) + impulse;
-    if (sum < row.m_lowerLimit) {
-        impulse = row.m_lowerLimit - row.m_appliedImpulse;
-        row.m_appliedImpulse = row.m_lowerLimit;
-    } else {
-        row.m_appliedImpulse = sum;
-    }
-    a.internalApplyImpulse(row.m_contactNormal1 * a.internalGetInvMass(), row.m_angularComponentA, impulse);
-    b.internalApplyImpulse(row.m_contactNormal2 * b.internalGetInvMass(), row.m_angularComponentB, impulse);
-    return static_cast<btScalar>(impulse * (1. / row.m_jacDiagABInv));
+    return SolveRow(a, b, row);
 }
 
 struct Solver::Bullet {
