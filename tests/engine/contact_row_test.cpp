@@ -10,86 +10,104 @@
 namespace skidline::physics {
 namespace {
 
-bool SameBits(const btVector3& a, const btVector3& b) {
-    for (int i = 0; i < 3; ++i) {
-        if (std::bit_cast<std::uint32_t>(a[i]) != std::bit_cast<std::uint32_t>(b[i])) return false;
-    }
-    return true;
-}
-
 bool SameBits(float a, float b) {
     return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
 }
 
-// Contact rows of a car's wheels on the road and against each other, as a step's passes meet them: the rows
-// share two bodies, so each pass starts from what the ones before it left. Bullet's own row solver does the
-// same work on copies, and every float of ours must be the same to the bit.
-TEST(ContactRow, IsSolvedAsBulletSolvesItToTheBit) {
-    std::mt19937 dice(7);
-    std::uniform_real_distribution<float> any(-1, 1), positive(0.05f, 2);
-    auto vector = [&] { return btVector3(any(dice), any(dice), any(dice)); };
+bool SameBits(const btVector3& a, const btVector3& b) {
+    return SameBits(a.x(), b.x()) && SameBits(a.y(), b.y()) && SameBits(a.z(), b.z());
+}
 
-    btRigidBody car(1000, nullptr, nullptr), other(500, nullptr, nullptr);
-    auto movable = [&](btRigidBody& original) {
-        btSolverBody body{};
-        body.m_originalBody = &original;
-        body.m_invMass = btVector3(1, 1, 1) * positive(dice);
-        body.m_linearFactor = body.m_angularFactor = btVector3(1, 1, 1);
-        return body;
-    };
-    btSolverBody ground{};  // As Bullet sets up its fixed body: zeros throughout.
-    btSolverBody bodies[] = {movable(car), movable(other), ground};
+/// Bullet's own row solvers, which ours are held to.
+struct BulletRows : btSequentialImpulseConstraintSolver {
+    btSingleConstraintRowSolver Solve() { return getScalarConstraintRowSolverLowerLimit(); }
+    btSingleConstraintRowSolver Push() const { return m_resolveSplitPenetrationImpulse; }
+};
 
-    std::vector<std::pair<int, int>> sides;
-    std::vector<btSolverConstraint> rows;
-    for (int i = 0; i < 200; ++i) {
-        const int a = i % 5 == 4 ? 2 : 0, b = i % 5 == 3 ? 1 : 2;  // The ground on either side, or neither.
-        btSolverConstraint row{};
-        const btVector3 normal = vector().normalized(), turn = vector();
-        if (a != 2) {
-            row.m_contactNormal1 = normal;
-            row.m_relpos1CrossNormal = turn;
-            row.m_angularComponentA = vector();
-        }
-        if (b != 2) {
-            row.m_contactNormal2 = -normal;
-            row.m_relpos2CrossNormal = -turn;
-            row.m_angularComponentB = vector();
-        }
-        row.m_jacDiagABInv = positive(dice);
-        row.m_rhs = any(dice) * 10;
-        row.m_cfm = i % 2 ? 0 : positive(dice) * 0.01f;
-        row.m_lowerLimit = 0;
-        row.m_upperLimit = 1e10f;
-        sides.emplace_back(a, b);
-        rows.push_back(row);
-    }
+struct Pass {
+    const char* what;
+    btSingleConstraintRowSolver ours, theirs;
+};
 
-    btSolverBody theirBodies[3];
-    std::copy(std::begin(bodies), std::end(bodies), theirBodies);
-    std::vector<btSolverConstraint> theirRows = rows;
-    btSequentialImpulseConstraintSolver bullet;
-    const btSingleConstraintRowSolver theirs = bullet.getScalarConstraintRowSolverLowerLimit();
-    int clamped = 0;
-    for (int pass = 0; pass < 5; ++pass) {
-        for (size_t i = 0; i < rows.size(); ++i) {
-            SCOPED_TRACE(testing::Message() << "pass " << pass << ", row " << i);
-            const auto [a, b] = sides[i];
-            const float residual = SolveContactRow(bodies[a], bodies[b], rows[i]);
-            const float expected = theirs(theirBodies[a], theirBodies[b], theirRows[i]);
-            ASSERT_TRUE(SameBits(residual, expected)) << residual << " for " << expected;
-            ASSERT_TRUE(SameBits(rows[i].m_appliedImpulse, theirRows[i].m_appliedImpulse));
-            clamped += rows[i].m_appliedImpulse == 0;
+// Contact rows of a car's wheels on the road and against another body, as a step's passes meet them: the rows
+// share their bodies, so each starts from what the ones before it left. Bullet's own row solver does the same
+// work on copies, and every float of ours must be the same to the bit.
+TEST(ContactRow, IsSolvedAndPushedAsBulletDoesItToTheBit) {
+    BulletRows bullet;
+    const Pass passes[] = {{"solved", SolveContactRow, bullet.Solve()},
+                           {"pushed", PushContactRow, bullet.Push()}};
+    for (const Pass& pass : passes) {
+        SCOPED_TRACE(pass.what);
+        std::mt19937 dice(7);
+        std::uniform_real_distribution<float> any(-1, 1), positive(0.05f, 2);
+        auto vector = [&] { return btVector3(any(dice), any(dice), any(dice)); };
+
+        btRigidBody car(1000, nullptr, nullptr), other(500, nullptr, nullptr);
+        auto movable = [&](btRigidBody& original) {
+            btSolverBody body{};
+            body.m_originalBody = &original;
+            body.m_invMass = btVector3(1, 1, 1) * positive(dice);
+            body.m_linearFactor = body.m_angularFactor = btVector3(1, 1, 1);
+            return body;
+        };
+        btSolverBody ground{};  // As Bullet sets up its fixed body: zeros throughout.
+        btSolverBody bodies[] = {movable(car), movable(other), ground};
+
+        std::vector<std::pair<int, int>> sides;
+        std::vector<btSolverConstraint> rows;
+        for (int i = 0; i < 200; ++i) {
+            const int a = i % 5 == 4 ? 2 : 0,
+                      b = i % 5 == 3 ? 1 : 2;  // The ground on either side, or neither.
+            btSolverConstraint row{};
+            const btVector3 normal = vector().normalized(), turn = vector();
+            if (a != 2) {
+                row.m_contactNormal1 = normal;
+                row.m_relpos1CrossNormal = turn;
+                row.m_angularComponentA = vector();
+            }
+            if (b != 2) {
+                row.m_contactNormal2 = -normal;
+                row.m_relpos2CrossNormal = -turn;
+                row.m_angularComponentB = vector();
+            }
+            row.m_jacDiagABInv = positive(dice);
+            row.m_rhs = any(dice) * 10;
+            row.m_rhsPenetration = i % 3 ? any(dice) * 10 : 0;  // Only overlapping points are pushed.
+            row.m_cfm = i % 2 ? 0 : positive(dice) * 0.01f;
+            row.m_lowerLimit = 0;
+            row.m_upperLimit = 1e10f;
+            sides.emplace_back(a, b);
+            rows.push_back(row);
         }
+
+        btSolverBody theirBodies[3];
+        std::copy(std::begin(bodies), std::end(bodies), theirBodies);
+        std::vector<btSolverConstraint> theirRows = rows;
+        int held = 0;
+        for (int round = 0; round < 5; ++round) {
+            for (size_t i = 0; i < rows.size(); ++i) {
+                SCOPED_TRACE(testing::Message() << "round " << round << ", row " << i);
+                const auto [a, b] = sides[i];
+                const float residual = pass.ours(bodies[a], bodies[b], rows[i]);
+                const float expected = pass.theirs(theirBodies[a], theirBodies[b], theirRows[i]);
+                ASSERT_TRUE(SameBits(residual, expected)) << residual << " for " << expected;
+                ASSERT_TRUE(SameBits(rows[i].m_appliedImpulse, theirRows[i].m_appliedImpulse));
+                ASSERT_TRUE(SameBits(rows[i].m_appliedPushImpulse, theirRows[i].m_appliedPushImpulse));
+                held += rows[i].m_appliedImpulse == 0 && rows[i].m_appliedPushImpulse == 0;
+            }
+        }
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(SameBits(bodies[i].m_deltaLinearVelocity, theirBodies[i].m_deltaLinearVelocity));
+            EXPECT_TRUE(SameBits(bodies[i].m_deltaAngularVelocity, theirBodies[i].m_deltaAngularVelocity));
+            EXPECT_TRUE(SameBits(bodies[i].m_pushVelocity, theirBodies[i].m_pushVelocity));
+            EXPECT_TRUE(SameBits(bodies[i].m_turnVelocity, theirBodies[i].m_turnVelocity));
+        }
+        EXPECT_TRUE(SameBits(bodies[2].m_deltaLinearVelocity, btVector3(0, 0, 0)));
+        EXPECT_TRUE(SameBits(bodies[2].m_pushVelocity, btVector3(0, 0, 0)));
+        // Both ways out of a row were taken: held at its lower limit, and pushing.
+        EXPECT_GT(held, 0);
+        EXPECT_LT(held, 5 * static_cast<int>(rows.size()));
     }
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_TRUE(SameBits(bodies[i].m_deltaLinearVelocity, theirBodies[i].m_deltaLinearVelocity));
-        EXPECT_TRUE(SameBits(bodies[i].m_deltaAngularVelocity, theirBodies[i].m_deltaAngularVelocity));
-    }
-    EXPECT_TRUE(SameBits(bodies[2].m_deltaLinearVelocity, btVector3(0, 0, 0)));
-    // Both ways out of a row were taken: held at its lower limit and pushing.
-    EXPECT_GT(clamped, 0);
-    EXPECT_LT(clamped, 5 * static_cast<int>(rows.size()));
 }
 
 }  // namespace

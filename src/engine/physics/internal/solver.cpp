@@ -60,6 +60,37 @@ btScalar ApproachOf(btSolverBody& body, const btVector3& normal, const btVector3
     return static_cast<btScalar>(impulse * (1. / row.m_jacDiagABInv));
 }
 
+/// How fast a row's two points are being pushed together on account of one side's push so far.
+btScalar PushOf(btSolverBody& body, const btVector3& normal, const btVector3& turn) {
+    return normal.dot(body.internalGetPushVelocity()) + turn.dot(body.internalGetTurnVelocity());
+}
+
+/// As `SolveRow`, for the passes that undo overlap by moving: Bullet's arithmetic in its order, less the
+/// terms of the ground's side, which are exactly zero.
+[[gnu::always_inline]] inline btScalar PushRow(btSolverBody& a, btSolverBody& b,
+                                               const btSolverConstraint& row) {
+    btScalar impulse = 0;
+    if (row.m_rhsPenetration) {
+        impulse = row.m_rhsPenetration - btScalar(row.m_appliedPushImpulse) * row.m_cfm;
+        if (a.m_originalBody)
+            impulse -= PushOf(a, row.m_contactNormal1, row.m_relpos1CrossNormal) * row.m_jacDiagABInv;
+        if (b.m_originalBody)
+            impulse -= PushOf(b, row.m_contactNormal2, row.m_relpos2CrossNormal) * row.m_jacDiagABInv;
+        const btScalar sum = btScalar(row.m_appliedPushImpulse) + impulse;
+        if (sum < row.m_lowerLimit) {
+            impulse = row.m_lowerLimit - row.m_appliedPushImpulse;
+            row.m_appliedPushImpulse = row.m_lowerLimit;
+        } else {
+            row.m_appliedPushImpulse = sum;
+        }
+        a.internalApplyPushImpulse(row.m_contactNormal1 * a.internalGetInvMass(), row.m_angularComponentA,
+                                   impulse);
+        b.internalApplyPushImpulse(row.m_contactNormal2 * b.internalGetInvMass(), row.m_angularComponentB,
+                                   impulse);
+    }
+    return static_cast<btScalar>(impulse * (1. / row.m_jacDiagABInv));
+}
+
 btManifoldPoint PointFor(const Pair& pair, const Contact& contact) {
     const Collider &a = pair.a->collider, &b = pair.b->collider;
     btManifoldPoint point({0, 0, 0}, {0, 0, 0}, ToBullet(contact.normal),
@@ -135,6 +166,28 @@ class ContactSolver final : public btSequentialImpulseConstraintSolver {
         return residual;
     }
 
+    /// Bullet's passes that undo overlap by moving, as it makes them, with the rows pushed in place.
+    void solveGroupCacheFriendlySplitImpulseIterations(btCollisionObject** /*bodies*/, int /*bodyCount*/,
+                                                       btPersistentManifold** /*manifolds*/,
+                                                       int /*manifoldCount*/, btTypedConstraint** /*joints*/,
+                                                       int /*jointCount*/,
+                                                       const btContactSolverInfo& settings,
+                                                       btIDebugDraw* /*drawer*/) override {
+        if (!settings.m_splitImpulse) return;
+        for (int iteration = 0; iteration < settings.m_numIterations; ++iteration) {
+            btScalar residual = 0;
+            for (int i = 0; i < m_tmpSolverContactConstraintPool.size(); ++i) {
+                const btSolverConstraint& row = m_tmpSolverContactConstraintPool[m_orderTmpConstraintPool[i]];
+                const btScalar rowResidual = PushRow(m_tmpSolverBodyPool[row.m_solverBodyIdA],
+                                                     m_tmpSolverBodyPool[row.m_solverBodyIdB], row);
+                residual = btMax(residual, rowResidual * rowResidual);
+            }
+            if (residual <= settings.m_leastSquaresResidualThreshold ||
+                iteration >= settings.m_numIterations - 1)
+                break;
+        }
+    }
+
     /// Bullet gives each contact point a row for friction, also where the shapes have none. Such a row only
     /// ever applies a zero impulse, yet costs as much as any other to set up and in each iteration; cars are
     /// frictionless, so most rows are of that kind. A pair's points share one friction.
@@ -186,6 +239,10 @@ class ContactSolver final : public btSequentialImpulseConstraintSolver {
 
 float SolveContactRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row) {
     return SolveRow(a, b, row);
+}
+
+float PushContactRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row) {
+    return PushRow(a, b, row);
 }
 
 struct Solver::Bullet {

@@ -16,6 +16,8 @@ namespace skidline::physics {
 /// is all zeros, so each of its terms is exactly zero and subtracting it changes nothing; yet most rows are a
 /// wheel's on the road, and they are the main work of the iterations. Returns the row's residual.
 float SolveContactRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row);
+/// The same for a pass that undoes overlap by moving.
+float PushContactRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row);
 
 /// Hands a step's bodies, contacts and joints to Bullet, and moves the bodies by the result.
 ///
