@@ -21,12 +21,14 @@ bool SameBits(const btVector3& a, const btVector3& b) {
 /// Bullet's own row solvers, which ours are held to.
 struct BulletRows : btSequentialImpulseConstraintSolver {
     btSingleConstraintRowSolver Solve() { return getScalarConstraintRowSolverLowerLimit(); }
+    btSingleConstraintRowSolver Rub() { return getScalarConstraintRowSolverGeneric(); }
     btSingleConstraintRowSolver Push() const { return m_resolveSplitPenetrationImpulse; }
 };
 
 struct Pass {
     const char* what;
     btSingleConstraintRowSolver ours, theirs;
+    bool friction = false;  ///< Held between two limits, where a contact row has only a lower one.
 };
 
 // Contact rows of a car's wheels on the road and against another body, as a step's passes meet them: the rows
@@ -35,6 +37,7 @@ struct Pass {
 TEST(ContactRow, IsSolvedAndPushedAsBulletDoesItToTheBit) {
     BulletRows bullet;
     const Pass passes[] = {{"solved", SolveContactRow, bullet.Solve()},
+                           {"rubbed", SolveFrictionRow, bullet.Rub(), true},
                            {"pushed", PushContactRow, bullet.Push()}};
     for (const Pass& pass : passes) {
         SCOPED_TRACE(pass.what);
@@ -74,8 +77,8 @@ TEST(ContactRow, IsSolvedAndPushedAsBulletDoesItToTheBit) {
             row.m_rhs = any(dice) * 10;
             row.m_rhsPenetration = i % 3 ? any(dice) * 10 : 0;  // Only overlapping points are pushed.
             row.m_cfm = i % 2 ? 0 : positive(dice) * 0.01f;
-            row.m_lowerLimit = 0;
-            row.m_upperLimit = 1e10f;
+            row.m_lowerLimit = pass.friction ? -positive(dice) : 0;
+            row.m_upperLimit = pass.friction ? -row.m_lowerLimit : 1e10f;
             sides.emplace_back(a, b);
             rows.push_back(row);
         }
@@ -83,7 +86,7 @@ TEST(ContactRow, IsSolvedAndPushedAsBulletDoesItToTheBit) {
         btSolverBody theirBodies[3];
         std::copy(std::begin(bodies), std::end(bodies), theirBodies);
         std::vector<btSolverConstraint> theirRows = rows;
-        int held = 0;
+        int held = 0, capped = 0;
         for (int round = 0; round < 5; ++round) {
             for (size_t i = 0; i < rows.size(); ++i) {
                 SCOPED_TRACE(testing::Message() << "round " << round << ", row " << i);
@@ -93,7 +96,9 @@ TEST(ContactRow, IsSolvedAndPushedAsBulletDoesItToTheBit) {
                 ASSERT_TRUE(SameBits(residual, expected)) << residual << " for " << expected;
                 ASSERT_TRUE(SameBits(rows[i].m_appliedImpulse, theirRows[i].m_appliedImpulse));
                 ASSERT_TRUE(SameBits(rows[i].m_appliedPushImpulse, theirRows[i].m_appliedPushImpulse));
-                held += rows[i].m_appliedImpulse == 0 && rows[i].m_appliedPushImpulse == 0;
+                const float applied = rows[i].m_appliedImpulse + rows[i].m_appliedPushImpulse;
+                held += applied == rows[i].m_lowerLimit;
+                capped += applied == rows[i].m_upperLimit;
             }
         }
         for (int i = 0; i < 3; ++i) {
@@ -104,9 +109,10 @@ TEST(ContactRow, IsSolvedAndPushedAsBulletDoesItToTheBit) {
         }
         EXPECT_TRUE(SameBits(bodies[2].m_deltaLinearVelocity, btVector3(0, 0, 0)));
         EXPECT_TRUE(SameBits(bodies[2].m_pushVelocity, btVector3(0, 0, 0)));
-        // Both ways out of a row were taken: held at its lower limit, and pushing.
+        // Every way out of a row was taken: held at its lower limit, at its upper one, and neither.
         EXPECT_GT(held, 0);
-        EXPECT_LT(held, 5 * static_cast<int>(rows.size()));
+        EXPECT_EQ(capped > 0, pass.friction);
+        EXPECT_LT(held + capped, 5 * static_cast<int>(rows.size()));
     }
 }
 

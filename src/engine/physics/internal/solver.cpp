@@ -40,7 +40,8 @@ btScalar ApproachOf(btSolverBody& body, const btVector3& normal, const btVector3
            turn.dot(body.internalGetDeltaAngularVelocity());
 }
 
-/// `SolveContactRow`, made inline: a pass calls it for every contact row.
+/// `SolveContactRow`, or `SolveFrictionRow` when `capped`, made inline: a pass calls it for every such row.
+template <bool capped>
 [[gnu::always_inline]] inline btScalar SolveRow(btSolverBody& a, btSolverBody& b,
                                                 const btSolverConstraint& row) {
     btScalar impulse = row.m_rhs - btScalar(row.m_appliedImpulse) * row.m_cfm;
@@ -52,6 +53,9 @@ btScalar ApproachOf(btSolverBody& body, const btVector3& normal, const btVector3
     if (sum < row.m_lowerLimit) {
         impulse = row.m_lowerLimit - row.m_appliedImpulse;
         row.m_appliedImpulse = row.m_lowerLimit;
+    } else if (capped && sum > row.m_upperLimit) {
+        impulse = row.m_upperLimit - row.m_appliedImpulse;
+        row.m_appliedImpulse = row.m_upperLimit;
     } else {
         row.m_appliedImpulse = sum;
     }
@@ -105,7 +109,7 @@ btManifoldPoint PointFor(const Pair& pair, const Contact& contact) {
 /// Bullet's solver, spared the rows that can do nothing.
 class ContactSolver final : public btSequentialImpulseConstraintSolver {
     /// A pass of Bullet's over the rows: the same rows in the same order, for the modes set here, with the
-    /// contact rows solved by `SolveContactRow` in place, where Bullet calls its own through a pointer.
+    /// contact and friction rows solved in place, where Bullet calls its own solvers through pointers.
     btScalar solveSingleIteration(int iteration, btCollisionObject** bodies, int bodyCount,
                                   btPersistentManifold** manifolds, int manifoldCount,
                                   btTypedConstraint** joints, int jointCount,
@@ -140,7 +144,7 @@ class ContactSolver final : public btSequentialImpulseConstraintSolver {
         }
         for (int i = 0; i < m_tmpSolverContactConstraintPool.size(); ++i) {
             const btSolverConstraint& row = m_tmpSolverContactConstraintPool[m_orderTmpConstraintPool[i]];
-            solved(SolveRow(bodyA(row), bodyB(row), row));
+            solved(SolveRow<false>(bodyA(row), bodyB(row), row));
         }
         for (int i = 0; i < m_tmpSolverContactFrictionConstraintPool.size(); ++i) {
             btSolverConstraint& row =
@@ -149,7 +153,7 @@ class ContactSolver final : public btSequentialImpulseConstraintSolver {
             if (pressing > btScalar(0)) {
                 row.m_lowerLimit = -(row.m_friction * pressing);
                 row.m_upperLimit = row.m_friction * pressing;
-                solved(resolveSingleConstraintRowGeneric(bodyA(row), bodyB(row), row));
+                solved(SolveRow<true>(bodyA(row), bodyB(row), row));
             }
         }
         for (int i = 0; i < m_tmpSolverContactRollingFrictionConstraintPool.size(); ++i) {
@@ -238,7 +242,11 @@ class ContactSolver final : public btSequentialImpulseConstraintSolver {
 }  // namespace
 
 float SolveContactRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row) {
-    return SolveRow(a, b, row);
+    return SolveRow<false>(a, b, row);
+}
+
+float SolveFrictionRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row) {
+    return SolveRow<true>(a, b, row);
 }
 
 float PushContactRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row) {
