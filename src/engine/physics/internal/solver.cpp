@@ -34,6 +34,67 @@ btContactSolverInfo Settings() {
     return settings;
 }
 
+/// How fast a row's two points are approaching on account of one side's changes of velocity so far.
+btScalar ApproachOf(btSolverBody& body, const btVector3& normal, const btVector3& turn) {
+    return normal.dot(body.internalGetDeltaLinearVelocity()) +
+           turn.dot(body.internalGetDeltaAngularVelocity());
+}
+
+/// `SolveContactRow`, or `SolveFrictionRow` when `capped`, made inline: a pass calls it for every such row.
+template <bool capped>
+[[gnu::always_inline]] inline btScalar SolveRow(btSolverBody& a, btSolverBody& b,
+                                                const btSolverConstraint& row) {
+    btScalar impulse = row.m_rhs - btScalar(row.m_appliedImpulse) * row.m_cfm;
+    if (a.m_originalBody)
+        impulse -= ApproachOf(a, row.m_contactNormal1, row.m_relpos1CrossNormal) * row.m_jacDiagABInv;
+    if (b.m_originalBody)
+        impulse -= ApproachOf(b, row.m_contactNormal2, row.m_relpos2CrossNormal) * row.m_jacDiagABInv;
+    const btScalar sum = btScalar(row.m_appliedImpulse) + impulse;
+    if (sum < row.m_lowerLimit) {
+        impulse = row.m_lowerLimit - row.m_appliedImpulse;
+        row.m_appliedImpulse = row.m_lowerLimit;
+    } else if (capped && sum > row.m_upperLimit) {
+        impulse = row.m_upperLimit - row.m_appliedImpulse;
+        row.m_appliedImpulse = row.m_upperLimit;
+    } else {
+        row.m_appliedImpulse = sum;
+    }
+    a.internalApplyImpulse(row.m_contactNormal1 * a.internalGetInvMass(), row.m_angularComponentA, impulse);
+    b.internalApplyImpulse(row.m_contactNormal2 * b.internalGetInvMass(), row.m_angularComponentB, impulse);
+    return static_cast<btScalar>(impulse * (1. / row.m_jacDiagABInv));
+}
+
+/// How fast a row's two points are being pushed together on account of one side's push so far.
+btScalar PushOf(btSolverBody& body, const btVector3& normal, const btVector3& turn) {
+    return normal.dot(body.internalGetPushVelocity()) + turn.dot(body.internalGetTurnVelocity());
+}
+
+/// As `SolveRow`, for the passes that undo overlap by moving: Bullet's arithmetic in its order, less the
+/// terms of the ground's side, which are exactly zero.
+[[gnu::always_inline]] inline btScalar PushRow(btSolverBody& a, btSolverBody& b,
+                                               const btSolverConstraint& row) {
+    btScalar impulse = 0;
+    if (row.m_rhsPenetration) {
+        impulse = row.m_rhsPenetration - btScalar(row.m_appliedPushImpulse) * row.m_cfm;
+        if (a.m_originalBody)
+            impulse -= PushOf(a, row.m_contactNormal1, row.m_relpos1CrossNormal) * row.m_jacDiagABInv;
+        if (b.m_originalBody)
+            impulse -= PushOf(b, row.m_contactNormal2, row.m_relpos2CrossNormal) * row.m_jacDiagABInv;
+        const btScalar sum = btScalar(row.m_appliedPushImpulse) + impulse;
+        if (sum < row.m_lowerLimit) {
+            impulse = row.m_lowerLimit - row.m_appliedPushImpulse;
+            row.m_appliedPushImpulse = row.m_lowerLimit;
+        } else {
+            row.m_appliedPushImpulse = sum;
+        }
+        a.internalApplyPushImpulse(row.m_contactNormal1 * a.internalGetInvMass(), row.m_angularComponentA,
+                                   impulse);
+        b.internalApplyPushImpulse(row.m_contactNormal2 * b.internalGetInvMass(), row.m_angularComponentB,
+                                   impulse);
+    }
+    return static_cast<btScalar>(impulse * (1. / row.m_jacDiagABInv));
+}
+
 btManifoldPoint PointFor(const Pair& pair, const Contact& contact) {
     const Collider &a = pair.a->collider, &b = pair.b->collider;
     btManifoldPoint point({0, 0, 0}, {0, 0, 0}, ToBullet(contact.normal),
@@ -47,6 +108,90 @@ btManifoldPoint PointFor(const Pair& pair, const Contact& contact) {
 
 /// Bullet's solver, spared the rows that can do nothing.
 class ContactSolver final : public btSequentialImpulseConstraintSolver {
+    /// A pass of Bullet's over the rows: the same rows in the same order, for the modes set here, with the
+    /// contact and friction rows solved in place, where Bullet calls its own solvers through pointers.
+    btScalar solveSingleIteration(int iteration, btCollisionObject** bodies, int bodyCount,
+                                  btPersistentManifold** manifolds, int manifoldCount,
+                                  btTypedConstraint** joints, int jointCount,
+                                  const btContactSolverInfo& settings, btIDebugDraw* drawer) override {
+        if (settings.m_solverMode &
+            (SOLVER_RANDMIZE_ORDER | SOLVER_INTERLEAVE_CONTACT_AND_FRICTION_CONSTRAINTS)) {
+            return btSequentialImpulseConstraintSolver::solveSingleIteration(
+                iteration, bodies, bodyCount, manifolds, manifoldCount, joints, jointCount, settings, drawer);
+        }
+        btScalar residual = 0;
+        auto solved = [&](btScalar rowResidual) { residual = btMax(residual, rowResidual * rowResidual); };
+        auto bodyA = [&](const btSolverConstraint& row) -> btSolverBody& {
+            return m_tmpSolverBodyPool[row.m_solverBodyIdA];
+        };
+        auto bodyB = [&](const btSolverConstraint& row) -> btSolverBody& {
+            return m_tmpSolverBodyPool[row.m_solverBodyIdB];
+        };
+
+        for (int i = 0; i < m_tmpSolverNonContactConstraintPool.size(); ++i) {
+            btSolverConstraint& row = m_tmpSolverNonContactConstraintPool[m_orderNonContactConstraintPool[i]];
+            if (iteration < row.m_overrideNumSolverIterations)
+                solved(resolveSingleConstraintRowGeneric(bodyA(row), bodyB(row), row));
+        }
+        if (iteration >= settings.m_numIterations) return residual;
+
+        for (btTypedConstraint* joint : std::span(joints, jointCount)) {
+            if (!joint->isEnabled()) continue;
+            const int a = getOrInitSolverBody(joint->getRigidBodyA(), settings.m_timeStep);
+            const int b = getOrInitSolverBody(joint->getRigidBodyB(), settings.m_timeStep);
+            joint->solveConstraintObsolete(m_tmpSolverBodyPool[a], m_tmpSolverBodyPool[b],
+                                           settings.m_timeStep);
+        }
+        for (int i = 0; i < m_tmpSolverContactConstraintPool.size(); ++i) {
+            const btSolverConstraint& row = m_tmpSolverContactConstraintPool[m_orderTmpConstraintPool[i]];
+            solved(SolveRow<false>(bodyA(row), bodyB(row), row));
+        }
+        for (int i = 0; i < m_tmpSolverContactFrictionConstraintPool.size(); ++i) {
+            btSolverConstraint& row =
+                m_tmpSolverContactFrictionConstraintPool[m_orderFrictionConstraintPool[i]];
+            const btScalar pressing = m_tmpSolverContactConstraintPool[row.m_frictionIndex].m_appliedImpulse;
+            if (pressing > btScalar(0)) {
+                row.m_lowerLimit = -(row.m_friction * pressing);
+                row.m_upperLimit = row.m_friction * pressing;
+                solved(SolveRow<true>(bodyA(row), bodyB(row), row));
+            }
+        }
+        for (int i = 0; i < m_tmpSolverContactRollingFrictionConstraintPool.size(); ++i) {
+            btSolverConstraint& row = m_tmpSolverContactRollingFrictionConstraintPool[i];
+            const btScalar pressing = m_tmpSolverContactConstraintPool[row.m_frictionIndex].m_appliedImpulse;
+            if (pressing > btScalar(0)) {
+                btScalar most = row.m_friction * pressing;
+                if (most > row.m_friction) most = row.m_friction;
+                row.m_lowerLimit = -most;
+                row.m_upperLimit = most;
+                solved(resolveSingleConstraintRowGeneric(bodyA(row), bodyB(row), row));
+            }
+        }
+        return residual;
+    }
+
+    /// Bullet's passes that undo overlap by moving, as it makes them, with the rows pushed in place.
+    void solveGroupCacheFriendlySplitImpulseIterations(btCollisionObject** /*bodies*/, int /*bodyCount*/,
+                                                       btPersistentManifold** /*manifolds*/,
+                                                       int /*manifoldCount*/, btTypedConstraint** /*joints*/,
+                                                       int /*jointCount*/,
+                                                       const btContactSolverInfo& settings,
+                                                       btIDebugDraw* /*drawer*/) override {
+        if (!settings.m_splitImpulse) return;
+        for (int iteration = 0; iteration < settings.m_numIterations; ++iteration) {
+            btScalar residual = 0;
+            for (int i = 0; i < m_tmpSolverContactConstraintPool.size(); ++i) {
+                const btSolverConstraint& row = m_tmpSolverContactConstraintPool[m_orderTmpConstraintPool[i]];
+                const btScalar rowResidual = PushRow(m_tmpSolverBodyPool[row.m_solverBodyIdA],
+                                                     m_tmpSolverBodyPool[row.m_solverBodyIdB], row);
+                residual = btMax(residual, rowResidual * rowResidual);
+            }
+            if (residual <= settings.m_leastSquaresResidualThreshold ||
+                iteration >= settings.m_numIterations - 1)
+                break;
+        }
+    }
+
     /// Bullet gives each contact point a row for friction, also where the shapes have none. Such a row only
     /// ever applies a zero impulse, yet costs as much as any other to set up and in each iteration; cars are
     /// frictionless, so most rows are of that kind. A pair's points share one friction.
@@ -95,6 +240,18 @@ class ContactSolver final : public btSequentialImpulseConstraintSolver {
 };
 
 }  // namespace
+
+float SolveContactRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row) {
+    return SolveRow<false>(a, b, row);
+}
+
+float SolveFrictionRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row) {
+    return SolveRow<true>(a, b, row);
+}
+
+float PushContactRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row) {
+    return PushRow(a, b, row);
+}
 
 struct Solver::Bullet {
     ContactSolver solver;
