@@ -248,10 +248,17 @@ void FindContacts(const Convex& a, const Convex& b, Vec3 motion, float margin, s
 void KeepFourOf(std::vector<Contact>& contacts, size_t first) {
     const auto all = std::span(contacts).subspan(first);
     if (all.size() <= 4) return;
-    // Each choice is moved to the front, so that what is still to choose from follows it.
+    // Each choice is moved to the front, so that what is still to choose from follows it. The first of the
+    // best is taken, as `std::ranges::max_element` would, but each score is worked out once rather than again
+    // for every comparison with the best so far.
     const auto pick = [&](size_t place, auto score) {
-        const auto best = std::ranges::max_element(all.subspan(place), {}, score);
-        std::swap(all[place], *best);
+        size_t best = place;
+        float bestScore = score(all[place]);
+        for (size_t i = place + 1; i < all.size(); ++i) {
+            const float each = score(all[i]);
+            if (bestScore < each) best = i, bestScore = each;
+        }
+        std::swap(all[place], all[best]);
     };
     pick(0, [](const Contact& each) { return -each.gap; });
     const Vec3 deepest = all[0].point;
