@@ -3,6 +3,7 @@
 #include <array>
 #include <limits>
 #include <span>
+#include <utility>
 
 namespace skidline::physics {
 namespace {
@@ -36,6 +37,17 @@ float HeightAbove(const Convex::Plane& plane, const Convex& shape) {
     return least - shape.radius;
 }
 
+/// How high the lowest and the highest corner of a shape lie above the plane, not counting its radius.
+std::pair<float, float> CornerHeights(const Convex::Plane& plane, const Convex& shape) {
+    float lowest = std::numeric_limits<float>::max(), highest = kLowest;
+    for (const Vec3& corner : shape.corners) {
+        const float height = plane.Height(corner);
+        lowest = std::min(lowest, height);
+        highest = std::max(highest, height);
+    }
+    return {lowest, highest};
+}
+
 std::optional<Axis> ClosestPointAxis(const Convex& a, const Convex& b) {
     const std::optional<Vec3> onA = a.IsSphere() ? a.corners[0] : a.ClosestPoint(b.corners[0]);
     const std::optional<Vec3> onB = b.IsSphere() ? b.corners[0] : b.ClosestPoint(a.corners[0]);
@@ -47,8 +59,16 @@ std::optional<Axis> ClosestPointAxis(const Convex& a, const Convex& b) {
 /// Offers each axis to `visit`, until that returns false; then so does this.
 template <class Visit>
 bool ForEachAxis(const Convex& a, const Convex& b, Visit visit) {
-    for (size_t i = 0; i < b.planes.size(); ++i) {
-        if (!visit(Axis{b.planes[i].normal, HeightAbove(b.planes[i], a), &b, i})) return false;
+    if (b.IsTriangle()) {
+        // The back face is the front one turned over: a corner's height above it is `0 -` its height above
+        // the front, to the bit, so one pass over the corners serves both.
+        const auto [lowest, highest] = CornerHeights(b.planes[0], a);
+        if (!visit(Axis{b.planes[0].normal, lowest - a.radius, &b, 0})) return false;
+        if (!visit(Axis{b.planes[1].normal, (0 - highest) - a.radius, &b, 1})) return false;
+    } else {
+        for (size_t i = 0; i < b.planes.size(); ++i) {
+            if (!visit(Axis{b.planes[i].normal, HeightAbove(b.planes[i], a), &b, i})) return false;
+        }
     }
     for (size_t i = 0; i < a.planes.size(); ++i) {
         if (!visit(Axis{-a.planes[i].normal, HeightAbove(a.planes[i], b), &a, i})) return false;
