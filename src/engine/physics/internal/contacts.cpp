@@ -48,6 +48,21 @@ std::pair<float, float> CornerHeights(const Convex::Plane& plane, const Convex& 
     return {lowest, highest};
 }
 
+/// The heights of a shape above a box's two opposite faces, as `HeightAbove` gives them, from one pass over
+/// its corners. The back face's normal is the front's turned over, which puts a corner `0 -` as far along it,
+/// to the bit; and as a height only rises with the distance along the normal, the lowest corner is the one
+/// that lies least far along it.
+std::pair<float, float> HeightsAbove(const Convex::Plane& front, const Convex::Plane& back,
+                                     const Convex& shape) {
+    float least = std::numeric_limits<float>::max(), most = kLowest;
+    for (const Vec3& corner : shape.corners) {
+        const float along = glm::dot(front.normal, corner);
+        least = std::min(least, along);
+        most = std::max(most, along);
+    }
+    return {(least - front.offset) - shape.radius, ((0 - most) - back.offset) - shape.radius};
+}
+
 std::optional<Axis> ClosestPointAxis(const Convex& a, const Convex& b) {
     const std::optional<Vec3> onA = a.IsSphere() ? a.corners[0] : a.ClosestPoint(b.corners[0]);
     const std::optional<Vec3> onB = b.IsSphere() ? b.corners[0] : b.ClosestPoint(a.corners[0]);
@@ -65,13 +80,28 @@ bool ForEachAxis(const Convex& a, const Convex& b, Visit visit) {
         const auto [lowest, highest] = CornerHeights(b.planes[0], a);
         if (!visit(Axis{b.planes[0].normal, lowest - a.radius, &b, 0})) return false;
         if (!visit(Axis{b.planes[1].normal, (0 - highest) - a.radius, &b, 1})) return false;
+    } else if (b.IsBox()) {
+        // So are a box's opposite faces.
+        for (size_t i = 0; i < b.planes.size(); i += 2) {
+            const auto [front, back] = HeightsAbove(b.planes[i], b.planes[i + 1], a);
+            if (!visit(Axis{b.planes[i].normal, front, &b, i})) return false;
+            if (!visit(Axis{b.planes[i + 1].normal, back, &b, i + 1})) return false;
+        }
     } else {
         for (size_t i = 0; i < b.planes.size(); ++i) {
             if (!visit(Axis{b.planes[i].normal, HeightAbove(b.planes[i], a), &b, i})) return false;
         }
     }
-    for (size_t i = 0; i < a.planes.size(); ++i) {
-        if (!visit(Axis{-a.planes[i].normal, HeightAbove(a.planes[i], b), &a, i})) return false;
+    if (a.IsBox()) {
+        for (size_t i = 0; i < a.planes.size(); i += 2) {
+            const auto [front, back] = HeightsAbove(a.planes[i], a.planes[i + 1], b);
+            if (!visit(Axis{-a.planes[i].normal, front, &a, i})) return false;
+            if (!visit(Axis{-a.planes[i + 1].normal, back, &a, i + 1})) return false;
+        }
+    } else {
+        for (size_t i = 0; i < a.planes.size(); ++i) {
+            if (!visit(Axis{-a.planes[i].normal, HeightAbove(a.planes[i], b), &a, i})) return false;
+        }
     }
     if (!a.IsSphere() && !b.IsSphere()) return true;
     const std::optional<Axis> closest = ClosestPointAxis(a, b);
