@@ -14,10 +14,13 @@ struct Case {
 
 // A unit crate on the floor triangle, which has an edge along x = 0 from z = 0 to z = 4. Boxes that lie out
 // past an edge are turned away before their own faces are tried, so those that only reach over it must not
-// be.
+// be. The floor is solid from both sides, and either way round.
 TEST(BoxContacts, ACrateTouchesTheFloorWhereverItReachesOverItAndNotBesideIt) {
     const Case cases[] = {
         {"in the middle", {1, 0.5f, 1}},
+        {"sunk a tenth into it", {1, 0.4f, 1}},
+        {"under it", {1, -0.5f, 1}},
+        {"sunk a tenth into it from under it", {1, -0.4f, 1}},
         {"with most of it out past the edge", {-0.3f, 0.5f, 1}},
         {"turned, with a corner over the edge", {-0.6f, 0.5f, 2}, 45},
         {"beside the edge", {-0.7f, 0.5f, 2}, 0, false},
@@ -34,6 +37,11 @@ TEST(BoxContacts, ACrateTouchesTheFloorWhereverItReachesOverItAndNotBesideIt) {
             std::vector<Contact> found;
             FindContacts(crate, floor, {}, kSkin, found);
             EXPECT_EQ(!found.empty(), each.touches) << each.what << (flipped ? ", flipped" : "");
+            // Pushed back out on the side it came from, by as much as it is in.
+            for (const Contact& contact : found) {
+                EXPECT_NEAR(contact.normal.y, each.position.y > 0 ? 1 : -1, 1e-5f) << each.what;
+                EXPECT_NEAR(contact.gap, std::abs(each.position.y) - 0.5f, 1e-5f) << each.what;
+            }
         }
     }
 }

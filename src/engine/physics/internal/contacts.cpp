@@ -3,6 +3,7 @@
 #include <array>
 #include <limits>
 #include <span>
+#include <utility>
 
 namespace skidline::physics {
 namespace {
@@ -36,6 +37,32 @@ float HeightAbove(const Convex::Plane& plane, const Convex& shape) {
     return least - shape.radius;
 }
 
+/// How high the lowest and the highest corner of a shape lie above the plane, not counting its radius.
+std::pair<float, float> CornerHeights(const Convex::Plane& plane, const Convex& shape) {
+    float lowest = std::numeric_limits<float>::max(), highest = kLowest;
+    for (const Vec3& corner : shape.corners) {
+        const float height = plane.Height(corner);
+        lowest = std::min(lowest, height);
+        highest = std::max(highest, height);
+    }
+    return {lowest, highest};
+}
+
+/// The heights of a shape above a box's two opposite faces, as `HeightAbove` gives them, from one pass over
+/// its corners. The back face's normal is the front's turned over, which puts a corner `0 -` as far along it,
+/// to the bit; and as a height only rises with the distance along the normal, the lowest corner is the one
+/// that lies least far along it.
+std::pair<float, float> HeightsAbove(const Convex::Plane& front, const Convex::Plane& back,
+                                     const Convex& shape) {
+    float least = std::numeric_limits<float>::max(), most = kLowest;
+    for (const Vec3& corner : shape.corners) {
+        const float along = glm::dot(front.normal, corner);
+        least = std::min(least, along);
+        most = std::max(most, along);
+    }
+    return {(least - front.offset) - shape.radius, ((0 - most) - back.offset) - shape.radius};
+}
+
 std::optional<Axis> ClosestPointAxis(const Convex& a, const Convex& b) {
     const std::optional<Vec3> onA = a.IsSphere() ? a.corners[0] : a.ClosestPoint(b.corners[0]);
     const std::optional<Vec3> onB = b.IsSphere() ? b.corners[0] : b.ClosestPoint(a.corners[0]);
@@ -47,11 +74,34 @@ std::optional<Axis> ClosestPointAxis(const Convex& a, const Convex& b) {
 /// Offers each axis to `visit`, until that returns false; then so does this.
 template <class Visit>
 bool ForEachAxis(const Convex& a, const Convex& b, Visit visit) {
-    for (size_t i = 0; i < b.planes.size(); ++i) {
-        if (!visit(Axis{b.planes[i].normal, HeightAbove(b.planes[i], a), &b, i})) return false;
+    if (b.IsTriangle()) {
+        // The back face is the front one turned over: a corner's height above it is `0 -` its height above
+        // the front, to the bit, so one pass over the corners serves both.
+        const auto [lowest, highest] = CornerHeights(b.planes[0], a);
+        if (!visit(Axis{b.planes[0].normal, lowest - a.radius, &b, 0})) return false;
+        if (!visit(Axis{b.planes[1].normal, (0 - highest) - a.radius, &b, 1})) return false;
+    } else if (b.IsBox()) {
+        // So are a box's opposite faces.
+        for (size_t i = 0; i < b.planes.size(); i += 2) {
+            const auto [front, back] = HeightsAbove(b.planes[i], b.planes[i + 1], a);
+            if (!visit(Axis{b.planes[i].normal, front, &b, i})) return false;
+            if (!visit(Axis{b.planes[i + 1].normal, back, &b, i + 1})) return false;
+        }
+    } else {
+        for (size_t i = 0; i < b.planes.size(); ++i) {
+            if (!visit(Axis{b.planes[i].normal, HeightAbove(b.planes[i], a), &b, i})) return false;
+        }
     }
-    for (size_t i = 0; i < a.planes.size(); ++i) {
-        if (!visit(Axis{-a.planes[i].normal, HeightAbove(a.planes[i], b), &a, i})) return false;
+    if (a.IsBox()) {
+        for (size_t i = 0; i < a.planes.size(); i += 2) {
+            const auto [front, back] = HeightsAbove(a.planes[i], a.planes[i + 1], b);
+            if (!visit(Axis{-a.planes[i].normal, front, &a, i})) return false;
+            if (!visit(Axis{-a.planes[i + 1].normal, back, &a, i + 1})) return false;
+        }
+    } else {
+        for (size_t i = 0; i < a.planes.size(); ++i) {
+            if (!visit(Axis{-a.planes[i].normal, HeightAbove(a.planes[i], b), &a, i})) return false;
+        }
     }
     if (!a.IsSphere() && !b.IsSphere()) return true;
     const std::optional<Axis> closest = ClosestPointAxis(a, b);
@@ -248,10 +298,17 @@ void FindContacts(const Convex& a, const Convex& b, Vec3 motion, float margin, s
 void KeepFourOf(std::vector<Contact>& contacts, size_t first) {
     const auto all = std::span(contacts).subspan(first);
     if (all.size() <= 4) return;
-    // Each choice is moved to the front, so that what is still to choose from follows it.
+    // Each choice is moved to the front, so that what is still to choose from follows it. The first of the
+    // best is taken, as `std::ranges::max_element` would, but each score is worked out once rather than again
+    // for every comparison with the best so far.
     const auto pick = [&](size_t place, auto score) {
-        const auto best = std::ranges::max_element(all.subspan(place), {}, score);
-        std::swap(all[place], *best);
+        size_t best = place;
+        float bestScore = score(all[place]);
+        for (size_t i = place + 1; i < all.size(); ++i) {
+            const float each = score(all[i]);
+            if (bestScore < each) best = i, bestScore = each;
+        }
+        std::swap(all[place], all[best]);
     };
     pick(0, [](const Contact& each) { return -each.gap; });
     const Vec3 deepest = all[0].point;

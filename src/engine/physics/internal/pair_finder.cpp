@@ -68,7 +68,8 @@ void PairFinder::Add(Shape& a, Shape& b) {
         FindMeshContacts(a, b, motion, margin);
     else
         FindContacts(a.convex, b.convex, motion, margin, contacts);
-    KeepFourOf(contacts, pair.firstContact);
+    // Most pairs have no more than four, and are spared the call.
+    if (contacts.size() - pair.firstContact > 4) KeepFourOf(contacts, pair.firstContact);
 
     pair.contactCount = contacts.size() - pair.firstContact;
     pair.relativeVelocity = (b.body ? b.body->state.velocity : Vec3()) - a.body->state.velocity;
