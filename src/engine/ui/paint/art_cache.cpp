@@ -1,5 +1,7 @@
 #include "engine/ui/paint/art_cache.h"
 
+#include <charconv>
+
 #include <SDL_image.h>
 
 #include "engine/base/assets.h"
@@ -61,29 +63,64 @@ std::shared_ptr<const Bitmap> ArtCache::Get(const std::string& name, float scale
     scale = std::min(std::exp2(step / kSizesPerDoubling), kLongestSide / std::max(art.size.x, art.size.y));
     const int width = std::max(4, static_cast<int>(std::lround(art.size.x * scale)));
 
-    std::shared_ptr<const Bitmap>& cached = art.byWidth[width];
-    if (!cached) {
-        Bitmap bitmap = Rasterise(name, art.svg, width);
-        BleedColours(bitmap);
-        bytes += bitmap.pixels.size();
-        cached = std::make_shared<const Bitmap>(std::move(bitmap));
+    if (const auto held = art.byWidth.find(width); held != art.byWidth.end()) return held->second;
+    if (!art.byWidth.empty() && sizesDrawnThisFrame > 0) {
+        const auto nearer = [width](const auto& a, const auto& b) {
+            return std::abs(a.first - width) < std::abs(b.first - width);
+        };
+        return std::ranges::min_element(art.byWidth, nearer)->second;
     }
-    return cached;
+    if (!art.byWidth.empty()) ++sizesDrawnThisFrame;
+    Bitmap bitmap = Rasterise(name, art.svg, width);
+    BleedColours(bitmap);
+    bytes += bitmap.pixels.size();
+    return art.byWidth[width] = std::make_shared<const Bitmap>(std::move(bitmap));
 }
 
 void ArtCache::Trim() {
+    sizesDrawnThisFrame = 0;
     if (bytesOfOneFrame == 0) bytesOfOneFrame = bytes;
     if (bytes <= bytesOfOneFrame + kSpareBytes) return;
     for (auto& [name, art] : arts) art.byWidth.clear();
     bytes = bytesOfOneFrame = 0;
 }
 
+std::optional<Vec2> ArtCache::DeclaredSize(std::string_view svg) {
+    const size_t start = svg.find("<svg");
+    if (start == std::string_view::npos) return std::nullopt;
+    const std::string_view root = svg.substr(start, svg.find('>', start) - start);
+    const auto number = [root](std::string_view attribute) -> std::optional<float> {
+        const size_t at = root.find(attribute);
+        if (at == std::string_view::npos) return std::nullopt;
+        const char* const first = root.data() + at + attribute.size();
+        const char* const last = root.data() + root.size();
+        float value = 0;
+        const auto [end, error] = std::from_chars(first, last, value);
+        if (error != std::errc() || end == last || *end != '"' || !(value > 0)) return std::nullopt;
+        return value;
+    };
+    const auto width = number(" width=\""), height = number(" height=\"");
+    if (!width || !height) return std::nullopt;
+    return Vec2(*width, *height);
+}
+
+Vec2 ArtCache::DrawnSize(const std::string& name, const std::string& svg) {
+    const Bitmap natural = Rasterise(name, svg, 0);
+    return natural.pixels.empty() ? Vec2(0) : Vec2(natural.width, natural.height);
+}
+
 ArtCache::Art& ArtCache::Load(const std::string& name) {
     if (const auto known = arts.find(name); known != arts.end()) return known->second;
     std::string svg = Assets::Read(FileOf(name));
-    const Bitmap natural = Rasterise(name, svg, 0);
-    if (natural.pixels.empty()) throw FatalError(FileOf(name) + ": the picture has no size");
-    return arts[name] = {std::move(svg), Vec2(natural.width, natural.height)};
+    std::optional<Vec2> size = DeclaredSize(svg);
+    if (size) {
+        // Drawn small all the same, so that a malformed file is found as soon as it is asked for.
+        Rasterise(name, svg, 4);
+    } else {
+        size = DrawnSize(name, svg);
+        if (size->x <= 0) throw FatalError(FileOf(name) + ": the picture has no size");
+    }
+    return arts[name] = {std::move(svg), *size};
 }
 
 }  // namespace skidline
