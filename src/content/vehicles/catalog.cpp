@@ -72,6 +72,9 @@ void MakeRacer(const Vehicle& car) {
     tracker.carPusherCollider = car.chassis.shoveColliders;
     tracker.carProjectorPosition = car.root.AddChild("Position projector").Add<SplineProjector>();
     tracker.carProjectorAI = car.root.AddChild("Racing line projector").Add<SplineProjector>();
+    // They stand at the car's origin, but the car's own pose is worked out anyway, and theirs would be for
+    // this.
+    tracker.carProjectorPosition->target = tracker.carProjectorAI->target = car.root;
     SceneObject& blast = car.chassis.model.AddChild("Explosion");
     blast.SetLocalPosition(car.model.mesh->bounds.center);
     tracker.explosionParticles = AddExplosion(blast);

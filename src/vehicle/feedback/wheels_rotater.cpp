@@ -67,7 +67,9 @@ void WheelsRotater::LaySkidMarks() {
     const float intensity = std::abs(velocity.x / velocity.z) * intensityModifier;
     for (CarWheel& wheel : lastSkidId) {
         if (skidMarkController) {
-            const Vec3 tread = wheel.wheelTrasform->Position() - kUp * wheel.skidMarkOffset;
+            // The wheel spins about its mount's origin, which is worked out anyway for the smoke: the
+            // wheel's own pose, new after each turn, would be worked out for this alone.
+            const Vec3 tread = wheel.wheelTrasform->Parent()->Position() - kUp * wheel.skidMarkOffset;
             wheel.skidId = skidMarkController->AddSkidMark(tread, Object().Up(), intensity, wheel.skidId);
         }
         if (!wheel.wheelsSmoke->IsPlaying()) wheel.wheelsSmoke->Play();

@@ -11,9 +11,10 @@ class ParticleSystem;
 class SkidMarks;
 
 struct CarWheel {
-    Ref<SceneObject> wheelTrasform;  ///< The only field that a template sets. At or below a sphere collider.
-    int skidId = -1;                 ///< The end of its skid mark; -1 while the strip is broken.
-    float skidMarkOffset = 0;        ///< Its radius.
+    /// The only field that a template sets: at its mount's origin, and at or below a sphere collider.
+    Ref<SceneObject> wheelTrasform;
+    int skidId = -1;           ///< The end of its skid mark; -1 while the strip is broken.
+    float skidMarkOffset = 0;  ///< Its radius.
     Ref<ParticleSystem> wheelsSmoke;
 };
 
