@@ -72,8 +72,8 @@ void MakeRacer(const Vehicle& car) {
     tracker.carPusherCollider = car.chassis.shoveColliders;
     tracker.carProjectorPosition = car.root.AddChild("Position projector").Add<SplineProjector>();
     tracker.carProjectorAI = car.root.AddChild("Racing line projector").Add<SplineProjector>();
-    // They stand at the car's origin, but the car's own pose is worked out anyway, and theirs would be for
-    // this.
+    // They stand at the car's origin, so they project the car's own pose, which is worked out anyway, and
+    // spare working out theirs.
     tracker.carProjectorPosition->target = tracker.carProjectorAI->target = car.root;
     SceneObject& blast = car.chassis.model.AddChild("Explosion");
     blast.SetLocalPosition(car.model.mesh->bounds.center);
