@@ -146,7 +146,7 @@ void Body::FindReach() {
     const Vec3 motion = Motion();
     reach = {pose.position, pose.position};
     for (Shape* shape : shapes) {
-        shape->Place();
+        shape->PlaceBounds();
         shape->reach = shape->convex.bounds.Swept(motion).Grown(kSkin + spinReach);
         reach = reach.Union(shape->reach);
     }
