@@ -23,6 +23,7 @@ bool SamePose(const Pose& a, const Pose& b) {
 }  // namespace
 
 Body::Body(RigidBody& source) : state(source), pose(PoseOf(source.Object())), previous(pose), shown(pose) {
+    shownStalings = source.Object().Stalings();
     for (const SceneObject* above = source.Object().Parent(); above; above = above->Parent()) ++depth;
 }
 
@@ -61,8 +62,7 @@ void Body::Measure() {
     gyration = Vec3(squared.y + squared.z, squared.x + squared.z, squared.x + squared.y) / 12.0f;
 }
 
-void Body::TakePose(bool withinSteps) {
-    if (state.isKinematic) return;
+void Body::AdoptPose(bool withinSteps) {
     const Pose now = PoseOf(state.Object());
     const bool moved = now.position != shown.position, turned = now.rotation != shown.rotation;
     if (!moved && !turned) return;
@@ -73,6 +73,7 @@ void Body::TakePose(bool withinSteps) {
         previous.rotation = pose.rotation;
     }
     shown = now;
+    shownStalings = state.Object().Stalings();
     stillSeconds = 0;
 }
 
@@ -86,6 +87,7 @@ void Body::Show(const Pose& value) {
     SceneObject& object = state.Object();
     object.SetPose(value.position, value.rotation);
     shown = PoseOf(object);
+    shownStalings = object.Stalings();  // Read after the pose, which is then up to date.
 }
 
 void Body::ShowTrue() {
@@ -93,10 +95,12 @@ void Body::ShowTrue() {
     SceneObject& object = state.Object();
     if (trueShowing && SamePose(trueShowing->value, pose) && object.RestorePose(trueShowing->saved)) {
         shown = trueShowing->shown;
+        shownStalings = object.Stalings();  // The restored pose is up to date.
         return;
     }
     object.SetPose(pose.position, pose.rotation);
     shown = PoseOf(object);
+    shownStalings = object.Stalings();
     trueShowing = {pose, shown, object.SavePose()};
 }
 
@@ -127,6 +131,7 @@ void Body::Wake() {
 void Body::FollowObject() {
     previous = std::exchange(pose, PoseOf(state.Object()));
     shown = pose;
+    shownStalings = state.Object().Stalings();
     state.velocity = (pose.position - previous.position) / kDt;
     const Quat turn = pose.rotation * glm::conjugate(previous.rotation);
     state.angularVelocity = Vec3(turn.x, turn.y, turn.z) * ((turn.w < 0 ? -2 : 2) / kDt);
@@ -146,7 +151,7 @@ void Body::FindReach() {
     const Vec3 motion = Motion();
     reach = {pose.position, pose.position};
     for (Shape* shape : shapes) {
-        shape->Place();
+        shape->PlaceBounds();
         shape->reach = shape->convex.bounds.Swept(motion).Grown(kSkin + spinReach);
         reach = reach.Union(shape->reach);
     }

@@ -25,6 +25,9 @@ struct Body {
     Pose pose;      ///< The object's true pose,
     Pose previous;  ///< the one a step earlier,
     Pose shown;     ///< and the one that the object was last given.
+    /// The object's count of stalings when `shown` was read from it: while it holds, the object stands where
+    /// it was shown, and game code has not moved it.
+    std::uint64_t shownStalings = 0;
 
     // Measured from the shapes
     bool measured = false;
@@ -46,7 +49,10 @@ struct Body {
     void Measure();
     /// Adopts what game code did to the object's pose. A small change within the fixed steps is drawn as
     /// movement, any other as a jump.
-    void TakePose(bool withinSteps);
+    void TakePose(bool withinSteps) {
+        // Asked three times a frame of every body, and seldom with anything to adopt.
+        if (!state.isKinematic && state.Object().Stalings() != shownStalings) AdoptPose(withinSteps);
+    }
     void Show(const Pose& value);
     /// Shows `pose`. Between steps the body is drawn elsewhere and then shown where it truly is again, which
     /// puts back what showing that pose left the last time.
@@ -64,6 +70,7 @@ private:
     };
 
     bool MovesObject() const;
+    void AdoptPose(bool withinSteps);
     void FollowObject();
     void Accelerate();
     void FindReach();

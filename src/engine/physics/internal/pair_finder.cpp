@@ -110,6 +110,9 @@ void PairFinder::ConfirmTriggers() {
         const auto sweep = [](const Body* body) {
             return !body ? Vec3() : body->state.isKinematic ? -body->Motion() : body->Motion();
         };
+        // A trigger's box was placed only as far as its reach needed.
+        pair.a->Place();
+        pair.b->Place();
         return !Overlaps(pair.a->convex, *pair.b, sweep(pair.a->body) - sweep(pair.b->body));
     });
 }

@@ -23,8 +23,10 @@ void Outline(const Collider& collider, Convex& convex) {
     }
 }
 
-void Shape::Place() {
-    if (!std::exchange(stale, false)) return;
+void Shape::PlaceAnew() {
+    // When only the bounds were placed and the object has not moved since, the rest is made where they were.
+    stale = false;
+    outlined = true;
     if (collider.GetKind() != Collider::Kind::Mesh) return Outline(collider, convex);
 
     static const Mesh kEmpty;
@@ -40,6 +42,14 @@ void Shape::Place() {
         triangles->Place(toWorld);
         Outline(collider, convex);
     }
+}
+
+void Shape::PlaceBounds() {
+    if (!stale) return;
+    if (!collider.isTrigger || collider.GetKind() != Collider::Kind::Box) return Place();
+    stale = outlined = false;
+    const auto& box = static_cast<const BoxCollider&>(collider);
+    convex.bounds = BoxBounds(collider.Object().LocalToWorld(), box.center, box.size);
 }
 
 }  // namespace skidline::physics

@@ -21,7 +21,8 @@ struct Shape {
     const unsigned id;           ///< Orders pairs the same way in every run.
     Body* body = nullptr;        ///< Null when static.
     btDbvtNode* leaf = nullptr;  ///< Its place in the tree of static shapes.
-    bool stale = true;           ///< Its object has moved since `Place`.
+    bool stale = true;           ///< Its object has moved since `Place` or `PlaceBounds`.
+    bool outlined = false;       ///< `convex` is whole, and not only its bounds.
     bool queued = false;         ///< Waiting to be filed under a body or in the tree.
 
     Convex convex;                            ///< For a static mesh, only its bounds.
@@ -31,7 +32,16 @@ struct Shape {
 
     int Layer() const { return collider.Object().Layer(); }
     /// Brings the geometry up to date with the collider and its object.
-    void Place();
+    void Place() {
+        if (stale || !outlined) PlaceAnew();
+    }
+    /// For a trigger box, brings only `convex.bounds` up to date, and places any other shape. A body's reach
+    /// needs no more, and a trigger seldom meets anything: a car's shove volume meets only props. A box's
+    /// corners and faces cost several times its bounds; `Place` completes them where the bounds were found.
+    void PlaceBounds();
+
+private:
+    void PlaceAnew();
 };
 
 /// Sets `convex` to a box or sphere collider's shape, or to a mesh collider's bounding box.
