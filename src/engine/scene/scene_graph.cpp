@@ -168,7 +168,10 @@ void SceneGraph::DestroyDoomed() {
             for (Component* component : object->AllComponents(Include::Inactive)) Retire(*component);
         }
         for (Component* component : components) {
-            if (component) TakeOut(component->object->components, *component);
+            if (!component) continue;
+            SceneObject& owner = *component->object;
+            TakeOut(owner.components, *component);
+            owner.contactListeners = {};  // The others have moved up.
         }
         for (SceneObject* object : objects) {
             if (object) TakeOut(object->parent->children, *object);
