@@ -217,6 +217,36 @@ TEST_F(PhysicsTest, AListenerAddedAfterTheFirstTouchesHearsTheNextOnes) {
     EXPECT_THAT(witness.calls, ElementsAre("hit Crate"));
 }
 
+struct Quiet : Component {};
+
+/// Counts its stays, and brings in a `Witness` at the first.
+struct Recruiter : Component {
+    void OnTriggerStay(Collider&) override {
+        ++stays;
+        if (!recruit) recruit = &Object().Add<Witness>();
+    }
+
+    Witness* recruit = nullptr;
+    int stays = 0;
+};
+
+TEST_F(PhysicsTest, ListenersHearEveryTouchWhileTheComponentsAroundThemComeAndGo) {
+    BoxCollider& zone = Box("Zone", {0, 5, 0}, Vec3(4));
+    zone.isTrigger = true;
+    Component& quiet = zone.Object().Add<Quiet>();
+    const Recruiter& recruiter = zone.Object().Add<Recruiter>();
+    Crate({0, 5, 0}).useGravity = false;
+    stage.Step(10);
+    ASSERT_NE(recruiter.recruit, nullptr);
+    EXPECT_EQ(recruiter.recruit->stays, recruiter.stays);  // Even the call that brought it in reached it.
+
+    const int stays = recruiter.stays;
+    Destroy(quiet);  // Those after it move up.
+    stage.Step(10);
+    EXPECT_EQ(recruiter.stays, stays + 10);
+    EXPECT_EQ(recruiter.recruit->stays, recruiter.stays);
+}
+
 TEST_F(PhysicsTest, ATriggerFollowsItsObjectAndEndsItsPairsWhenDisabled) {
     Floor();
     BoxCollider& zone = Box("Zone", {20, 0, 0}, Vec3(4));

@@ -26,38 +26,41 @@ std::string Component::Describe() const {
 }
 
 template <class Callback, class Argument>
-void ContactCalls::SendToAll(SceneObject& receiver, Callback callback, std::uint16_t flag,
-                             Argument& argument) {
-    if (receiver.unusedContactCalls & flag) return;
-    // A callback may attach components; the walk reaches them too, so what it finds holds for all.
-    std::uint16_t unused = flag;
-    for (size_t i = 0; i < receiver.Components().size(); ++i) {
+void ContactCalls::SendToAll(SceneObject& receiver, size_t call, Callback callback, Argument& argument) {
+    const std::uint16_t flag = kFlags[call];
+    SceneObject::ContactListeners& listeners = receiver.contactListeners[call];
+    if (listeners.first >= listeners.end) return;
+    // Only the stretch that may want the call is walked, as those outside it ignore it. A callback may attach
+    // components, which opens the stretch to the end, and the walk reaches them too.
+    size_t first = receiver.Components().size(), end = 0;
+    for (size_t i = listeners.first; i < std::min<size_t>(listeners.end, receiver.Components().size()); ++i) {
         Component& component = *receiver.Components()[i];
-        if (!(component.unusedCallbacks & flag) && component.IsActiveAndEnabled())
-            SceneGraph::Call(component, callback, argument);
-        unused &= component.unusedCallbacks;
+        if (component.unusedCallbacks & flag) continue;
+        if (component.IsActiveAndEnabled()) SceneGraph::Call(component, callback, argument);
+        if (component.unusedCallbacks & flag) continue;  // It has just shown that it ignores it.
+        first = std::min(first, i);
+        end = i + 1;
     }
-    receiver.unusedContactCalls |= unused;
+    listeners = {static_cast<std::uint32_t>(std::min(first, end)), static_cast<std::uint32_t>(end)};
 }
 
 void ContactCalls::Send(SceneObject& receiver, Stage stage, const Collision& collision) {
-    constexpr std::array kCallbacks{&Component::OnCollisionEnter, &Component::OnCollisionStay,
-                                    &Component::OnCollisionExit};
+    static constexpr std::array kCallbacks{&Component::OnCollisionEnter, &Component::OnCollisionStay,
+                                           &Component::OnCollisionExit};
     const auto index = static_cast<size_t>(stage);
-    SendToAll(receiver, kCallbacks[index], kCollisionFlags[index], collision);
+    SendToAll(receiver, index, kCallbacks[index], collision);
 }
 
 bool ContactCalls::MayWant(const SceneObject& receiver, Stage stage) {
-    return !(receiver.unusedContactCalls & kCollisionFlags[static_cast<size_t>(stage)]);
+    const SceneObject::ContactListeners& listeners = receiver.contactListeners[static_cast<size_t>(stage)];
+    return listeners.first < listeners.end;
 }
 
 void ContactCalls::Send(SceneObject& receiver, Stage stage, Collider& otherInTrigger) {
-    constexpr std::array kCallbacks{&Component::OnTriggerEnter, &Component::OnTriggerStay,
-                                    &Component::OnTriggerExit};
-    constexpr std::array kFlags{Component::kOnTriggerEnter, Component::kOnTriggerStay,
-                                Component::kOnTriggerExit};
+    static constexpr std::array kCallbacks{&Component::OnTriggerEnter, &Component::OnTriggerStay,
+                                           &Component::OnTriggerExit};
     const auto index = static_cast<size_t>(stage);
-    SendToAll(receiver, kCallbacks[index], kFlags[index], otherInTrigger);
+    SendToAll(receiver, kFirstTriggerCall + index, kCallbacks[index], otherInTrigger);
 }
 
 }  // namespace skidline

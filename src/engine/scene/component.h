@@ -89,12 +89,15 @@ struct ContactCalls {
     /// False once every component there has shown that it ignores that collision call.
     static bool MayWant(const SceneObject& receiver, Stage stage);
 
-private:
-    static constexpr std::array kCollisionFlags{Component::kOnCollisionEnter, Component::kOnCollisionStay,
-                                                Component::kOnCollisionExit};
+    /// The six calls, in the order of a receiver's `contactListeners`.
+    static constexpr std::array kFlags{Component::kOnCollisionEnter, Component::kOnCollisionStay,
+                                       Component::kOnCollisionExit,  Component::kOnTriggerEnter,
+                                       Component::kOnTriggerStay,    Component::kOnTriggerExit};
+    static constexpr size_t kFirstTriggerCall = 3;
 
+private:
     template <class Callback, class Argument>
-    static void SendToAll(SceneObject& receiver, Callback callback, std::uint16_t flag, Argument& argument);
+    static void SendToAll(SceneObject& receiver, size_t call, Callback callback, Argument& argument);
 };
 
 }  // namespace skidline

@@ -168,7 +168,10 @@ void SceneGraph::DestroyDoomed() {
             for (Component* component : object->AllComponents(Include::Inactive)) Retire(*component);
         }
         for (Component* component : components) {
-            if (component) TakeOut(component->object->components, *component);
+            if (!component) continue;
+            SceneObject& owner = *component->object;
+            TakeOut(owner.components, *component);
+            owner.contactListeners = {};  // The others have moved up.
         }
         for (SceneObject* object : objects) {
             if (object) TakeOut(object->parent->children, *object);
@@ -214,12 +217,34 @@ void SceneGraph::StartNewComponents() {
     unstarted.clear();
 }
 
-void SceneGraph::CallEach(ComponentList& list, void (Component::*callback)(), std::uint16_t flag) {
+template <void (Component::*callback)()>
+void SceneGraph::CallEach(ComponentList& list, std::uint16_t flag) {
+    // A component leaves the list when it is gone, or once its call has shown that it does not override it.
+    // Most of the time none does, and the list is not walked a second time.
+    bool prune = false;
     for (Component* component : list) {
-        if (component && component->IsActiveAndEnabled()) Call(*component, callback);
+        if (!component) {
+            prune = true;
+            continue;
+        }
+        if (component->IsActiveAndEnabled()) Call(*component, callback);
+        prune |= (component->unusedCallbacks & flag) != 0;  // Nothing is freed before the frame's end.
     }
+    if (!prune) return;
     std::erase_if(list,
                   [flag](Component* component) { return !component || component->unusedCallbacks & flag; });
+}
+
+void SceneGraph::CallFixedStep() {
+    CallEach<&Component::OnFixedStep>(fixedStepList, Component::kOnFixedStep);
+}
+
+void SceneGraph::CallFrame() {
+    CallEach<&Component::OnFrame>(frameList, Component::kOnFrame);
+}
+
+void SceneGraph::CallLateFrame() {
+    CallEach<&Component::OnLateFrame>(lateFrameList, Component::kOnLateFrame);
 }
 
 void SceneGraph::CallFocus(bool hasFocus) {

@@ -48,9 +48,9 @@ public:
     void DestroyEverything();
 
     void StartNewComponents();
-    void CallFixedStep() { CallEach(fixedStepList, &Component::OnFixedStep, Component::kOnFixedStep); }
-    void CallFrame() { CallEach(frameList, &Component::OnFrame, Component::kOnFrame); }
-    void CallLateFrame() { CallEach(lateFrameList, &Component::OnLateFrame, Component::kOnLateFrame); }
+    void CallFixedStep();
+    void CallFrame();
+    void CallLateFrame();
     void CallFocus(bool hasFocus);
 
     const std::vector<Ref<Component>>& ComponentsOfType(const std::type_info& type,
@@ -68,7 +68,9 @@ private:
         double time;
     };
 
-    static void CallEach(ComponentList& list, void (Component::*callback)(), std::uint16_t flag);
+    /// The callback is fixed when compiled, so that each call goes straight to the override.
+    template <void (Component::*callback)()>
+    static void CallEach(ComponentList& list, std::uint16_t flag);
     static void UpdateActivity(SceneObject& object, ComponentList& changed);
     static void MarkDoomed(SceneObject& object);
     static void Retire(Component& component);

@@ -95,7 +95,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& added = *components.emplace_back(std::move(component));
     added.object = this;
     added.doomed = doomed;
-    unusedContactCalls = 0;  // Not yet known for the newcomer.
+    contactListeners = {};  // Not yet known for the newcomer.
     SceneGraph::Current().Adopt(added);
     return added;
 }

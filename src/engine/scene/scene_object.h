@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -236,8 +237,12 @@ private:
     std::uint64_t stalings = 0;
 
     int layer = 0;
-    /// Contact callbacks that none of the components overrides, so that the physics can skip this object.
-    std::uint16_t unusedContactCalls = 0;
+    /// For each contact callback, the stretch of components that may override it. Those outside it are known
+    /// not to, so that the physics passes over them, and over the whole object once the stretch is empty.
+    struct ContactListeners {
+        std::uint32_t first = 0, end = UINT32_MAX;
+    };
+    std::array<ContactListeners, ContactCalls::kFlags.size()> contactListeners;
     bool active = true;
     bool activeInHierarchy = false;
     bool underConstruction = false;

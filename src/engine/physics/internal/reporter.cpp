@@ -35,23 +35,27 @@ bool OwnersMayWant(const Collider& collider, Stage stage) {
 
 }  // namespace
 
-Reporter::Touch Reporter::TouchOf(const Pair& pair) {
-    return {.key = KeyOf(*pair.a, *pair.b), .a = pair.a->collider, .b = pair.b->collider};
-}
+Reporter::Touch::Touch(const Pair& pair)
+    : key(KeyOf(*pair.a, *pair.b)), a(pair.a->collider), b(pair.b->collider) {}
 
 void Reporter::Record(const PairFinder& pairs) {
     previous.swap(current);
     current.clear();
     ended.clear();
     points.clear();
+    unsorted.clear();
     for (const Pair& pair : pairs.triggers) {
-        Touch& touch = current.emplace_back(TouchOf(pair));
+        Touch& touch = unsorted.emplace_back(pair);
         touch.isTrigger = touch.touching = true;
     }
     for (const Pair& pair : pairs.solids) {
         RecordSolid(pair, std::span(pairs.contacts).subspan(pair.firstContact, pair.contactCount));
     }
-    std::ranges::sort(current, {}, &Touch::key);
+    // A touch is large and slow to move, so the keys are sorted instead, and each touch is moved just once.
+    byKey.clear();
+    for (size_t i = 0; i < unsorted.size(); ++i) byKey.emplace_back(unsorted[i].key, i);
+    std::ranges::sort(byKey);
+    for (const auto& [key, index] : byKey) current.push_back(std::move(unsorted[index]));
 
     const auto found = static_cast<std::ptrdiff_t>(current.size());
     for (Touch& before : previous) {
@@ -72,7 +76,7 @@ void Reporter::Record(const PairFinder& pairs) {
 }
 
 void Reporter::RecordSolid(const Pair& pair, std::span<const Contact> contacts) {
-    Touch& touch = current.emplace_back(TouchOf(pair));
+    Touch& touch = unsorted.emplace_back(pair);
     touch.relativeVelocity = pair.relativeVelocity;
     touch.firstPoint = points.size();
     for (const Contact& contact : contacts) {
@@ -85,7 +89,7 @@ void Reporter::RecordSolid(const Pair& pair, std::span<const Contact> contacts) 
         }
     }
     touch.pointCount = points.size() - touch.firstPoint;
-    if (touch.pointCount == 0) current.pop_back();
+    if (touch.pointCount == 0) unsorted.pop_back();
 }
 
 void Reporter::Continue(const Touch& before, Touch& now) {

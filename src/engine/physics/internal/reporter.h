@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/internal/pair_finder.h"
@@ -16,6 +17,8 @@ public:
 
 private:
     struct Touch {
+        explicit Touch(const Pair& pair);
+
         std::uint64_t key = 0;
         Ref<Collider> a, b;
         bool isTrigger = false;
@@ -26,12 +29,13 @@ private:
         size_t firstPoint = 0, pointCount = 0;
     };
 
-    static Touch TouchOf(const Pair& pair);
     void RecordSolid(const Pair& pair, std::span<const Contact> contacts);
     void Continue(const Touch& before, Touch& now);
     void Send(const Touch& touch, ContactCalls::Stage stage);
 
     std::vector<Touch> current, previous, ended;
+    std::vector<Touch> unsorted;                          ///< This step's, in the order of the pairs.
+    std::vector<std::pair<std::uint64_t, size_t>> byKey;  ///< Their keys, each of one pair, and places.
     std::vector<ContactPoint> points, flipped;
 };
 
