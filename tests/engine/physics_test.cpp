@@ -247,6 +247,20 @@ TEST_F(PhysicsTest, ListenersHearEveryTouchWhileTheComponentsAroundThemComeAndGo
     EXPECT_EQ(recruiter.recruit->stays, recruiter.stays);
 }
 
+TEST_F(PhysicsTest, ATriggerOnABodyMadeSolidHoldsWhatLandsOnItWhereItNowIs) {
+    BoxCollider& deck = Box("Deck", {0, 0, 0}, {4, 1, 4});
+    deck.isTrigger = true;
+    RigidBody& carrier = deck.Object().Add<RigidBody>();
+    carrier.isKinematic = true;
+    stage.Step();
+    deck.Object().SetPosition({20, 0, 0});
+    stage.Step();
+    deck.isTrigger = false;
+    const RigidBody& crate = Crate({20, 3, 0});
+    stage.Wait(2);
+    EXPECT_NEAR(crate.Object().Position().y, 1, 0.1f);
+}
+
 TEST_F(PhysicsTest, ATriggerFollowsItsObjectAndEndsItsPairsWhenDisabled) {
     Floor();
     BoxCollider& zone = Box("Zone", {20, 0, 0}, Vec3(4));

@@ -24,7 +24,7 @@ void Outline(const Collider& collider, Convex& convex) {
 }
 
 void Shape::PlaceAnew() {
-    // When only the bounds were placed and the object has not moved since, the rest is made where they were.
+    // Builds the whole outline at the object's present pose: also after only the bounds were placed there.
     stale = false;
     outlined = true;
     if (collider.GetKind() != Collider::Kind::Mesh) return Outline(collider, convex);
@@ -45,8 +45,9 @@ void Shape::PlaceAnew() {
 }
 
 void Shape::PlaceBounds() {
-    if (!stale) return;
+    // A trigger made solid since its bounds were placed needs the rest of its outline too.
     if (!collider.isTrigger || collider.GetKind() != Collider::Kind::Box) return Place();
+    if (!stale) return;
     stale = outlined = false;
     const auto& box = static_cast<const BoxCollider&>(collider);
     convex.bounds = BoxBounds(collider.Object().LocalToWorld(), box.center, box.size);
