@@ -15,12 +15,13 @@ TEST(ArtCache, TheSizeThatArtDeclaresIsTheSizeItIsDrawnAt) {
     }
 }
 
-TEST(ArtCache, OnlySizesInPlainNumbersAreDeclared) {
+TEST(ArtCache, OnlySizesInWholeNumbersAreDeclared) {
     const struct {
         std::string_view svg;
         std::optional<Vec2> size;
     } kCases[] = {
-        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="320" height="240.5">)", Vec2(320, 240.5f)},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="320" height="240">)", Vec2(320, 240)},
+        {R"(<svg width="320" height="240.5">)", std::nullopt},
         {R"(<svg height="48" viewBox="0 0 4 4" width="64"><rect stroke-width="3"/>)", Vec2(64, 48)},
         {R"(<svg width="10mm" height="10mm">)", std::nullopt},
         {R"(<svg width="100%" height="50">)", std::nullopt},

@@ -1,6 +1,7 @@
 #include "engine/ui/paint/art_cache.h"
 
 #include <charconv>
+#include <cmath>
 
 #include <SDL_image.h>
 
@@ -96,7 +97,9 @@ std::optional<Vec2> ArtCache::DeclaredSize(std::string_view svg) {
         const char* const last = root.data() + root.size();
         float value = 0;
         const auto [end, error] = std::from_chars(first, last, value);
-        if (error != std::errc() || end == last || *end != '"' || !(value > 0)) return std::nullopt;
+        // Only whole numbers: a fraction the rasteriser would round, and its rounding is its own.
+        if (error != std::errc() || end == last || *end != '"' || !(value > 0) || value != std::floor(value))
+            return std::nullopt;
         return value;
     };
     const auto width = number(" width=\""), height = number(" height=\"");

@@ -23,7 +23,7 @@ public:
     /// Between frames: forgets the bitmaps once they take too much memory.
     void Trim();
 
-    /// The size that the art declares on its root element, in plain numbers; nothing when it declares none.
+    /// The size that the art declares on its root element in whole numbers; nothing when it declares none.
     static std::optional<Vec2> DeclaredSize(std::string_view svg);
     /// The size at which the art draws itself, which takes as long as drawing it; (0, 0) when it has none.
     static Vec2 DrawnSize(const std::string& name, const std::string& svg);
