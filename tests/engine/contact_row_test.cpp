@@ -18,10 +18,10 @@ bool SameBits(const btVector3& a, const btVector3& b) {
     return SameBits(a.x(), b.x()) && SameBits(a.y(), b.y()) && SameBits(a.z(), b.z());
 }
 
-/// Bullet's own row solvers, which ours are held to.
+/// The row solvers that Bullet's own passes would call, which ours are held to.
 struct BulletRows : btSequentialImpulseConstraintSolver {
-    btSingleConstraintRowSolver Solve() { return getScalarConstraintRowSolverLowerLimit(); }
-    btSingleConstraintRowSolver Rub() { return getScalarConstraintRowSolverGeneric(); }
+    btSingleConstraintRowSolver Solve() const { return m_resolveSingleConstraintRowLowerLimit; }
+    btSingleConstraintRowSolver Rub() const { return m_resolveSingleConstraintRowGeneric; }
     btSingleConstraintRowSolver Push() const { return m_resolveSplitPenetrationImpulse; }
 };
 
@@ -53,14 +53,14 @@ TEST(ContactRow, IsSolvedAndPushedAsBulletDoesItToTheBit) {
             body.m_linearFactor = body.m_angularFactor = btVector3(1, 1, 1);
             return body;
         };
-        btSolverBody ground{};  // As Bullet sets up its fixed body: zeros throughout.
+        btSolverBody ground{};  // As Bullet sets up a fixed body: zeros throughout.
         btSolverBody bodies[] = {movable(car), movable(other), ground};
 
         std::vector<std::pair<int, int>> sides;
         std::vector<btSolverConstraint> rows;
         for (int i = 0; i < 200; ++i) {
-            const int a = i % 5 == 4 ? 2 : 0,
-                      b = i % 5 == 3 ? 1 : 2;  // The ground on either side, or neither.
+            // A fixed body on either side, or on neither.
+            const int a = i % 5 == 4 ? 2 : 0, b = i % 5 >= 3 ? 1 : 2;
             btSolverConstraint row{};
             const btVector3 normal = vector().normalized(), turn = vector();
             if (a != 2) {

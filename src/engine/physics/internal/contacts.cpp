@@ -50,8 +50,8 @@ std::pair<float, float> CornerHeights(const Convex::Plane& plane, const Convex& 
 
 /// The heights of a shape above a box's two opposite faces, as `HeightAbove` gives them, from one pass over
 /// its corners. The back face's normal is the front's turned over, which puts a corner `0 -` as far along it,
-/// to the bit; and as a height only rises with the distance along the normal, the lowest corner is the one
-/// that lies least far along it.
+/// to the bit but for the sign of a zero, which no comparison tells apart; and as a height only rises with
+/// the distance along the normal, the lowest corner is the one that lies least far along it.
 std::pair<float, float> HeightsAbove(const Convex::Plane& front, const Convex::Plane& back,
                                      const Convex& shape) {
     float least = std::numeric_limits<float>::max(), most = kLowest;
@@ -76,7 +76,7 @@ template <class Visit>
 bool ForEachAxis(const Convex& a, const Convex& b, Visit visit) {
     if (b.IsTriangle()) {
         // The back face is the front one turned over: a corner's height above it is `0 -` its height above
-        // the front, to the bit, so one pass over the corners serves both.
+        // the front, to the bit but for the sign of a zero, so one pass over the corners serves both.
         const auto [lowest, highest] = CornerHeights(b.planes[0], a);
         if (!visit(Axis{b.planes[0].normal, lowest - a.radius, &b, 0})) return false;
         if (!visit(Axis{b.planes[1].normal, (0 - highest) - a.radius, &b, 1})) return false;

@@ -70,7 +70,7 @@ btScalar PushOf(btSolverBody& body, const btVector3& normal, const btVector3& tu
 }
 
 /// As `SolveRow`, for the passes that undo overlap by moving: Bullet's arithmetic in its order, less the
-/// terms of the ground's side, which are exactly zero.
+/// terms of a fixed side, which are exactly zero.
 [[gnu::always_inline]] inline btScalar PushRow(btSolverBody& a, btSolverBody& b,
                                                const btSolverConstraint& row) {
     btScalar impulse = 0;

@@ -12,10 +12,10 @@ struct btSolverConstraint;
 namespace skidline::physics {
 
 /// One pass over a contact row, as Bullet's own solver makes it, to the bit: the same arithmetic in the same
-/// order, less the terms of a side that is the ground. The ground never moves and Bullet sets its side of a
-/// contact or friction row to zeros, so each of its terms is exactly +0 (the row's other side is movable, so
-/// its weight is positive), and subtracting +0 changes no bit; yet most rows are a wheel's on the road, and
-/// they are the main work of the iterations. Returns the row's residual.
+/// order, less the terms of a side that is fixed: the road, a wall, a static prop. A fixed body never moves
+/// and Bullet sets its side of a contact or friction row to zeros, so each of its terms is exactly +0 (the
+/// row's other side is movable, so its weight is positive), and subtracting +0 changes no bit; yet most rows
+/// are a wheel's on the road, and they are the main work of the iterations. Returns the row's residual.
 float SolveContactRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row);
 /// The same for a friction row, which has an upper limit too,
 float SolveFrictionRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row);
