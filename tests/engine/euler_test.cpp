@@ -5,25 +5,32 @@
 namespace skidline::test {
 namespace {
 
-// The car asks for one angle at a time every step; it must get exactly what the whole set would give, or
-// the handling would change with the way it asks.
-TEST(Euler, EachAngleAloneIsExactlyThatOfTheWholeSet) {
-    const Vec3 turns[] = {
-        {0, 0, 0},          {10, 30, 350}, {-20, 120, 5},
-        {359.9f, 270, 181}, {45, -90, 90}, {90, 30, 20},  // Nose straight down: heading takes the roll.
-        {-90, 200, 40},                                   // Straight up.
+// The car asks for one angle at a time every step; it must get the angle it was turned by, and exactly what
+// the whole set would give, or the handling would change with the way it asks.
+TEST(Euler, EachAngleAloneIsTheTurnAndExactlyThatOfTheWholeSet) {
+    const struct {
+        Vec3 turn, angles;
+    } kCases[] = {
+        {{0, 0, 0}, {0, 0, 0}},
+        {{10, 30, 350}, {10, 30, 350}},
+        {{-20, 120, 5}, {340, 120, 5}},
+        {{359.9f, 270, 181}, {359.9f, 270, 181}},
+        {{45, -90, 90}, {45, 270, 90}},
+        {{90, 30, 20}, {90, 10, 0}},      // Nose straight down: heading takes the roll.
+        {{-90, 200, 40}, {270, 240, 0}},  // Straight up.
     };
-    for (const Vec3& degrees : turns) {
-        SCOPED_TRACE(testing::Message() << degrees.x << ", " << degrees.y << ", " << degrees.z);
-        const Quat rotation = FromEuler(degrees);
+    for (const auto& [turn, angles] : kCases) {
+        SCOPED_TRACE(testing::Message() << turn.x << ", " << turn.y << ", " << turn.z);
+        const Quat rotation = FromEuler(turn);
+        EXPECT_NEAR(DeltaAngle(PitchOf(rotation), angles.x), 0, 1e-2f);
+        EXPECT_NEAR(DeltaAngle(HeadingOf(rotation), angles.y), 0, 1e-2f);
+        EXPECT_NEAR(DeltaAngle(RollOf(rotation), angles.z), 0, 1e-2f);
+
         const Vec3 all = ToEuler(rotation);
         EXPECT_EQ(PitchOf(rotation), all.x);
         EXPECT_EQ(HeadingOf(rotation), all.y);
         EXPECT_EQ(RollOf(rotation), all.z);
     }
-    const Vec3 down = ToEuler(FromEuler({90, 30, 20}));
-    EXPECT_NEAR(down.y, 10, 1e-2f);
-    EXPECT_EQ(down.z, 0);
 }
 
 }  // namespace
