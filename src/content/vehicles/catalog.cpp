@@ -107,7 +107,9 @@ void MakeTraffic(const Vehicle& car) {
     auto& drift = car.root.Require<DriftController>();
     drift.carFaction = Faction::Neutral;
     drift.topSpeed = kTrafficSpeed;
-    car.root.Add<NeutralCarAI>().carProjectorAI = car.root.AddChild("Path projector").Add<SplineProjector>();
+    auto& projector = car.root.AddChild("Path projector").Add<SplineProjector>();
+    projector.target = car.root;  // As a racer's projectors do.
+    car.root.Add<NeutralCarAI>().carProjectorAI = projector;
 }
 
 struct Role {
