@@ -361,13 +361,18 @@ TEST_F(PhysicsTest, AKinematicBodyBatsOthersAway) {
     EXPECT_NEAR(ball.velocity.x, 10, 0.5f);
 }
 
-TEST_F(PhysicsTest, RaysFindTheNearestSolidOnTheirLayers) {
+/// A floor on layer 3, a mesh sheet above it, a trigger above that and a crate on top, all about the origin.
+void StackForRays() {
     Floor().SetLayer(3);
     SceneObject& sheet = SceneObject::Create("Sheet");
     sheet.Add<MeshCollider>().SetMesh(Quad(kUp, kRight, kForward));
     sheet.SetLocalScale(Vec3(2));
     Box("Zone", {0, 5, 0}).isTrigger = true;
     Crate({0, 10, 0});
+}
+
+TEST_F(PhysicsTest, RaysFindTheNearestSolidOnTheirLayers) {
+    StackForRays();
     const Ray down{{0.1f, 10, 0}, -kUp};
 
     EXPECT_NEAR(Physics::Raycast(down, 20)->distance, 8, 1e-3f);
@@ -378,12 +383,7 @@ TEST_F(PhysicsTest, RaysFindTheNearestSolidOnTheirLayers) {
 }
 
 TEST_F(PhysicsTest, AskingWhetherARayHitsAnythingAgreesWithTheNearestHit) {
-    Floor().SetLayer(3);
-    SceneObject& sheet = SceneObject::Create("Sheet");
-    sheet.Add<MeshCollider>().SetMesh(Quad(kUp, kRight, kForward));
-    sheet.SetLocalScale(Vec3(2));
-    Box("Zone", {0, 5, 0}).isTrigger = true;
-    Crate({0, 10, 0});
+    StackForRays();
     const Ray down{{0.1f, 10, 0}, -kUp}, aside{{30, 10, 0}, -kUp};
     const struct {
         Ray ray;
