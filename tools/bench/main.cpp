@@ -1,7 +1,6 @@
 // Measures an eight-car race on every track, and prints the worst of each figure.
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -33,10 +32,12 @@ constexpr float kStretchStartSeconds = 15, kStretchSeconds = 12;
 constexpr int kFramesBetweenSaves = 60;
 /// Long enough for the cars to spread out over the track.
 constexpr float kCostSeconds = 60;
-constexpr int kSimulationRuns = 3;
+/// Races of each track, taken in rounds over all tracks.
+constexpr int kSimulationRounds = 5;
 
 struct Figures {
-    double simulationSpeed = 0;  ///< Times real time.
+    double simulationSpeed = 0;  ///< Times real time, the median of the rounds.
+    double slowestRace = 0, fastestRace = 0;
     double frameRate = 0;
     double trackLoad = 0;    ///< Seconds.
     double medianFrame = 0;  ///< Milliseconds, in the stretch drawn frame by frame.
@@ -87,13 +88,20 @@ double RaceToTheFlag(const std::string& track) {
     return (Time::Now() - start) / seconds;
 }
 
-/// A race takes under a second, so one moment of the machine's other work can halve a single measure. The
-/// same seed plays the same race each time, so the middle of a few measures is the race's own cost.
-double MeasureSimulation(const std::string& track) {
-    std::array<double, kSimulationRuns> speeds{};
-    for (double& speed : speeds) speed = RaceToTheFlag(track);
-    std::ranges::nth_element(speeds, speeds.begin() + kSimulationRuns / 2);
-    return speeds[kSimulationRuns / 2];
+/// A race takes under a second, and this machine's other work can slow it for several seconds at a time. The
+/// same seed plays the same race each time, so the middle of a track's races, taken far apart, is its own
+/// cost.
+void MeasureSimulation(const std::vector<std::string>& tracks, std::vector<Figures>& figures) {
+    std::vector<std::vector<double>> speeds(tracks.size());
+    for (int round = 0; round < kSimulationRounds; ++round) {
+        for (size_t i = 0; i < tracks.size(); ++i) speeds[i].push_back(RaceToTheFlag(tracks[i]));
+    }
+    for (size_t i = 0; i < tracks.size(); ++i) {
+        std::ranges::sort(speeds[i]);
+        figures[i].simulationSpeed = speeds[i][speeds[i].size() / 2];
+        figures[i].slowestRace = speeds[i].front();
+        figures[i].fastestRace = speeds[i].back();
+    }
 }
 
 /// CPU seconds for each second of racing.
@@ -158,9 +166,8 @@ void MeasureFrames(Game& game, Autopilot& player, Renderer& renderer, Figures& f
     figures.medianFrame = milliseconds[milliseconds.size() / 2];
 }
 
-Figures Measure(const std::string& track, Renderer& renderer) {
-    Figures figures{.simulationSpeed = MeasureSimulation(track),
-                    .manyCarsCost = SimulationCost(track, kManyDrivers) / SimulationCost(track, kDrivers)};
+void Measure(const std::string& track, Renderer& renderer, Figures& figures) {
+    figures.manyCarsCost = SimulationCost(track, kManyDrivers) / SimulationCost(track, kDrivers);
 
     Game game;
     figures.trackLoad = SecondsTaken([&] {
@@ -188,7 +195,6 @@ Figures Measure(const std::string& track, Renderer& renderer) {
         }
     }
     figures.frameRate = framesDrawn / seconds;
-    return figures;
 }
 
 double PeakMegabytes() {
@@ -203,15 +209,20 @@ void Run(std::vector<std::string> tracks) {
     const GlSurface surface(GlSurface::Kind::Offscreen, "Bench", kScreenSize);
     Renderer renderer(Renderer::Edges::Fast);
 
+    std::vector<Figures> figures(tracks.size());
+    MeasureSimulation(tracks, figures);
     std::optional<Figures> worst;
-    for (const std::string& track : tracks) {
-        const Figures each = Measure(track, renderer);
-        fmt::print(
-            stderr,
-            "{}: {:.0f} x, {:.1f} fps, {:.2f} s to load, frames {:.1f} ms median and {:.1f} ms worst while "
-            "{} props broke and {} saves were made (the worst with {}), 20 cars cost {:.2f} times 8\n",
-            track, each.simulationSpeed, each.frameRate, each.trackLoad, each.medianFrame, each.worstFrame,
-            each.propsBroken, each.saves, each.worstFrameHad, each.manyCarsCost);
+    for (size_t i = 0; i < tracks.size(); ++i) {
+        const std::string& track = tracks[i];
+        Figures& each = figures[i];
+        Measure(track, renderer, each);
+        fmt::print(stderr,
+                   "{}: {:.0f} x ({:.0f} to {:.0f}), {:.1f} fps, {:.2f} s to load, frames {:.1f} ms median "
+                   "and {:.1f} ms worst while "
+                   "{} props broke and {} saves were made (the worst with {}), 20 cars cost {:.2f} times 8\n",
+                   track, each.simulationSpeed, each.slowestRace, each.fastestRace, each.frameRate,
+                   each.trackLoad, each.medianFrame, each.worstFrame, each.propsBroken, each.saves,
+                   each.worstFrameHad, each.manyCarsCost);
         if (!worst) worst = each;
         worst->simulationSpeed = std::min(worst->simulationSpeed, each.simulationSpeed);
         worst->frameRate = std::min(worst->frameRate, each.frameRate);
