@@ -543,6 +543,28 @@ TEST_F(PhysicsTest, DetectorsOnOneBodySeeOnlyWhatIsInTheirOwnBoxes) {
     EXPECT_THAT(seen, testing::UnorderedElementsAre("Left sees West", "Right sees Crate"));
 }
 
+TEST_F(PhysicsTest, DetectorsOnOneBodyEachSeeAMeshWhereItsTrianglesReachTheirBoxes) {
+    // A wall just within the right-hand box, and another far to the left, so that the mesh's bounds hold
+    // both boxes while its triangles reach only one. The left one looks first.
+    Mesh walls = *Quad({1.6f, 0, 0}, kUp * 2.0f, kForward * 2.0f);
+    const Mesh far = *Quad({-40, 0, 0}, kUp * 2.0f, kForward * 2.0f);
+    walls.positions.insert(walls.positions.end(), far.positions.begin(), far.positions.end());
+    for (const auto index : far.indices) walls.indices.push_back(index + 4);
+    SceneObject::Create("Wall").Add<MeshCollider>().SetMesh(std::make_shared<Mesh>(std::move(walls)));
+    RigidBody& body = Crate({});
+    body.isKinematic = true;
+    std::vector<std::string> seen;
+    for (const auto& [side, x] : {std::pair("Left", -1.2f), std::pair("Right", 1.2f)}) {
+        auto& box = body.Object().AddChild(side).Add<BoxOverlapDetector>();
+        box.center = {x, 0, 0};
+        box.entered.Subscribe([&seen, side](Collider& other) {
+            seen.push_back(std::string(side) + " sees " + other.Object().name);
+        });
+    }
+    stage.Step(2);
+    EXPECT_THAT(seen, ElementsAre("Right sees Wall"));
+}
+
 TEST_F(PhysicsTest, ADetectorOnAMovedTurnedOrScaledChildLooksWhereTheChildIs) {
     const struct {
         const char* pose;

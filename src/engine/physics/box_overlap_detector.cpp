@@ -5,17 +5,6 @@
 namespace skidline {
 namespace {
 
-/// False when no part of the shape comes within the bounds, which rules out an overlap with the box.
-bool MayReach(const physics::Aabb& bounds, const physics::Shape& shape) {
-    if (!bounds.Overlaps(shape.convex.bounds)) return false;
-    if (!shape.triangles) return true;
-    static thread_local std::vector<const physics::Convex*> triangles;
-    triangles.clear();
-    shape.triangles->Collect(bounds, triangles);
-    return std::ranges::any_of(triangles,
-                               [&](const physics::Convex* each) { return bounds.Overlaps(each->bounds); });
-}
-
 /// What the box's bounds are worked out from. An object that stands where its parent does, as each side of a
 /// car does, only composes the parent's matrix with the identity, which leaves every entry as it was but for
 /// the sign of a zero. The bounds come out the same from either, and the object's own pose is left until the
@@ -39,10 +28,8 @@ void BoxOverlapDetector::OnFixedStep() {
     auto& simulation = physics::Simulation::Current();
     const physics::Aabb bounds = physics::BoxBounds(BoundsMatrix(Object()), center, size);
     nearby.clear();
-    simulation.CollectSolids(bounds, layers, nearby, carrier);
-    // Most shapes found lie near the box but not within its bounds, and the box itself costs more to build
-    // than to rule them out.
-    std::erase_if(nearby, [&](const physics::Shape* shape) { return !MayReach(bounds, *shape); });
+    // The box itself costs more to build than to rule out the shapes that come near it but not within it.
+    simulation.CollectReaching(bounds, layers, nearby, carrier);
     if (nearby.empty() && inside.empty()) return;
 
     before.swap(inside);

@@ -27,9 +27,25 @@ constexpr size_t kStaticSearchesKept = 16;
 /// car's four sides and the ray under it.
 constexpr float kNearbySearchMargin = 3;
 
+/// How much larger than a kept search of the place around a body the box is that its meshes are asked about
+/// for a box within it. The mesh may turn the box to its own axes, which rounds; this is far more than that.
+constexpr float kMeshApartMargin = 0.5f;
+
 bool Contains(const Aabb& outer, const Aabb& inner) {
     return outer.min.x <= inner.min.x && inner.max.x <= outer.max.x && outer.min.y <= inner.min.y &&
            inner.max.y <= outer.max.y && outer.min.z <= inner.min.z && inner.max.z <= outer.max.z;
+}
+
+/// False when no part of the shape comes within the bounds, which rules out an overlap with a box within
+/// them. A triangle of a mesh must come within them too, and be found by a search of the mesh for them; a box
+/// within them finds no triangle that they do not.
+bool MayReach(const Aabb& bounds, const Shape& shape) {
+    if (!bounds.Overlaps(shape.convex.bounds)) return false;
+    if (!shape.triangles) return true;
+    static thread_local std::vector<const Convex*> triangles;
+    triangles.clear();
+    shape.triangles->Collect(bounds, triangles);
+    return std::ranges::any_of(triangles, [&](const Convex* each) { return bounds.Overlaps(each->bounds); });
 }
 
 }  // namespace
@@ -53,6 +69,22 @@ struct Simulation::NearbySearch {
     Aabb box;
     std::vector<Shape*> statics;
     std::vector<const Placing*> placed;
+    /// The static meshes asked about, and whether any part of each comes within the box a little larger than
+    /// this one: when none does, none comes within a box inside it either. A car's sides mostly lie far from
+    /// the walls, whose bounds hold the whole track, and then need not each search the walls. A mesh is
+    /// placed anew only when it is filed anew, which drops the search, so this holds as long as `statics`.
+    std::vector<std::pair<const Shape*, bool>> meshesNear;
+
+    bool MayReach(const Aabb& asked, const Shape& shape) {
+        if (!asked.Overlaps(shape.convex.bounds)) return false;
+        if (!shape.triangles) return true;
+        auto known = std::ranges::find(meshesNear, &shape, &std::pair<const Shape*, bool>::first);
+        if (known == meshesNear.end()) {
+            meshesNear.emplace_back(&shape, physics::MayReach(box.Grown(kMeshApartMargin), shape));
+            known = meshesNear.end() - 1;
+        }
+        return known->second && physics::MayReach(asked, shape);
+    }
 
     bool Answers(const Aabb& asked, const RigidBody* leftOut, std::span<const Placing> placings) const {
         return leftOut == except && Contains(box, asked) &&
@@ -228,13 +260,14 @@ void Simulation::CollectStatics(const Aabb& box, std::vector<Shape*>& found) {
     }
 }
 
-const Simulation::NearbySearch& Simulation::SearchAround(const Aabb& box, const RigidBody* except) {
+Simulation::NearbySearch& Simulation::SearchAround(const Aabb& box, const RigidBody* except) {
     if (nearbySearch && nearbySearch->Answers(box, except, placings)) return *nearbySearch;
     if (!nearbySearch) nearbySearch = std::make_unique<NearbySearch>();
     NearbySearch& search = *nearbySearch;
     search.except = except;
     search.box = box.Grown(kNearbySearchMargin);
     search.statics.clear();
+    search.meshesNear.clear();
     CollectStatics(search.box, search.statics);
     if (placings.size() != bodies.size()) {
         placings.clear();
@@ -258,10 +291,10 @@ const Simulation::NearbySearch& Simulation::SearchAround(const Aabb& box, const 
     return search;
 }
 
-void Simulation::CollectSolids(const Aabb& box, LayerMask mask, std::vector<Shape*>& found,
-                               const RigidBody* except) {
+Simulation::NearbySearch& Simulation::CollectNearby(const Aabb& box, LayerMask mask,
+                                                    std::vector<Shape*>& found, const RigidBody* except) {
     FileShapes();
-    const NearbySearch& search = SearchAround(box, except);
+    NearbySearch& search = SearchAround(box, except);
     const size_t before = found.size();
     const btDbvtVolume volume = VolumeOf(box);
     for (Shape* shape : search.statics) {
@@ -279,6 +312,17 @@ void Simulation::CollectSolids(const Aabb& box, LayerMask mask, std::vector<Shap
                shape->collider.IsBeingDestroyed();
     });
     for (Shape* shape : found) shape->Place();
+    return search;
+}
+
+void Simulation::CollectReaching(const Aabb& box, LayerMask mask, std::vector<Shape*>& found,
+                                 const RigidBody* except) {
+    const size_t before = found.size();
+    NearbySearch& search = CollectNearby(box, mask, found, except);
+    // Most shapes found lie near the box but not within it, and are cheaply ruled out.
+    found.erase(std::remove_if(found.begin() + static_cast<std::ptrdiff_t>(before), found.end(),
+                               [&](const Shape* shape) { return !search.MayReach(box, *shape); }),
+                found.end());
 }
 
 }  // namespace skidline::physics

@@ -43,7 +43,13 @@ public:
         if (!queue.empty()) FileQueued();
     }
     /// Appends the solid shapes on those layers that may reach into the box, placed.
-    void CollectSolids(const Aabb& box, LayerMask mask, std::vector<Shape*>& found, const RigidBody* except);
+    void CollectSolids(const Aabb& box, LayerMask mask, std::vector<Shape*>& found, const RigidBody* except) {
+        CollectNearby(box, mask, found, except);
+    }
+    /// As `CollectSolids`, leaving out those of which no part comes within the box: of a mesh, no triangle.
+    /// What is left out cannot overlap the box.
+    void CollectReaching(const Aabb& box, LayerMask mask, std::vector<Shape*>& found,
+                         const RigidBody* except);
     bool Overlaps(const Convex& probe, const Shape& shape) { return pairs.Overlaps(probe, shape); }
 
 private:
@@ -61,7 +67,10 @@ private:
     void ForgetPlacings();
     struct NearbySearch;
     /// What may reach into the box, but for a body left out, as a search of a box around it found it.
-    const NearbySearch& SearchAround(const Aabb& box, const RigidBody* except);
+    NearbySearch& SearchAround(const Aabb& box, const RigidBody* except);
+    /// `CollectSolids`, giving the search that answered it.
+    NearbySearch& CollectNearby(const Aabb& box, LayerMask mask, std::vector<Shape*>& found,
+                                const RigidBody* except);
 
     void Step();
     void FindPairs();
