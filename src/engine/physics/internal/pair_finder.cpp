@@ -56,6 +56,9 @@ void PairFinder::AddAgainstStatic(Body& body, Shape& fixed) {
 
 void PairFinder::Add(Shape& a, Shape& b) {
     if (a.collider.isTrigger || b.collider.isTrigger) return triggers.push_back({&a, &b});
+    // A level's meshes spread wide, so a body's reach often meets a mesh's bounds far from all of its
+    // triangles; such a pair gives no contact, and is spared the rest.
+    if (b.triangles && TrianglesNear(*a.body, b).empty()) return;
 
     Pair pair{&a, &b, contacts.size()};
     pair.movesA = IsDynamic(a) && !layers.Yields(b.Layer(), a.Layer());
@@ -76,11 +79,15 @@ void PairFinder::Add(Shape& a, Shape& b) {
     if (pair.contactCount > 0) solids.push_back(pair);
 }
 
-void PairFinder::FindMeshContacts(const Shape& shape, const Shape& mesh, Vec3 motion, float margin) {
-    if (gatheredFrom != &mesh) GatherTriangles(mesh, shape.body->reach);
+const std::vector<const Convex*>& PairFinder::TrianglesNear(const Body& body, const Shape& mesh) {
+    if (gatheredFrom != &mesh) GatherTriangles(mesh, body.reach);
     gatheredFrom = &mesh;
+    return nearby;
+}
+
+void PairFinder::FindMeshContacts(const Shape& shape, const Shape& mesh, Vec3 motion, float margin) {
     const size_t first = contacts.size();
-    for (const Convex* triangle : nearby) {
+    for (const Convex* triangle : TrianglesNear(*shape.body, mesh)) {
         if (!triangle->bounds.Overlaps(shape.reach)) continue;
         const size_t before = contacts.size();
         FindContacts(shape.convex, *triangle, motion, margin, contacts);
