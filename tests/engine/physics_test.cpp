@@ -526,19 +526,24 @@ TEST_P(DetectorTest, KnowsOfAColliderBeforeTheCrashIsReported) {
     EXPECT_THAT(witness.calls, ElementsAre("sees Wall", "hit Wall", "loses Wall", "off Wall"));
 }
 
-TEST_F(PhysicsTest, DetectorsOnOneBodySeeOnlyWhatIsInTheirOwnBoxes) {
-    Box("West", {-1.6f, 0, 0});
-    Crate({1.6f, 0, 0}).isKinematic = true;
-    RigidBody& body = Crate({});
-    body.isKinematic = true;
-    std::vector<std::string> seen;
-    for (const auto& [side, x] : {std::pair("Left", -1.0f), std::pair("Right", 1.0f)}) {
+/// A detector on each side of the body, `reach` out from its middle, noting "Left sees ..." and the like.
+void AddSideDetectors(RigidBody& body, float reach, std::vector<std::string>& seen) {
+    for (const auto& [side, x] : {std::pair("Left", -reach), std::pair("Right", reach)}) {
         auto& box = body.Object().AddChild(side).Add<BoxOverlapDetector>();
         box.center = {x, 0, 0};
         box.entered.Subscribe([&seen, side](Collider& other) {
             seen.push_back(std::string(side) + " sees " + other.Object().name);
         });
     }
+}
+
+TEST_F(PhysicsTest, DetectorsOnOneBodySeeOnlyWhatIsInTheirOwnBoxes) {
+    Box("West", {-1.6f, 0, 0});
+    Crate({1.6f, 0, 0}).isKinematic = true;
+    RigidBody& body = Crate({});
+    body.isKinematic = true;
+    std::vector<std::string> seen;
+    AddSideDetectors(body, 1.0f, seen);
     stage.Step(2);
     EXPECT_THAT(seen, testing::UnorderedElementsAre("Left sees West", "Right sees Crate"));
 }
@@ -554,13 +559,7 @@ TEST_F(PhysicsTest, DetectorsOnOneBodyEachSeeAMeshWhereItsTrianglesReachTheirBox
     RigidBody& body = Crate({});
     body.isKinematic = true;
     std::vector<std::string> seen;
-    for (const auto& [side, x] : {std::pair("Left", -1.2f), std::pair("Right", 1.2f)}) {
-        auto& box = body.Object().AddChild(side).Add<BoxOverlapDetector>();
-        box.center = {x, 0, 0};
-        box.entered.Subscribe([&seen, side](Collider& other) {
-            seen.push_back(std::string(side) + " sees " + other.Object().name);
-        });
-    }
+    AddSideDetectors(body, 1.2f, seen);
     stage.Step(2);
     EXPECT_THAT(seen, ElementsAre("Right sees Wall"));
 }
