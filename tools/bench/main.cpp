@@ -1,6 +1,7 @@
 // Measures an eight-car race on every track, and prints the worst of each figure.
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -32,6 +33,8 @@ constexpr float kStretchStartSeconds = 15, kStretchSeconds = 12;
 constexpr int kFramesBetweenSaves = 60;
 /// Long enough for the cars to spread out over the track.
 constexpr float kCostSeconds = 60;
+/// Each a race with many cars and then one with eight.
+constexpr int kCostPairs = 3;
 /// Races of each track, taken in rounds over all tracks.
 constexpr int kSimulationRounds = 5;
 
@@ -167,7 +170,13 @@ void MeasureFrames(Game& game, Autopilot& player, Renderer& renderer, Figures& f
 }
 
 void Measure(const std::string& track, Renderer& renderer, Figures& figures) {
-    figures.manyCarsCost = SimulationCost(track, kManyDrivers) / SimulationCost(track, kDrivers);
+    // A slow stretch of the machine that begins between the two races of a pair sets that pair's ratio; the
+    // middle of a few pairs is the simulation's own.
+    std::array<double, kCostPairs> ratios{};
+    for (double& ratio : ratios)
+        ratio = SimulationCost(track, kManyDrivers) / SimulationCost(track, kDrivers);
+    std::ranges::nth_element(ratios, ratios.begin() + kCostPairs / 2);
+    figures.manyCarsCost = ratios[kCostPairs / 2];
 
     Game game;
     figures.trackLoad = SecondsTaken([&] {
