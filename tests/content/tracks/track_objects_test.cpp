@@ -40,6 +40,28 @@ TEST(Props, ThrowTheirPiecesAheadOfTheCar) {
     for (const RigidBody* piece : crate->partLocal->parts) EXPECT_GT(piece->Object().Position().z, 126);
 }
 
+// Balls and boxes alike, from 1 m up, thrown up and out by the burst.
+TEST(Props, PiecesLandOnTheRoad) {
+    std::vector<Ref<AddMassToObjParts>> debris;
+    PracticeRace game(
+        {.circuit = false, .dress = [&](SceneConfig&) {
+             float z = 40;
+             for (const std::string& name : PropNames()) {
+                 const auto& prop = PropTemplate(name).Prototype().Require<CrashObstacles>();
+                 debris.push_back(
+                     Instantiate(prop.objParts, {0, 1, z += 12}, {}).Require<AddMassToObjParts>());
+             }
+         }});
+    game.Wait(2.5f);
+
+    for (const auto& each : debris) {
+        for (const RigidBody* piece : each->Object().GetAllInChildren<RigidBody>()) {
+            EXPECT_THAT(piece->Object().Position().y, testing::AllOf(testing::Gt(0), testing::Lt(2.5f)))
+                << each->Object().name;
+        }
+    }
+}
+
 TEST(TrackSetups, PoliceGiveChaseRightAfterTheStart) {
     Game game = Game::InScene("Meadow");
     EXPECT_THAT(FindAll<PoliceAI>(), testing::IsEmpty());

@@ -1,5 +1,7 @@
 #include "content/tracks/objects/props.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "content/models/model_library.h"
@@ -45,6 +47,10 @@ const std::map<std::string, SizeClass> kSizes{{"small", {Size::SMALL, UICoinType
 
 /// Pieces at their full size would fill the screen.
 constexpr float kPieceScale = 0.75f;
+/// Metres across; no piece collides thinner than this.
+constexpr float kThinnestPiece = 0.3f;
+/// A piece whose longest side is at most this many times its shortest collides as a ball.
+constexpr float kRoundestSides = 3;
 
 struct Prop {
     std::string model;
@@ -95,6 +101,22 @@ void AddPuff(SceneObject& debris, const Prop& prop, const Bounds& bounds) {
     if (isFire) puff.endColor = Color::Hex(0x5a2a1a).WithAlpha(0);
 }
 
+/// A piece about as wide as it is long collides as a ball: a ball meets the road in one point where a box
+/// meets it in four, and a piece that tumbles at racing speed looks the same either way. Planks and panels
+/// stay boxes, as a ball would sink them into the road or hold them above it.
+void AddPieceCollider(SceneObject& piece, const Bounds& look) {
+    const Vec3 half = glm::max(look.extents * kPieceScale, Vec3(kThinnestPiece / 2));
+    if (std::max({half.x, half.y, half.z}) <= std::min({half.x, half.y, half.z}) * kRoundestSides) {
+        auto& ball = piece.Add<SphereCollider>();
+        ball.center = look.center;
+        ball.radius = std::cbrt(half.x * half.y * half.z);
+    } else {
+        auto& box = piece.Add<BoxCollider>();
+        box.center = look.center;
+        box.size = half * 2.0f;
+    }
+}
+
 void BuildDebris(SceneObject& root, const Prop& prop) {
     const Model& model = ModelLibrary::Load(prop.model);
     root.SetLayer(Layers::kProp);
@@ -107,9 +129,7 @@ void BuildDebris(SceneObject& root, const Prop& prop) {
         // Any nearer to the camera, a piece would hide the road.
         look.Add<MeshRenderer>(group.mesh).minDistance = 5;
         piece.Add<RigidBody>().linearDamping = 0.5f;
-        auto& box = piece.Add<BoxCollider>();
-        box.center = group.mesh->bounds.center;
-        box.size = glm::max(group.mesh->bounds.extents * 2.0f * kPieceScale, Vec3(0.3f));
+        AddPieceCollider(piece, group.mesh->bounds);
     }
     AddPuff(root, prop, model.mesh->bounds);
     root.Add<DebrisBurst>();
