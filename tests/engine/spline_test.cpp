@@ -103,6 +103,22 @@ TEST(Spline, ATeleportPassesNoNodes) {
     EXPECT_THAT(runner.passed, IsEmpty());
 }
 
+TEST(Spline, AProjectorFollowsTheSplineWhereverWhatHoldsItIsMoved) {
+    Stage stage;
+    SceneObject& track = SceneObject::Create("Track");
+    Spline& ring = MakeRing(100, 12);
+    ring.Object().SetParent(&track);
+    Runner runner(stage, ring, ring.At(0.1).position);
+    stage.Step(2);
+    EXPECT_NEAR(runner.projector.Fraction(), 0.1, 0.001);
+
+    // Only what holds the ring moves, once the projector has found it in place.
+    track.SetPose({500, 0, 0}, AngleAxis(90, kUp));
+    runner.object.SetPosition(ring.At(0.3).position);
+    stage.Step(2);
+    EXPECT_NEAR(runner.projector.Fraction(), 0.3, 0.001);
+}
+
 TEST(Spline, AFollowerWaitsThenStopsAtTheEnd) {
     Stage stage;
     auto& follower = SceneObject::Create("Train").Add<SplineFollower>();

@@ -88,6 +88,8 @@ private:
     void OnCreate() override;
     void OnSplineSet() override;
 
+    /// Where the target stands, in the spline's axes.
+    Vec3 TargetPoint();
     void Project();
     int NearestSegment(Vec3 point) const;
     void Walk(Vec3 point);
@@ -96,6 +98,11 @@ private:
     int segment = kLost;  ///< The polyline's last vertex stands for the end of an open spline.
     Vec3 lastPoint;
     std::vector<int> passed;
+    /// Whether the spline's axes stood where they were modelled, read at that count of their stalings.
+    struct AxesRead {
+        std::uint64_t stalings = ~std::uint64_t{0};  // Never a real count.
+        bool inPlace = false;
+    } axesRead;
 };
 
 /// Puts its object at a distance along the spline.

@@ -14,6 +14,18 @@ struct ProjectorSchedule {
     bool isSet = false;
 };
 
+/// Whether the object and all above it stand where they were modelled, as a track's routes do. Then a point's
+/// coordinates in its axes are its world ones: the change of axes would give them back but for the sign of a
+/// zero, which nothing that the projector works out from them tells apart.
+bool ModelledInPlace(const SceneObject& object) {
+    for (const SceneObject* each = &object; each; each = each->Parent()) {
+        if (each->LocalPosition() != Vec3(0) || each->LocalRotation() != Quat() ||
+            each->LocalScale() != Vec3(1))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void SplineProjector::OnCreate() {
@@ -27,6 +39,7 @@ void SplineProjector::OnCreate() {
 }
 
 void SplineProjector::OnSplineSet() {
+    axesRead = {};
     segment = kLost;
     fraction = 0;
     // An object under construction is not yet where it will stand.
@@ -36,12 +49,21 @@ void SplineProjector::OnSplineSet() {
 void SplineProjector::ResumeFromNode(int index) {
     segment = spline->vertexOfNode.at(index);
     fraction = spline->NodeFraction(index);
-    lastPoint = spline->Object().ToLocalPoint((target ? *target : Object()).Position());
+    lastPoint = TargetPoint();
+}
+
+Vec3 SplineProjector::TargetPoint() {
+    const Vec3 world = (target ? *target : Object()).Position();
+    const SceneObject& axes = spline->Object();
+    // With their pose up to date, any move at or above the axes changes their count of stalings.
+    axes.Position();
+    if (axes.Stalings() != axesRead.stalings) axesRead = {axes.Stalings(), ModelledInPlace(axes)};
+    return axesRead.inPlace ? world : axes.ToLocalPoint(world);
 }
 
 void SplineProjector::Project() {
     if (!spline || spline->Length() <= 0) return;
-    const Vec3 point = spline->Object().ToLocalPoint((target ? *target : Object()).Position());
+    const Vec3 point = TargetPoint();
     const bool isLost = segment == kLost || segment >= std::ssize(spline->vertices) ||
                         glm::distance(point, lastPoint) > kLeapDistance;
     lastPoint = point;
