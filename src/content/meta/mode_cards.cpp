@@ -36,7 +36,7 @@ constexpr Vec2 kCardSize{420, 600};
 Image& AddTicketTag(const ButtonParts& button, const std::string& change) {
     SceneObject& caption = button.label->Object();
     auto& rect = caption.Require<UiRect>();
-    rect.sizeDelta.x -= 180;
+    rect.SetSizeDelta(rect.SizeDelta() - Vec2(180, 0));
     rect.SetAnchoredPosition(rect.AnchoredPosition() - Vec2(90, 0));
     AddText(button, "Change", Right(124, 6, 80, 80), change, kHeading.Right());
     return AddIcon(button, Right(24, 6, 96, 96), "");

@@ -7,8 +7,8 @@ namespace skidline::kit {
 UiRect& SetPlace(Node object, const Place& place) {
     UiRect& rect = object->Get<UiRect>() ? object->Require<UiRect>() : object->Add<UiRect>();
     rect.SetAnchors(place.anchorMin, place.anchorMax);
-    rect.pivot = place.pivot;
-    rect.sizeDelta = place.size;
+    rect.SetPivot(place.pivot);
+    rect.SetSizeDelta(place.size);
     rect.SetAnchoredPosition(place.offset);
     return rect;
 }

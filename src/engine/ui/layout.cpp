@@ -101,6 +101,7 @@ Rect LayoutGroup::Arrange(bool* resized) {
     if (UiRect* own = fitsContent ? Object().Get<UiRect>() : nullptr) {
         const glm::bvec2 isFree = glm::equal(own->AnchorMin(), own->AnchorMax());
         const Vec2 delta = glm::mix(own->sizeDelta, block + margins, isFree);
+        // Set in place rather than through the setter, which would list it: it follows at once.
         if (std::exchange(own->sizeDelta, delta) != delta) {
             changed = true;
             own->FollowAnchors();

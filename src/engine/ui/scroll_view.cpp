@@ -80,7 +80,7 @@ Vec2 ScrollView::WayBack() const {
         ComposeMatrix(content.LocalPosition(), content.LocalRotation(), content.LocalScale()));
 
     const UiRect* rect = content.Get<UiRect>();
-    const Vec2 pivot = rect ? rect->pivot : Vec2(0.5f);
+    const Vec2 pivot = rect ? rect->Pivot() : Vec2(0.5f);
     const Vec2 spare = glm::max(view.Size() - bounds.Size(), Vec2(0));
     const Vec2 gapBefore = bounds.min - spare * pivot - view.min;
     const Vec2 gapAfter = view.max - bounds.max - spare * (1.0f - pivot);

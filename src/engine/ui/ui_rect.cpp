@@ -18,6 +18,14 @@ struct InterfaceSystems {
     TouchRouter router;
 };
 
+/// Every rectangle that is stale, and some that are no longer: the frame's layout looks only at these, not
+/// at every rectangle. A rectangle goes stale when it is made, when its pivot or size is set, and when its
+/// object changes parent, and each of those lists it. Following its anchors, which alone makes it fresh
+/// again, only moves objects, so the list is trimmed once the layout has followed.
+struct MaybeStale {
+    std::vector<Ref<UiRect>> rects;
+};
+
 Rect Centered(Vec2 size) {
     return {-size / 2.0f, size / 2.0f};
 }
@@ -78,6 +86,10 @@ std::vector<Canvas*> CanvasesBackToFront() {
     return canvases;
 }
 
+UiRect::UiRect() {
+    List();  // Nothing is known yet of where it stands.
+}
+
 void UiRect::SetAnchors(Vec2 min, Vec2 max) {
     anchorMin = min;
     anchorMax = max;
@@ -92,6 +104,16 @@ Vec2 UiRect::AnchoredPosition() const {
 void UiRect::SetAnchoredPosition(Vec2 position) {
     if (IsStale()) FollowAnchors();
     Object().SetLocalPosition({knownAnchorPoint + position, Object().LocalPosition().z});
+}
+
+void UiRect::SetPivot(Vec2 value) {
+    pivot = value;
+    List();
+}
+
+void UiRect::SetSizeDelta(Vec2 value) {
+    sizeDelta = value;
+    List();
 }
 
 void UiRect::SetSize(Vec2 size) {
@@ -125,11 +147,22 @@ void UiRect::FollowAnchors() {
 }
 
 void UiRect::OnCreate() {
+    // Until now a change of parent went unheard; from now on `OnMoved` tells of it.
+    Object().ReportMoves();
+    List();
     if (wasLaidOut) return;
     UpdateLayout(Object());
     const SceneObject* parent = Object().Parent();
     LayoutGroup* layout = parent ? parent->Get<LayoutGroup>() : nullptr;
     if (layout && layout->IsEnabled()) layout->Arrange();
+}
+
+void UiRect::OnMoved() {
+    if (knownParent != Object().Parent()) List();
+}
+
+void UiRect::List() {
+    if (!std::exchange(listed, true)) World::Current().Local<MaybeStale>().rects.emplace_back(this);
 }
 
 Vec2 UiRect::AnchorPoint() const {
@@ -158,9 +191,17 @@ Rect UiRect::Spanning(Vec2 parentSize) const {
 }
 
 void UiRect::FollowAllStale() {
-    // Following only moves objects, so the list need not be copied.
-    ForEachFound<UiRect>([](UiRect& rect) {
-        if (rect.IsStale()) rect.FollowAnchors();
+    std::vector<Ref<UiRect>>& rects = World::Current().Local<MaybeStale>().rects;
+    for (size_t i = 0; i < rects.size(); ++i) {  // Not by iterator, in case a move lists one after all.
+        UiRect* rect = rects[i];
+        if (detail::IsFindable(rect) && rect->IsStale()) rect->FollowAnchors();
+    }
+    // One that is still stale waits on an inactive object; a canvas's own rectangle may stay stale for good.
+    std::erase_if(rects, [](const Ref<UiRect>& each) {
+        UiRect* rect = each;
+        if (rect && rect->IsStale()) return false;
+        if (rect) rect->listed = false;
+        return true;
     });
 }
 

@@ -51,13 +51,21 @@ std::vector<Canvas*> CanvasesBackToFront();
 /// be moved and tweened like any other; the anchors shift it when the parent's rectangle changes.
 class UiRect final : public Component {
 public:
+    UiRect();
+
     /// Points of the parent's rectangle, (0, 0) bottom left to (1, 1) top right; apart, they stretch it.
     /// Keeps the anchored position.
     void SetAnchors(Vec2 min, Vec2 max);
     Vec2 AnchorMin() const { return anchorMin; }
     Vec2 AnchorMax() const { return anchorMax; }
-    Vec2 pivot{0.5f};
-    Vec2 sizeDelta{100};  ///< Its size beyond the span between the anchors.
+    /// The point of the rectangle that is the object's position, as the anchors count. Default 0.5, 0.5.
+    Vec2 Pivot() const { return pivot; }
+    /// Its size beyond the span between the anchors. Default 100, 100.
+    Vec2 SizeDelta() const { return sizeDelta; }
+    // Neither moves the object at once: the frame's layout does, or the next call here that follows the
+    // anchors, keeping the anchored position.
+    void SetPivot(Vec2 value);
+    void SetSizeDelta(Vec2 value);
 
     /// The pivot's offset from the anchors.
     Vec2 AnchoredPosition() const;
@@ -80,24 +88,32 @@ public:
     void FollowAnchors();
 
 private:
+    friend class LayoutGroup;
     friend void UpdateLayout();
     friend void UpdateLayout(SceneObject& root);
 
-    /// Every rectangle that is stale follows its anchors.
+    /// Every rectangle that is stale and on an active object follows its anchors.
     static void FollowAllStale();
 
     void OnCreate() override;
+    /// Also hears of a change of parent.
+    void OnMoved() override;
+    /// Puts it on the world's list of rectangles that may be stale, unless it is there already.
+    void List();
     Vec2 AnchorPoint() const;
     /// Not being a canvas, within a parent of that size; a parent only counts when the anchors stretch.
     Rect Spanning(Vec2 parentSize) const;
     void Shift();
-    // Written out here, as the layout asks it of every rectangle every frame.
+    // Written out here, as the layout asks it of every listed rectangle every frame.
     bool IsStale() const {
         return knownPivot != pivot || knownSizeDelta != sizeDelta || knownParent != Object().Parent();
     }
 
     Vec2 anchorMin{0.5f}, anchorMax{0.5f};
+    Vec2 pivot{0.5f};
+    Vec2 sizeDelta{100};
     bool wasLaidOut = false;
+    bool listed = false;
 
     // As they were when the position last followed the anchors.
     Vec2 knownAnchorPoint, knownPivot, knownSizeDelta;

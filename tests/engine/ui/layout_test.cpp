@@ -1,5 +1,10 @@
 #include "engine/ui/layout.h"
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "driver/ui_stage.h"
 
 namespace skidline::test {
@@ -13,7 +18,7 @@ MATCHER_P2(IsAt, x, y, "") {
 TEST(UiLayout, TheCanvasFitsItsReferenceAndAnchorsKeepAMovedObjectInItsCorner) {
     UiStage ui;
     UiRect& badge = ui.AddBox(ui.root, "Badge").Require<UiRect>();
-    badge.pivot = Vec2(1);
+    badge.SetPivot(Vec2(1));
     badge.SetAnchors(Vec2(1), Vec2(1));
     EXPECT_THAT(badge.ScreenCenter(), IsAt(950, 550));
 
@@ -33,7 +38,7 @@ TEST(UiLayout, AStretchedChildFollowsItsParentAndAMovedOneStaysPut) {
     UiRect& bar = ui.AddBox(panel.Object(), "Bar", {}, {-20, 30}).Require<UiRect>();
     bar.SetAnchors({0, 1}, {1, 1});
 
-    panel.sizeDelta = {600, 100};
+    panel.SetSizeDelta({600, 100});
     ui.Step();
     EXPECT_THAT(bar.Size(), IsAt(580, 30));
     EXPECT_THAT(bar.ScreenCenter(), IsAt(600, 350));
@@ -41,6 +46,59 @@ TEST(UiLayout, AStretchedChildFollowsItsParentAndAMovedOneStaysPut) {
     bar.Object().SetParent(&ui.root);
     ui.Step();
     EXPECT_THAT(bar.ScreenCenter(), IsAt(600, 350));
+}
+
+TEST(UiLayout, HoweverARectangleWentStaleTheNextFrameLeavesItFollowingItsAnchors) {
+    const std::vector<std::pair<std::string, std::function<void(UiStage&, UiRect&)>>> ways{
+        {"pivot",
+         [](UiStage&, UiRect& strip) {
+             strip.SetPivot({0, 1});
+         }},
+        {"size",
+         [](UiStage&, UiRect& strip) {
+             strip.SetSizeDelta({-300, 80});
+         }},
+        {"pivot while hidden for a frame",
+         [](UiStage& ui, UiRect& strip) {
+             strip.Object().SetActive(false);
+             strip.SetPivot({0, 1});
+             ui.Step();
+             strip.Object().SetActive(true);
+         }},
+    };
+    for (const auto& [way, makeStale] : ways) {
+        SCOPED_TRACE(way);
+        UiStage ui;
+        UiRect& strip = ui.AddBox(ui.root, "Strip", {}, {-200, 50}).Require<UiRect>();
+        strip.SetAnchors({0, 0.5f}, {1, 0.5f});
+        UiRect& tag = ui.AddBox(strip.Object(), "Tag", {}, Vec2(20)).Require<UiRect>();
+        tag.SetAnchors(Vec2(1), Vec2(1));
+        ui.Step();
+        const Rect before = tag.ScreenRect();
+
+        makeStale(ui, strip);
+        ui.Step();
+        const Rect laidOut = tag.ScreenRect();
+        strip.FollowAnchors();
+
+        EXPECT_NE(laidOut, before);
+        EXPECT_EQ(tag.ScreenRect(), laidOut);
+    }
+}
+
+TEST(UiLayout, ARectangleGivenAnotherParentFollowsThatParentFromTheNextFrame) {
+    UiStage ui;
+    SceneObject& left = ui.AddBox(ui.root, "Left", {-200, 0}, Vec2(200));
+    UiRect& right = ui.AddBox(ui.root, "Right", {200, 0}, Vec2(200)).Require<UiRect>();
+    UiRect& tag = ui.AddBox(left, "Tag", {}, Vec2(20)).Require<UiRect>();
+    tag.SetAnchors(Vec2(1), Vec2(1));
+    ui.Step();
+
+    tag.Object().SetParent(&right.Object(), Keep::LocalPose);
+    ui.Step();
+    right.SetSizeDelta(Vec2(300));
+    ui.Step();
+    EXPECT_THAT(tag.ScreenCenter(), IsAt(850, 450));
 }
 
 TEST(UiLayout, NestedGroupsAreInPlaceWhenTheFirstOnCreateRuns) {
@@ -73,7 +131,7 @@ TEST(UiLayout, NestedGroupsAreInPlaceWhenTheFirstOnCreateRuns) {
 TEST(UiLayout, AGridWrapsAtItsWidthAndGrowsDownwards) {
     UiStage ui;
     UiRect& shelf = ui.AddBox(ui.root, "Shelf", {}, {0, 0}).Require<UiRect>();
-    shelf.pivot.y = 1;
+    shelf.SetPivot({0.5f, 1});
     shelf.SetAnchors({0, 1}, {1, 1});
     GridLayout& grid = shelf.Object().Add<GridLayout>();
     grid.cellSize = {300, 100};
@@ -115,7 +173,7 @@ TEST(UiLayout, AGroupStretchedAcrossAFittedOneFollowsWhenThatGrows) {
     ui.Step();
     EXPECT_THAT(tag.ScreenRect().max, IsAt(640, 290));
 
-    wide.sizeDelta.x = 500;
+    wide.SetSizeDelta({500, 40});
     ui.Step();
     EXPECT_THAT(tag.ScreenRect().max, IsAt(740, 290));
 }

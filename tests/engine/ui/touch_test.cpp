@@ -135,7 +135,7 @@ TEST(UiTouch, OnePressOfAKeyClosesOnlyTheFrontWindow) {
 class UiScroll : public testing::Test, protected UiStage {
 protected:
     UiScroll() {
-        content.Require<UiRect>().pivot.y = 1;
+        content.Require<UiRect>().SetPivot({0.5f, 1});
         content.Add<ColumnLayout>().fitsContent = true;
         for (int i = 0; i < 20; ++i) AddButton(content, "Row " + std::to_string(i));
         list.Add<ScrollView>();
