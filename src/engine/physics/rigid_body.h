@@ -28,6 +28,9 @@ public:
     bool useGravity = true;
     bool isKinematic = false;  ///< Follows its object instead, and pushes others aside.
     bool interpolate = true;
+    /// Its contacts get fewer passes of the solver while it meets only what is fixed or what it yields to,
+    /// and no joint holds it: for small loose things, which need not come to rest as exactly as a car.
+    bool roughContacts = false;
 
     Vec3 velocity;
     Vec3 angularVelocity;  ///< Radians a second, about world axes.

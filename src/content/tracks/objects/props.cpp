@@ -128,7 +128,9 @@ void BuildDebris(SceneObject& root, const Prop& prop) {
         look.SetLocalScale(Vec3(kPieceScale));
         // Any nearer to the camera, a piece would hide the road.
         look.Add<MeshRenderer>(group.mesh).minDistance = 5;
-        piece.Add<RigidBody>().linearDamping = 0.5f;
+        auto& body = piece.Add<RigidBody>();
+        body.linearDamping = 0.5f;
+        body.roughContacts = true;
         AddPieceCollider(piece, group.mesh->bounds);
     }
     AddPuff(root, prop, model.mesh->bounds);

@@ -15,14 +15,16 @@ namespace {
 
 /// With four, a fast box that meets a wall squarely stops up to 8 cm short of it.
 constexpr int kIterations = 5;
+/// For the bodies whose contacts may be solved roughly.
+constexpr int kRoughIterations = kIterations;
 /// Shapes that appear inside each other part as if they overlapped by no more than this.
 constexpr float kDeepestOverlap = 0.5f;
 constexpr float kSlowestBounce = 2;
 
-btContactSolverInfo Settings() {
+btContactSolverInfo Settings(int iterations) {
     btContactSolverInfo settings;
     settings.m_timeStep = Time::kFixedStep;
-    settings.m_numIterations = kIterations;
+    settings.m_numIterations = iterations;
     settings.m_leastSquaresResidualThreshold = 1e-6f;
     // No warm starting: the contacts are found afresh each step, so there is never an impulse to start from.
     settings.m_solverMode = SOLVER_SIMD;
@@ -254,16 +256,30 @@ float PushContactRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint&
 }
 
 struct Solver::Bullet {
+    /// Bodies and their contacts that are solved together.
+    struct Group {
+        btContactSolverInfo settings;
+        std::vector<btCollisionObject*> proxies;
+        std::vector<btPersistentManifold*> manifolds;
+
+        void Clear() {
+            proxies.clear();
+            manifolds.clear();
+        }
+    };
+
     ContactSolver solver;
-    const btContactSolverInfo settings = Settings();
     btRigidBody world{0, nullptr, nullptr};
+    Group together{Settings(kIterations)};
+    Group rough{Settings(kRoughIterations)};
 
     // Pools that only grow, and the part of each that this step uses.
     std::deque<btRigidBody> proxyPool;
     std::deque<btPersistentManifold> manifoldPool;
-    std::vector<btCollisionObject*> proxies;
-    std::vector<btPersistentManifold*> manifolds;
-    std::vector<btRigidBody*> standIns;  ///< By body: a copy that nothing can move, made on demand.
+    std::vector<btCollisionObject*> proxies;       ///< By body, then the stand-ins.
+    std::vector<btPersistentManifold*> manifolds;  ///< In the order of the pairs.
+    std::vector<btRigidBody*> standIns;            ///< By body: a copy that nothing can move, made on demand.
+    std::vector<char> solvedRoughly;               ///< By body.
 
     btRigidBody& AddProxy(const Body& body, bool movable) {
         if (proxies.size() == proxyPool.size()) proxyPool.emplace_back(0, nullptr, nullptr).setFlags(0);
@@ -290,31 +306,70 @@ struct Solver::Bullet {
         return *standIn;
     }
 
+    /// A joint that is solved in this step.
+    static bool Holds(const Link& link) {
+        return link.own && !link.own->asleep && !link.own->state.isKinematic;
+    }
+
+    /// A body that nothing else in its rows can move, as it meets only fixed shapes and stand-ins, is moved
+    /// by its own rows alone, and they move nothing else; so they can be solved apart from all others, and
+    /// give each body the same impulses in a pass. Together, though, every body is solved for as long as any
+    /// has not settled, since Bullet stops its passes only when all rows have. Apart, each group stops at its
+    /// own, and those of such bodies that ask for it get fewer passes.
+    void FindThoseSolvedRoughly(std::span<Body* const> bodies, std::span<const Pair> pairs,
+                                std::span<const Link> links) {
+        solvedRoughly.resize(bodies.size());
+        for (const Body* body : bodies) {
+            solvedRoughly[body->index] = body->state.roughContacts && !body->state.isKinematic;
+        }
+        for (const Pair& pair : pairs) {
+            if (pair.movesA && pair.movesB)
+                solvedRoughly[pair.a->body->index] = solvedRoughly[pair.b->body->index] = false;
+        }
+        for (const Link& link : links) {
+            if (!Holds(link)) continue;
+            solvedRoughly[link.own->index] = false;
+            if (link.other) solvedRoughly[link.other->index] = false;
+        }
+    }
+
+    Group& GroupOf(const Body& body) { return solvedRoughly[body.index] ? rough : together; }
+
     void AddContacts(const Pair& pair, std::span<const Contact> contacts) {
         const btRigidBody &a = ProxyOf(pair.a->body, pair.movesA), &b = ProxyOf(pair.b->body, pair.movesB);
+        // One side is moved, and it decides; if both are, neither is solved roughly.
+        Group& group = GroupOf(*(pair.movesA ? pair.a : pair.b)->body);
         for (size_t i = 0; i < contacts.size(); ++i) {
             const int slot = static_cast<int>(i % MANIFOLD_CACHE_SIZE);
             if (slot == 0) {
                 if (manifolds.size() == manifoldPool.size())
                     manifoldPool.emplace_back(&a, &b, 0, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
                 manifolds.emplace_back(&manifoldPool[manifolds.size()])->setBodies(&a, &b);
+                group.manifolds.push_back(manifolds.back());
             }
             manifolds.back()->setNumContacts(slot + 1);
             manifolds.back()->getContactPoint(slot) = PointFor(pair, contacts[i]);
         }
     }
 
+    /// Stand-ins and kinematic bodies may be in the rows of both groups; nothing moves them in either, and
+    /// Bullet takes up those of a group's rows that are not among its bodies.
     void Solve(std::span<const Link> links) {
         std::vector<std::unique_ptr<btTypedConstraint>> owned;
         std::vector<btTypedConstraint*> joints;
         for (const Link& link : links) {
-            if (!link.own || link.own->asleep || link.own->state.isKinematic) continue;
+            if (!Holds(link)) continue;
             joints.push_back(
                 owned.emplace_back(link.MakeConstraint(ProxyOf(link.own), ProxyOf(link.other))).get());
         }
-        solver.solveGroup(proxies.data(), static_cast<int>(proxies.size()), manifolds.data(),
-                          static_cast<int>(manifolds.size()), joints.data(), static_cast<int>(joints.size()),
-                          settings, nullptr, nullptr);
+        SolveGroup(together, joints);
+        if (!rough.proxies.empty()) SolveGroup(rough, {});
+    }
+
+    void SolveGroup(Group& group, std::span<btTypedConstraint*> joints) {
+        solver.solveGroup(group.proxies.data(), static_cast<int>(group.proxies.size()),
+                          group.manifolds.data(), static_cast<int>(group.manifolds.size()), joints.data(),
+                          static_cast<int>(joints.size()), group.settings, nullptr, nullptr);
     }
 
     void Move(Body& body) {
@@ -337,8 +392,13 @@ void Solver::Advance(std::span<Body* const> bodies, PairFinder& pairs, std::span
     if (bodies.empty()) return;
     bullet->proxies.clear();
     bullet->manifolds.clear();
+    bullet->together.Clear();
+    bullet->rough.Clear();
     bullet->standIns.assign(bodies.size(), nullptr);
-    for (const Body* body : bodies) bullet->AddProxy(*body, !body->state.isKinematic);
+    bullet->FindThoseSolvedRoughly(bodies, pairs.solids, links);
+    for (const Body* body : bodies) {
+        bullet->GroupOf(*body).proxies.push_back(&bullet->AddProxy(*body, !body->state.isKinematic));
+    }
     for (const Pair& pair : pairs.solids) {
         bullet->AddContacts(pair, std::span(pairs.contacts).subspan(pair.firstContact, pair.contactCount));
     }
