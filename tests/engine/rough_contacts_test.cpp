@@ -18,10 +18,13 @@ SceneObject& Floor() {
     return floor;
 }
 
-RigidBody& Thrown(Vec3 position, Vec3 velocity) {
+RigidBody& Thrown(Vec3 position, Vec3 velocity, bool round = false) {
     SceneObject& object = SceneObject::Create("Thrown");
     object.SetPose(position, FromEuler({0, 25, 0}));
-    object.Add<BoxCollider>();
+    if (round)
+        object.Add<SphereCollider>();
+    else
+        object.Add<BoxCollider>();
     RigidBody& body = object.Add<RigidBody>();
     body.velocity = velocity;
     body.angularVelocity = {1, 0, 2};
@@ -89,6 +92,38 @@ std::optional<int> Parting(const std::vector<Vec3>& one, const std::vector<Vec3>
 TEST(RoughContacts, LeaveWhatTheyMeetToMoveExactlyAsItWouldWithoutThem) {
     EXPECT_EQ(Parting(PathOfACrate(true), PathOfACrate(false)), std::nullopt);
     EXPECT_EQ(Parting(PathOfALadenCrate(true), PathOfALadenCrate(false)), std::nullopt);
+}
+
+// Fewer passes must not let a piece into a wall or the road, nor toss it back off them.
+TEST(RoughContacts, StopAtAWallAndComeToRestOnTheRoad) {
+    for (const bool round : {false, true}) {
+        SCOPED_TRACE(round ? "ball" : "box");
+        Stage stage;
+        stage.frameSeconds = Time::kFixedStep;
+        Floor();
+        SceneObject& wall = SceneObject::Create("Wall");
+        wall.SetPosition({0, 5, 41});
+        wall.Add<BoxCollider>().size = {400, 10, 2};
+        std::vector<RigidBody*> pieces;
+        for (int i = 0; i < 10; ++i) {  // Each at another phase of the steps, and some turning onto a corner.
+            RigidBody& piece = *pieces.emplace_back(&Thrown({i * 4, 0.6f, i * 0.15f}, {0, 1, 50}, round));
+            piece.roughContacts = true;
+        }
+        float deepest = 0;
+        for (int step = 0; step < 180; ++step) {
+            stage.Step();
+            for (const RigidBody* piece : pieces) {
+                const Bounds bounds = piece->Object().Require<Collider>().WorldBounds();
+                deepest = std::max({deepest, bounds.Max().z - 40, -bounds.Min().y});
+            }
+        }
+        EXPECT_LT(deepest, 0.06f);
+        for (const RigidBody* piece : pieces) {
+            EXPECT_GT(piece->Object().Position().z, 39) << "bounced back off the wall";
+            // A ball may roll on along the wall.
+            EXPECT_LT(glm::length(piece->velocity * Vec3(0, 1, 1)), 0.1f);
+        }
+    }
 }
 
 }  // namespace

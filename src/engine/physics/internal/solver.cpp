@@ -15,8 +15,10 @@ namespace {
 
 /// With four, a fast box that meets a wall squarely stops up to 8 cm short of it.
 constexpr int kIterations = 5;
-/// For the bodies whose contacts may be solved roughly.
-constexpr int kRoughIterations = kIterations;
+/// For the bodies whose contacts may be solved roughly. With one, a box thrown at a wall at 50 m/s goes 20 cm
+/// into it; with two, 4 cm (2.5 with five), and one that meets a wall squarely at 70 m/s comes off it at
+/// about 2 % of its speed (0.4 % with five).
+constexpr int kRoughIterations = 2;
 /// Shapes that appear inside each other part as if they overlapped by no more than this.
 constexpr float kDeepestOverlap = 0.5f;
 constexpr float kSlowestBounce = 2;
