@@ -213,6 +213,38 @@ TEST(Scene, ARestoredPoseIsTheOneSetUntilSomethingAboveMoves) {
     }
 }
 
+TEST(Scene, TheCountOfAllStalingsHoldsWhileNoObjectMoves) {
+    Stage stage;
+    SceneObject& top = SceneObject::Create("Top");
+    SceneObject& below = top.AddChild("Below");
+    SceneObject& other = SceneObject::Create("Other");
+    // Each read brings the poses up to date, after which a move counts again.
+    const auto read = [&] {
+        (void)below.Position();
+        (void)other.Position();
+        return SceneObject::AllStalings();
+    };
+    const std::pair<const char*, std::function<void()>> moves[] = {
+        {"the top moved",
+         [&] {
+             top.SetPosition({1, 0, 0});
+         }},
+        {"the one below turned",
+         [&] {
+             below.SetLocalRotation(FromEuler({0, 30, 0}));
+         }},
+        {"another grew", [&] { other.SetLocalScale(Vec3(2)); }},
+        {"the one below changed parents", [&] { below.SetParent(&other); }},
+    };
+    for (const auto& [move, make] : moves) {
+        SCOPED_TRACE(move);
+        const std::uint64_t before = read();
+        EXPECT_EQ(read(), before);  // Reading moves nothing.
+        make();
+        EXPECT_NE(SceneObject::AllStalings(), before);
+    }
+}
+
 TEST(Events, BearChangesWhileBeingRaised) {
     Diary diary;
     Event<int> event;

@@ -182,6 +182,7 @@ void SceneObject::InvalidatePose() {
     if (worldPose.stale) return;  // Then everything below is stale too.
     worldPose.stale = true;
     ++stalings;
+    ++allStalings;
     if (reportsMoves) SendMoved(false);
     for (const auto& child : children) child->InvalidatePose();
 }

@@ -175,6 +175,10 @@ public:
     /// For those who poll: read just after the world pose, the same count later means that nothing at or
     /// above the object has moved since.
     std::uint64_t Stalings() const { return stalings; }
+    /// How often any object's pose has gone stale, in every world: the same count later means that no
+    /// object's own count has changed since, so that one who polls many objects may pass over them all with
+    /// one comparison.
+    static std::uint64_t AllStalings() { return allStalings; }
 
     /// The pose as it stands, with what it was worked out from. The physics returns each body to its true
     /// pose every frame after drawing it elsewhere; putting back what that pose gave is the same as setting
@@ -235,6 +239,7 @@ private:
     /// How often the world pose has gone stale. Read while the pose is up to date, it stays the same exactly
     /// as long as nothing at or above this object moves, as any such move makes the object stale.
     std::uint64_t stalings = 0;
+    static inline std::uint64_t allStalings = 0;
 
     int layer = 0;
     /// For each contact callback, the stretch of components that may override it. Those outside it are known

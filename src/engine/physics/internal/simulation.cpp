@@ -67,6 +67,10 @@ struct Simulation::Placing {
 struct Simulation::NearbySearch {
     const RigidBody* except = nullptr;
     Aabb box;
+    /// The count of all objects' stalings when the other bodies' placings last matched their objects. While
+    /// it holds, no object has moved since, and the placings need not be looked at: most boxes are asked
+    /// about one after another, with nothing moved in between.
+    std::uint64_t placedAt = 0;
     std::vector<Shape*> statics;
     std::vector<const Placing*> placed;
     /// The static meshes asked about, and whether any part of each comes within the box a little larger than
@@ -86,11 +90,14 @@ struct Simulation::NearbySearch {
         return known->second && physics::MayReach(asked, shape);
     }
 
-    bool Answers(const Aabb& asked, const RigidBody* leftOut, std::span<const Placing> placings) const {
-        return leftOut == except && Contains(box, asked) &&
-               std::ranges::none_of(placings, [&](const Placing& each) {
-                   return each.object->Stalings() != each.stalings && &each.body->state != except;
-               });
+    bool Answers(const Aabb& asked, const RigidBody* leftOut, std::span<const Placing> placings) {
+        if (leftOut != except || !Contains(box, asked)) return false;
+        if (SceneObject::AllStalings() == placedAt) return true;
+        const bool moved = std::ranges::any_of(placings, [&](const Placing& each) {
+            return each.object->Stalings() != each.stalings && &each.body->state != except;
+        });
+        if (!moved) placedAt = SceneObject::AllStalings();
+        return !moved;
     }
 };
 
@@ -288,6 +295,7 @@ Simulation::NearbySearch& Simulation::SearchAround(const Aabb& box, const RigidB
         }
         if (search.box.Overlaps(placing.bounds)) search.placed.push_back(&placing);
     }
+    search.placedAt = SceneObject::AllStalings();
     return search;
 }
 
