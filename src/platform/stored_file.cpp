@@ -4,6 +4,10 @@
 
 namespace skidline {
 
+StoredFile::~StoredFile() {
+    if (handedOver) files.WaitForWrites();
+}
+
 bool StoredFile::Load(const std::function<void(const std::string&)>& parse) {
     mustNotOverwrite = false;
     try {
@@ -37,6 +41,12 @@ bool StoredFile::Store(std::string_view text) {
         Log::Error("Saving failed: {}", error.what());
         return false;
     }
+}
+
+void StoredFile::StoreBehind(std::string text) {
+    if (mustNotOverwrite) return;
+    files.WriteBehind(name, std::move(text));
+    handedOver = true;
 }
 
 }  // namespace skidline

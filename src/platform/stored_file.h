@@ -13,11 +13,17 @@ namespace skidline {
 class StoredFile {
 public:
     StoredFile(DataFiles& folder, std::string fileName) : files(folder), name(std::move(fileName)) {}
+    /// Waits for what `StoreBehind` handed over, so that none of it is lost.
+    ~StoredFile();
+    StoredFile(const StoredFile&) = delete;
+    StoredFile& operator=(const StoredFile&) = delete;
 
     /// Hands the text to `parse`, which throws if it is damaged. False for that, and for a missing or empty
     /// file.
     bool Load(const std::function<void(const std::string& text)>& parse);
     bool Store(std::string_view text);
+    /// Like `Store`, but the file is written in the background; a failure is only logged.
+    void StoreBehind(std::string text);
 
 private:
     void SetAside(std::string_view problem);
@@ -25,6 +31,7 @@ private:
     DataFiles& files;
     std::string name;
     bool mustNotOverwrite = false;
+    bool handedOver = false;
 };
 
 }  // namespace skidline

@@ -16,6 +16,7 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 void StartWithSave(Game& game, std::string_view text) {
+    SavingSystem::WaitUntilSaved();  // So that no save of the game's lands on this one.
     std::ofstream(game.SaveFile()) << text;
     game.Hub().InitLoad();
 }
@@ -23,6 +24,7 @@ void StartWithSave(Game& game, std::string_view text) {
 TEST(SaveFile, AFirstStartWritesEveryKeyInOrderAndCompact) {
     Game game;
     game.Play();
+    SavingSystem::WaitUntilSaved();
 
     const std::string text = Contents(game.DataFolder() / "savingsRelease2602.json").value_or("");
     const auto json = nlohmann::ordered_json::parse(text);
@@ -78,6 +80,7 @@ TEST(SaveFile, EachDamagedOneIsKeptAndAFreshRecordStarts) {
         EXPECT_EQ(game.Saved().money, 100) << text;
     }
     StartWithSave(game, "");
+    SavingSystem::WaitUntilSaved();
 
     std::vector<std::string> copies;
     for (const auto& file : fs::directory_iterator(game.DataFolder())) {
@@ -104,20 +107,48 @@ TEST(SaveFile, ADamagedOneThatCannotBeCopiedIsNeverOverwritten) {
     EXPECT_EQ(disk.Read("savingsRelease2602.json"), "{broken");
 }
 
-TEST(SaveFile, AFailedWriteLeavesTheOldFileWhole) {
+TEST(SaveFile, AFailedWriteLeavesTheOldFileWholeAndTheNextOneSucceeds) {
     Game game;
     StartWithSave(game, R"({"money":5})");
-    fs::create_directories(game.SaveFile().string() + ".tmp/in the way");
+    SavingSystem::WaitUntilSaved();
+    const fs::path obstacle = game.SaveFile().string() + ".tmp";
+    fs::create_directories(obstacle / "in the way");
     game.ExpectError("Saving failed");
 
     game.Hub().AddMoney(1);
-
     EXPECT_EQ(game.Saved().money, 5);
+
+    fs::remove_all(obstacle);
+    game.Hub().AddMoney(1);
+    EXPECT_EQ(game.Saved().money, 7);
+}
+
+TEST(SaveFile, TheNewestOfQuickSavesIsWrittenAndReadBack) {
+    Game game;
+    game.Play();
+    for (int money = 1; money <= 50; ++money) {
+        game.Record().money = money;
+        game.Hub().Save();
+    }
+    EXPECT_EQ(SavingSystem::LoadSavings()->money, 50);
+    SavingSystem::WaitUntilSaved();
+    EXPECT_EQ(FromJson<SavingsForSDKs>(Contents(game.SaveFile()).value())->money, 50);
+}
+
+TEST(SaveFile, IsOnDiskOnceTheGameEnds) {
+    Game game;
+    game.Play();
+    game.Record().money = 321;
+    game.Hub().Save();
+    game.Restart();
+    // Straight from the disk, without waiting for the writer.
+    EXPECT_THAT(Contents(game.SaveFile()).value_or(""), HasSubstr(R"("money":321,)"));
 }
 
 TEST(SaveFile, IsNotWrittenBeforeItWasRead) {
     Game game;
     game.Hub().Save();
+    SavingSystem::WaitUntilSaved();
     EXPECT_FALSE(fs::exists(game.SaveFile()));
 }
 

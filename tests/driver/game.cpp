@@ -155,6 +155,7 @@ std::filesystem::path Game::SaveFile() const {
 }
 
 SavingsForSDKs Game::Saved() const {
+    SavingSystem::WaitUntilSaved();
     return FromJson<SavingsForSDKs>(Contents(SaveFile()).value_or("")).value();
 }
 

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "core/record/saving_system.h"
 #include "driver/data_folder.h"
 #include "driver/dice.h"
 #include "driver/game.h"
@@ -265,6 +266,7 @@ Mutations StartOnMutatedFiles(std::uint64_t seed, int count) {
         Game original = Game::InMeta({.seed = seed});
         original.Wait(2);
         original.SetFocus(false);
+        SavingSystem::WaitUntilSaved();
         save = Contents(original.SaveFile()).value();
         preferences = Contents(original.DataFolder() / kPreferencesName).value();
     }

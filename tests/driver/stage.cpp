@@ -105,6 +105,7 @@ void Stage::AllowError(std::string text) {
 }
 
 int Stage::CountLogged(std::string_view text) const {
+    if (session) session->platform.files.WaitForWrites();  // It logs its failures from its own thread.
     return static_cast<int>(
         std::ranges::count_if(log, [&](const LogLine& line) { return Contains(line.text, text); }));
 }

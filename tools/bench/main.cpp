@@ -10,6 +10,7 @@
 #include <GLES3/gl3.h>
 #include <sys/resource.h>
 
+#include "core/record/saving_system.h"
 #include "driver/autopilot.h"
 #include "driver/game.h"
 #include "engine/base/assets.h"
@@ -122,6 +123,7 @@ int BrokenProps() {
 }
 
 std::filesystem::file_time_type LastSave(const Game& game) {
+    SavingSystem::WaitUntilSaved();
     std::error_code none;
     return std::filesystem::last_write_time(game.SaveFile(), none);
 }

@@ -13,8 +13,13 @@ struct SaveFile : StoredFile {
 
 }  // namespace
 
+// Mid-race every broken prop saves, so the disk must not hold up a frame.
 void SaveData(const SavingsForSDKs& record) {
-    World::Current().Local<SaveFile>().Store(ToJson(record));
+    World::Current().Local<SaveFile>().StoreBehind(ToJson(record));
+}
+
+void WaitUntilSaved() {
+    Provided<DataFiles>().WaitForWrites();
 }
 
 std::optional<SavingsForSDKs> LoadSavings() {

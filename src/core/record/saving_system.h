@@ -10,8 +10,11 @@ namespace skidline::SavingSystem {
 
 inline constexpr std::string_view FileName = "/savingsRelease2602.json";
 
-/// Replaces the file in one step. A failure is logged and leaves the old file whole.
+/// Replaces the file in one step, in the background. A failure is logged and leaves the old file whole.
+/// Whatever reads the file through the data files, and the end of the world, waits for it first.
 void SaveData(const SavingsForSDKs& record);
+/// For what reads the file straight from the disk: returns once every save so far is written.
+void WaitUntilSaved();
 
 /// Nothing when the file is missing, empty or damaged. A damaged one is kept as a copy; if that fails,
 /// `SaveData` leaves it alone.

@@ -29,7 +29,11 @@ void DesktopPlatform::ProvideTo(World& world) {
     };
     world.Provide<NotificationService>(notifications);
 
-    world.focusLost.Subscribe([this] { preferences.Flush(); });
+    // The player may close the game from outside, or the system may end it, once it is out of sight.
+    world.focusLost.Subscribe([this] {
+        preferences.Flush();
+        files.WaitForWrites();
+    });
 }
 
 }  // namespace skidline
