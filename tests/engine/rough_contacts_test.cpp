@@ -31,6 +31,17 @@ RigidBody& Thrown(Vec3 position, Vec3 velocity, bool round = false) {
     return body;
 }
 
+/// Where the object stands and how it is turned, step by step, for 3 s.
+std::vector<Vec3> Follow(Stage& stage, const SceneObject& object) {
+    std::vector<Vec3> path;
+    for (int step = 0; step < 150; ++step) {
+        stage.Step();
+        path.push_back(object.Position());
+        path.push_back(object.Euler());
+    }
+    return path;
+}
+
 /// A crate's path over its steps, as it ploughs along the floor into a piece that yields to it, or with none.
 std::vector<Vec3> PathOfACrate(bool withAPiece) {
     Stage stage;
@@ -44,13 +55,7 @@ std::vector<Vec3> PathOfACrate(bool withAPiece) {
         piece.Object().SetLayer(kPiece);
         piece.roughContacts = true;
     }
-    std::vector<Vec3> path;
-    for (int step = 0; step < 150; ++step) {
-        stage.Step();
-        path.push_back(crate.Object().Position());
-        path.push_back(crate.Object().Euler());
-    }
-    return path;
+    return Follow(stage, crate.Object());
 }
 
 /// A crate's path over its steps, as it slides to a stop along the floor with a light piece riding on it.
@@ -70,13 +75,7 @@ std::vector<Vec3> PathOfALadenCrate(bool roughLoad) {
     crate.SetPosition({0, 0.5f, 0});
     crate.Add<BoxCollider>();
     crate.Add<RigidBody>().velocity = {0, 0, 2};
-    std::vector<Vec3> path;
-    for (int step = 0; step < 150; ++step) {
-        stage.Step();
-        path.push_back(crate.Position());
-        path.push_back(crate.Euler());
-    }
-    return path;
+    return Follow(stage, crate);
 }
 
 /// The first step at which the crate stands elsewhere on the two paths, if any.
