@@ -23,7 +23,26 @@ struct BulletRows : btSequentialImpulseConstraintSolver {
     btSingleConstraintRowSolver Solve() const { return m_resolveSingleConstraintRowLowerLimit; }
     btSingleConstraintRowSolver Rub() const { return m_resolveSingleConstraintRowGeneric; }
     btSingleConstraintRowSolver Push() const { return m_resolveSplitPenetrationImpulse; }
+
+    /// A body as Bullet sets it up for a step: zero changes of velocity and push, and for none (the road, a
+    /// wall), no mass either. Brace-initialising leaves all of it as it was, since Bullet's vectors and its
+    /// impulses have constructors that set nothing.
+    btSolverBody BodyFor(btRigidBody* original) {
+        btSolverBody body;
+        initSolverBody(&body, original, 0.02f);
+        return body;
+    }
 };
+
+/// A row with nothing in it, as Bullet's set-up of a contact leaves a fixed side: zeros throughout.
+btSolverConstraint EmptyRow() {
+    btSolverConstraint row{};
+    for (btVector3* v : {&row.m_relpos1CrossNormal, &row.m_contactNormal1, &row.m_relpos2CrossNormal,
+                         &row.m_contactNormal2, &row.m_angularComponentA, &row.m_angularComponentB})
+        v->setZero();
+    row.m_appliedImpulse = row.m_appliedPushImpulse = 0;
+    return row;
+}
 
 struct Pass {
     const char* what;
@@ -47,21 +66,19 @@ TEST(ContactRow, IsSolvedAndPushedAsBulletDoesItToTheBit) {
 
         btRigidBody car(1000, nullptr, nullptr), other(500, nullptr, nullptr);
         auto movable = [&](btRigidBody& original) {
-            btSolverBody body{};
-            body.m_originalBody = &original;
+            btSolverBody body = bullet.BodyFor(&original);
             body.m_invMass = btVector3(1, 1, 1) * positive(dice);
             body.m_linearFactor = body.m_angularFactor = btVector3(1, 1, 1);
             return body;
         };
-        btSolverBody ground{};  // As Bullet sets up a fixed body: zeros throughout.
-        btSolverBody bodies[] = {movable(car), movable(other), ground};
+        btSolverBody bodies[] = {movable(car), movable(other), bullet.BodyFor(nullptr)};
 
         std::vector<std::pair<int, int>> sides;
         std::vector<btSolverConstraint> rows;
         for (int i = 0; i < 200; ++i) {
             // A fixed body on either side, or on neither.
             const int a = i % 5 == 4 ? 2 : 0, b = i % 5 >= 3 ? 1 : 2;
-            btSolverConstraint row{};
+            btSolverConstraint row = EmptyRow();
             const btVector3 normal = vector().normalized(), turn = vector();
             if (a != 2) {
                 row.m_contactNormal1 = normal;
