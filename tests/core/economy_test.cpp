@@ -138,6 +138,9 @@ struct Signal {
     std::function<void(DataController&, SavingsForSDKs&)> run;
     bool redraws;
     bool saves;
+
+    /// By name: as bytes, the default, it would print the padding between the flags too.
+    friend void PrintTo(const Signal& signal, std::ostream* out) { *out << signal.operation; }
 };
 
 class HubSignals : public LoadedHub, public WithParamInterface<Signal> {};

@@ -102,6 +102,10 @@ TEST_F(Rendering, BlendsFromBackToFront) {
 }
 
 TEST_F(Rendering, FollowsAChangedMeshAndFreesADeadOne) {
+    // The renderer outlives worlds, and keeps the copies of meshes that are still alive elsewhere, such as in
+    // the model library, from what it drew before.
+    Pixel();
+    const int before = OffscreenRenderer().LastFrame().meshesHeld;
     MeshRenderer& card = AddCard({0, 0, 5}, kWhite);
     AddCard({0, 0, -5}, kWhite);
     card.OwnMesh();
@@ -109,12 +113,12 @@ TEST_F(Rendering, FollowsAChangedMeshAndFreesADeadOne) {
     card.OwnMesh().colors.assign(4, kGreen);
     card.OwnMesh().Commit();
     EXPECT_THAT(Pixel(), Is(kGreen));
-    EXPECT_EQ(OffscreenRenderer().LastFrame().meshesHeld, 1);
+    EXPECT_EQ(OffscreenRenderer().LastFrame().meshesHeld, before + 1);
 
     Destroy(card.Object());
     stage.Step();
     EXPECT_THAT(Pixel(), Is(kBlue));
-    EXPECT_EQ(OffscreenRenderer().LastFrame().meshesHeld, 0);
+    EXPECT_EQ(OffscreenRenderer().LastFrame().meshesHeld, before);
 }
 
 TEST_F(Rendering, ShowsABitmapUprightInsideItsClip) {
