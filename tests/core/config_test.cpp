@@ -139,5 +139,261 @@ TEST(Configuration, EveryCarAndPartCanBeHadWithoutAdsOrPurchasesOrIsSoldForAnAd)
     }
 }
 
+/// The value of every field of a table's record, read off the record's members one by one: a value that the
+/// reader puts into the wrong member shows here, where a record written back by its own keys would hide it.
+Json Members(const CarSettings& s) {
+    return {{"carNarrativeName", s.carNarrativeName},
+            {"isDefault", s.isDefault},
+            {"carPrice", s.carPrice},
+            {"carPriceTemplate", s.carPriceTemplate},
+            {"maxRang", s.maxRang},
+            {"carOpeningType", static_cast<int>(s.carOpeningType)}};
+}
+
+Json Members(const CarPart& p) {
+    return {{"id", p.id},
+            {"carPartType", static_cast<int>(p.carPartType)},
+            {"defaultCarPart", p.defaultCarPart},
+            {"canBuyByAds", p.canBuyByAds},
+            {"carOpneningType", static_cast<int>(p.carOpneningType)},
+            {"price", p.price}};
+}
+
+template <class Component>
+Json Members(const Ref<Component>& component) {
+    return Members(*component);
+}
+
+Json Members(const Level& l) {
+    return {{"levelName", l.levelName},       {"sceneIndex", l.sceneIndex},
+            {"amountOfLaps", l.amountOfLaps}, {"amountOfDrivers", l.amountOfDrivers},
+            {"carsTopSpeed", l.carsTopSpeed}, {"carsRotation", l.carsRotation},
+            {"carsRotVel", l.carsRotVel},     {"enemyHelperStartProcent", l.enemyHelperStartProcent}};
+}
+
+Json Members(const LevelInTournamentConfig& l) {
+    return {{"championshipNumber", l.championshipNumber},
+            {"tournamentNumber", l.tournamentNumber},
+            {"sceneTechName", l.sceneTechName},
+            {"levelTypeName", l.levelTypeName},
+            {"sceneType", l.sceneType},
+            {"sceneNarrativeName", l.sceneNarrativeName},
+            {"amountOfLaps", l.amountOfLaps},
+            {"amountOfDrivers", l.amountOfDrivers},
+            {"levelHardness", l.levelHardness},
+            {"carTemplateName", l.carTemplateName},
+            {"carTemplatesAmount", l.carTemplatesAmount},
+            {"bonusLevelDifficulty", static_cast<int>(l.bonusLevelDifficulty)},
+            {"levelIndex", l.levelIndex}};
+}
+
+Json Members(const LevelInGamemode& l) {
+    return {{"sceneName", l.sceneName},
+            {"levelTypeName", l.levelTypeName},
+            {"gameModeLevelConfig", l.gameModeLevelConfig},
+            {"driversAmoutnt", l.driversAmoutnt}};
+}
+
+Json Members(const DriverStatsConfig& s) {
+    return {{"topSpeed", s.topSpeed},           {"accel", s.accel},
+            {"rotation", s.rotation},           {"rotationVelostity", s.rotationVelostity},
+            {"angDragGround", s.angDragGround}, {"angDragAir", s.angDragAir},
+            {"carGravity", s.carGravity},       {"pushYForce", s.pushYForce},
+            {"pushZForce", s.pushZForce}};
+}
+
+Json Members(const CupReward& c) {
+    return {{"cups", c.cups},
+            {"coft_currency", c.coft_currency},
+            {"hard_currency", c.hard_currency},
+            {"car", c.car},
+            {"customization_item", c.customization_item},
+            {"game_mode", c.game_mode},
+            {"blueprints_for_car", c.blueprints_for_car},
+            {"amount_of_blueprints", c.amount_of_blueprints}};
+}
+
+Json Members(const AchievementConfig& a) {
+    return {
+        {"achieventName", a.achieventName}, {"achieventType", a.achieventType}, {"goalValue", a.goalValue}};
+}
+
+Json Members(const LevelOfImprovement& step) {
+    return {{"level", step.level}, {"price", step.price}};
+}
+
+Json Members(const CarPricesSettings& row) {
+    return {{"carNumber", row.carNumber}, {"price", row.price}};
+}
+
+/// Every member holds what the table's entry gives under its name, or else its default as the record is
+/// defined. Floats are compared as floats.
+void ExpectArrived(const Json& members, const Json& entry, const Json& defaults) {
+    for (const auto& [key, value] : members.items()) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(defaults.contains(key)) << "a member that the table's definition lacks";
+        const Json expected = entry.value(key, defaults[key]);
+        if (value.is_number_float()) {
+            EXPECT_FLOAT_EQ(value.get<float>(), expected.get<float>());
+        } else {
+            EXPECT_EQ(value, expected);
+        }
+    }
+    for (const auto& [key, value] : entry.items()) EXPECT_TRUE(members.contains(key)) << key << " is lost";
+}
+
+template <class Row>
+void ExpectEachArrived(const std::vector<Row>& rows, const Json& entries, const Json& defaults) {
+    ASSERT_EQ(rows.size(), entries.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "row " << i);
+        ExpectArrived(Members(rows[i]), entries[i], defaults);
+    }
+}
+
+// Each value of each table, read straight from its file, is where the game reads it, and a value that the
+// file leaves out has the default that the record's definition gives it.
+TEST(Configuration, EveryValueOfEveryTableArrivesInItsOwnField) {
+    const Stage stage;
+    const DataController& hub = LoadWith();
+    const auto table = [](std::string_view name) {
+        return Json::parse(Assets::Read(fmt::format("config/{}.json", name)), nullptr, true, true);
+    };
+    const Json tournamentLevel = {
+        {"championshipNumber", 0}, {"tournamentNumber", 0},   {"sceneTechName", ""},
+        {"levelTypeName", ""},     {"sceneType", 0},          {"sceneNarrativeName", ""},
+        {"amountOfLaps", 0},       {"amountOfDrivers", 0},    {"levelHardness", 0},
+        {"carTemplateName", ""},   {"carTemplatesAmount", 0}, {"bonusLevelDifficulty", 0},
+        {"levelIndex", 0}};
+
+    const Json cars = table("cars");
+    EXPECT_EQ(hub.playerImprDatabase.maxCarRang, cars.value("maxCarRang", 100));
+    ASSERT_EQ(hub.carsDatabase.carsConfigs.size(), cars["carsConfigs"].size());
+    for (size_t i = 0; i < cars["carsConfigs"].size(); ++i) {
+        const Json& entry = cars["carsConfigs"][i];
+        SCOPED_TRACE(entry["id"].get<std::string>());
+        EXPECT_EQ(hub.carsDatabase.carsConfigs[i]->id, entry["id"]);
+        ExpectArrived(Members(hub.carsDatabase.carsConfigs[i]->carSettings), entry["carSettings"],
+                      {{"carNarrativeName", ""},
+                       {"isDefault", false},
+                       {"carPrice", 100},
+                       {"carPriceTemplate", 100},
+                       {"maxRang", 1},
+                       {"carOpeningType", 0}});
+    }
+
+    ExpectEachArrived(hub.carPartsDatabase.carParts, table("car_parts")["carParts"],
+                      {{"id", ""},
+                       {"carPartType", 0},
+                       {"defaultCarPart", false},
+                       {"canBuyByAds", false},
+                       {"carOpneningType", 0},
+                       {"price", 0}});
+
+    ExpectEachArrived(hub.carPrices.root.carPrices, table("car_prices")["carPrices"],
+                      {{"carNumber", 0}, {"price", 0}});
+    const Json upgrades = table("upgrades")["imprPrices"];
+    const CarImp& steps = hub.playerImprDatabase.root;
+    for (const auto* prices :
+         {&steps.imprPrices, &steps.levelOfEngine, &steps.levelOfControl, &steps.levelOfNitro})
+        ExpectEachArrived(*prices, upgrades, {{"level", 0}, {"price", 0}});
+
+    const Json adRewards = table("ad_rewards");
+    EXPECT_EQ(Json(hub.currenciesForAdsConfig->currenciesLevels.moneyForAds), adRewards["moneyForAds"]);
+    EXPECT_EQ(Json(hub.currenciesForAdsConfig->currenciesLevels.templatesForAds),
+              adRewards["templatesForAds"]);
+
+    ExpectEachArrived(hub.levelsDatabase.level, table("levels")["level"],
+                      {{"levelName", ""},
+                       {"sceneIndex", 0},
+                       {"amountOfLaps", 1},
+                       {"amountOfDrivers", 20},
+                       {"carsTopSpeed", 40},
+                       {"carsRotation", 50},
+                       {"carsRotVel", 0.5},
+                       {"enemyHelperStartProcent", 0.3}});
+    ExpectEachArrived(hub.bonusLevelsDatabase, table("bonus_levels")["bonusLevelsDatabase"], tournamentLevel);
+    // The rows are grouped by championship and then by tournament, in the order of the file.
+    std::vector<LevelInTournamentConfig> tournamentLevels;
+    for (const ChampionatConfig& championship : hub.championatDatabase.championatsList) {
+        for (const Tournament& tournament : championship.tournamentsList)
+            std::ranges::copy(tournament.levelsInTournament, std::back_inserter(tournamentLevels));
+    }
+    ExpectEachArrived(tournamentLevels, table("championships")["championshipsJSON"], tournamentLevel);
+
+    const Json presets = table("driver_presets");
+    const Json stats = {{"topSpeed", 0},          {"accel", 0},         {"rotation", 0},
+                        {"rotationVelostity", 0}, {"angDragGround", 0}, {"angDragAir", 0},
+                        {"carGravity", 0},        {"pushYForce", 0},    {"pushZForce", 0}};
+    const auto preset = [&](const Ref<DriversСonfigObject>& object) {
+        for (const auto& [name, values] : presets["presets"].items()) {
+            if (object->Object().name == name + " preset") return values;
+        }
+        return Json();
+    };
+    ExpectArrived(Members(hub.driversConfig->driversStats),
+                  presets["presets"][presets["driversConfig"].get<std::string>()], stats);
+
+    const Json levelTypes = table("level_types");
+    const auto expectType = [&](const LevelTypeConfig& type) {
+        SCOPED_TRACE(type.levelTypeName);
+        const auto entry =
+            std::ranges::find(levelTypes["levelTypes"], type.levelTypeName,
+                              [](const Json& each) { return each["levelTypeName"].get<std::string>(); });
+        ASSERT_NE(entry, levelTypes["levelTypes"].end());
+        ExpectArrived(Members(type.playerStatsPresset->driversStats),
+                      presets["presets"][(*entry)["playerStatsPresset"].get<std::string>()], stats);
+        ExpectArrived(Members(type.driversStatsPresset->driversStats),
+                      presets["presets"][(*entry)["driversStatsPresset"].get<std::string>()], stats);
+        EXPECT_EQ(preset(type.playerStatsPresset),
+                  presets["presets"][(*entry)["playerStatsPresset"].get<std::string>()]);
+        std::vector<std::string> cars;
+        if (type.carsDatabase) {
+            for (const CarConfig* car : type.carsDatabase->carsConfigs) cars.push_back(car->id);
+        }
+        EXPECT_EQ(Json(cars), entry->value("carsDatabase", Json::array()));
+        EXPECT_EQ(Json(type.playerCar ? type.playerCar->id : ""), entry->value("playerCar", ""));
+    };
+    ASSERT_EQ(hub.defaultLevelTypes.size(), levelTypes["defaultLevelTypes"].size());
+    for (size_t i = 0; i < hub.defaultLevelTypes.size(); ++i) {
+        EXPECT_EQ(hub.defaultLevelTypes[i].levelTypeName, levelTypes["defaultLevelTypes"][i]);
+        expectType(hub.defaultLevelTypes[i]);
+    }
+
+    const Json modes = table("game_modes")["gameModes"];
+    ASSERT_EQ(hub.gameModes.size(), modes.size());
+    for (size_t i = 0; i < modes.size(); ++i) {
+        const GameModeDatabes& mode = hub.gameModes[i];
+        SCOPED_TRACE(mode.gameModeName);
+        EXPECT_EQ(mode.gameModeName, modes[i]["gameModeName"]);
+        EXPECT_EQ(mode.gameModeDefaultLevelConfig, modes[i]["gameModeDefaultLevelConfig"]);
+        std::vector<std::string> types;
+        for (const LevelTypeConfig& type : mode.levelTypes) {
+            types.push_back(type.levelTypeName);
+            expectType(type);
+        }
+        EXPECT_EQ(Json(types), modes[i]["levelTypes"]);
+        ExpectEachArrived(
+            mode.levels, modes[i]["levels"],
+            {{"sceneName", ""}, {"levelTypeName", ""}, {"gameModeLevelConfig", ""}, {"driversAmoutnt", 0}});
+    }
+
+    const Json league = table("league");
+    const CupsConfig& cups = World::Current().Local<CupsConfig>();
+    EXPECT_EQ(cups.defaultCrystalAmount, league.value("defaultCrystalAmount", 100));
+    ExpectEachArrived(cups.cups, league["cups"],
+                      {{"cups", 0},
+                       {"coft_currency", 0},
+                       {"hard_currency", 0},
+                       {"car", ""},
+                       {"customization_item", ""},
+                       {"game_mode", ""},
+                       {"blueprints_for_car", ""},
+                       {"amount_of_blueprints", ""}});
+
+    ExpectEachArrived(hub.achievementDatabase->achievements, table("achievements")["achievements"],
+                      {{"achieventName", ""}, {"achieventType", ""}, {"goalValue", 0}});
+}
+
 }  // namespace
 }  // namespace skidline::test
