@@ -34,11 +34,11 @@ TEST_F(Economy, ACarIsSoldOnceAndOnlyForItsOwnCurrency) {
     EXPECT_FALSE(car.IsOwned());
     EXPECT_EQ(changes, 0);
 
-    record.money = 600;
+    record.money = 300;  // Exactly the price.
     hub.BuyCarForMoney("Brawler");
     hub.BuyCarForMoney("Brawler");
     EXPECT_TRUE(game.Saved().FindCar("Brawler")->IsOwned());
-    EXPECT_EQ(game.Saved().money, 300);
+    EXPECT_EQ(game.Saved().money, 0);
     EXPECT_EQ(changes, 1);
 }
 
@@ -67,6 +67,11 @@ TEST_F(Economy, BlueprintsGoToTheCheapestCarThatIsNotOwned) {
     EXPECT_TRUE(car->IsOwned());
     EXPECT_EQ(car->amountOfTemplates, 5);
     EXPECT_NE(hub.GetNextCarForOpen(), car);
+
+    // Of two at the same price, the one that comes first in the record.
+    for (const char* id : {"Gale", "Scoot"})
+        record.FindCar(id)->carSettingsData = {.carPriceTemplate = 1, .carOpeningType = Opening::Templates};
+    EXPECT_EQ(hub.GetNextCarForOpen(), record.FindCar("Scoot"));
 
     for (const auto& each : record.carsData) each->openingProcent = kOwnedProcent;
     EXPECT_EQ(hub.GetNextCarForOpen(), nullptr);

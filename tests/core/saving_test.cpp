@@ -172,7 +172,10 @@ TEST(SaveFile, IsBroughtInLineWithTheConfiguration) {
         "championshipData":[{"tournamentsData":[{"levelsInTournamentData":[{"playerPosition":2}]}]}],
         "achievementData":[{"achieventName":"Gone"},{"achieventName":"First win"}],
         "gameModesProgress":[{"gameModeName":"GM_Challenges","currentLevelIndex":700,"completedLevels":700},
-                             {"gameModeName":"Gone"}]})");
+                             {"gameModeName":"Gone"},
+                             {"gameModeName":"2 GameMode","currentLevelIndex":2,"completedLevels":5},
+                             {"gameModeName":"GM_NitroMadness","currentLevelIndex":3},
+                             {"gameModeName":"GM_Bigfoots","currentLevelIndex":-1}]})");
 
     const SavingsForSDKs saved = game.Saved();
     const DataController& hub = game.Hub();
@@ -191,6 +194,11 @@ TEST(SaveFile, IsBroughtInLineWithTheConfiguration) {
     }
     EXPECT_EQ(saved.FindGameMode(GameModes::kChallenges)->currentLevelIndex, 0);
     EXPECT_EQ(saved.FindGameMode(GameModes::kChallenges)->completedLevels, 700);
+    // A mode keeps its place while its level still exists; the three-level nitro mode has none at 3.
+    EXPECT_THAT(*saved.FindGameMode(GameModes::kPolice), FieldsAre(1, 2, 5, "2 GameMode", _, _, _, _));
+    EXPECT_EQ(saved.FindGameMode(GameModes::kNitro)->currentLevelIndex, 0);
+    EXPECT_EQ(saved.FindGameMode(GameModes::kBigfoots)->currentLevelIndex, 0);
+    EXPECT_EQ(saved.FindCarPart("wheel_stock")->carPartName, "wheel_stock");
 }
 
 TEST(SaveFile, ValuesOutOfRangeFallBack) {
