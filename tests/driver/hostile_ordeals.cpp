@@ -142,15 +142,23 @@ const char* KindName(char kind) {
     return kind == 'p' ? "a FIFO" : kind == 'c' ? "a device" : "a folder";
 }
 
+/// An error line of the output that names neither the entry nor a damaged file that was kept.
+std::optional<std::string> UnexplainedError(const std::string& output, std::string_view entry) {
+    for (size_t at = output.find(" error: "); at != std::string::npos; at = output.find(" error: ", at + 1)) {
+        const std::string line = output.substr(at + 1, output.find('\n', at) - at - 1);
+        if (line.find(entry) == std::string::npos && line.find("was kept as") == std::string::npos)
+            return line;
+    }
+    return std::nullopt;
+}
+
 /// What is wrong once the program has ended on a folder where `entry` was blocked, or nothing.
 std::optional<std::string> BlockedFault(const fs::path& folder, std::string_view entry, char kind,
                                         const Start& start, const std::optional<std::string>& record,
                                         const std::string& damaged) {
     if (start.Hung() || start.Crashed()) return start.Describe();
     if (CountLines(start.output, kUnusable) > 2) return "the unusable entry was logged again and again";
-    if (start.output.find(" error: ") != std::string::npos &&
-        start.output.find(kUnusable) == std::string::npos)
-        return "an error was logged that does not name the entry";
+    if (const auto line = UnexplainedError(start.output, entry)) return "it logged \"" + *line + "\"";
     if (kind == 'd' && !fs::exists(folder / entry / "kept")) return "the folder in the way lost its file";
     std::error_code ignored;
     fs::remove_all(folder / entry, ignored);
@@ -163,7 +171,7 @@ std::optional<std::string> BlockedFault(const fs::path& folder, std::string_view
         return "the damaged file was not kept";
     }
     const std::optional<std::string> after = Contents(folder / kSaveName);
-    if (record && after != record) {
+    if (record && after != record && entry != kSaveName) {  // Else the record itself stood in the way.
         const auto before = FromJson<SavingsForSDKs>(*record),
                    now = FromJson<SavingsForSDKs>(after.value_or(""));
         if (!now) return "the record is no longer readable";

@@ -113,6 +113,9 @@ TEST(DataFolder, AnEntryThatIsNotARegularFileFailsAtOnceAndIsLoggedOnce) {
         EXPECT_THROW(files.Read("a.json"), FileError);
         EXPECT_THROW(files.Append("c.jsonl", "line\n"), FileError);
         EXPECT_THROW(files.KeepCopy("a.json"), FileError);
+        Block(stage.DataFolder() / "e.json.damaged-1", kind);
+        files.Write("e.json", "{");
+        EXPECT_EQ(files.KeepCopy("e.json"), "e.json.damaged-2");
         files.Write("a.json.tmp", "{}");  // Its own temporary is not in the way.
         EXPECT_EQ(files.Read("a.json.tmp"), "{}");
         if (kind == 'd') {

@@ -215,6 +215,8 @@ std::string FolderFiles::KeepCopy(std::string_view name) {
     for (int number = 1;; ++number) {
         std::string copy = fmt::format("{}.damaged-{}", name, number);
         std::error_code error;
+        if (fs::exists(fs::symlink_status(folder / copy, error)))
+            continue;  // Taken, if only by a FIFO or a folder.
         if (fs::copy_file(folder / name, folder / copy, error)) return copy;
         if (error != std::errc::file_exists) Fail("copy", folder / name, error);
     }
