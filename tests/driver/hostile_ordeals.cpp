@@ -62,16 +62,18 @@ std::vector<std::string> KeyScript() {
 /// How one start went.
 struct Start {
     bool drew = false;          ///< Showed its first frame in time.
-    bool ranOn = false;         ///< Was still running a moment later.
-    std::optional<int> closed;  ///< How it ended on SIGTERM; nothing if it ran on.
+    bool endedEarly = false;    ///< Ended by itself before that.
+    bool ranOn = false;         ///< Was still running a moment after it.
+    std::optional<int> closed;  ///< How it ended on SIGTERM, or by itself; nothing if it ran on.
     std::string output;
 
-    bool Hung() const { return !drew || !closed; }
-    bool Crashed() const { return drew && (!ranOn || closed != 0); }
+    bool Hung() const { return (!drew && !endedEarly) || !closed; }
+    bool Crashed() const { return endedEarly || (drew && closed && (!ranOn || *closed != 0)); }
     std::string Describe() const {
+        if (endedEarly) return fmt::format("it ended by itself with {} before drawing", closed.value_or(0));
         if (!drew) return "no frame was drawn";
         if (!closed) return "SIGTERM did not end it";
-        if (!ranOn) return "it ended by itself";
+        if (!ranOn) return fmt::format("it ended by itself with {}", *closed);
         return fmt::format("it closed with {}", *closed);
     }
 };
@@ -87,6 +89,7 @@ Start StartAndClose(const fs::path& folder, bool onDisplay, std::chrono::millise
         if ((start.drew = game.Output().find("First frame") != std::string::npos)) break;
         std::this_thread::sleep_for(20ms);
     }
+    start.endedEarly = !start.drew && !game.Running();
     if (start.drew) {
         std::this_thread::sleep_for(play);
         start.ranOn = game.Running();
@@ -103,9 +106,10 @@ Start StartAndClose(const fs::path& folder, bool onDisplay, std::chrono::millise
 /// The end of the program's output, for a failure line.
 std::string LastLines(const std::string& output) {
     size_t from = output.size();
-    for (int line = 0; line < 4 && from > 0 && from != std::string::npos; ++line)
-        from = output.rfind('\n', from - 1);
-    return from == std::string::npos ? output : output.substr(from + 1);
+    for (int line = 0; line < 4; ++line) {
+        if (from == 0 || (from = output.rfind('\n', from - 1)) == std::string::npos) return output;
+    }
+    return output.substr(from + 1);
 }
 
 int CountLines(const std::string& output, std::string_view text) {
