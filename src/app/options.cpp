@@ -44,8 +44,9 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
     parser.add_option("--scene", options.setup.scene, "Open this scene first")
         ->type_name("NAME")
         ->needs(testMode);
-    parser.add_option("--data-dir", dataFolder, "Keep progress here, not in ~/.local/share/skidline")
-        ->type_name("DIR");
+    const CLI::Option* dataFolderGiven =
+        parser.add_option("--data-dir", dataFolder, "Keep progress here, not in ~/.local/share/skidline")
+            ->type_name("DIR");
     const CLI::Option* sizeGiven =
         parser.add_option("--size", size, "The window's size, such as 1280x720")->type_name("WxH");
 
@@ -58,6 +59,9 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
         throw FatalError(fmt::format("{} (see --help)", error.what()));
     }
 
+    // An empty name is most often a variable left unset, and would quietly play on the default folder.
+    if (*dataFolderGiven && dataFolder.empty())
+        throw FatalError("--data-dir: expected a folder, not nothing");
     options.dataFolder = dataFolder.empty() ? DefaultDataFolder() : std::filesystem::path(dataFolder);
     if (*sizeGiven) options.size = ParseSize(size);
     return options;

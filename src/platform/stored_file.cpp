@@ -1,5 +1,7 @@
 #include "platform/stored_file.h"
 
+#include <utility>
+
 #include "engine/base/log.h"
 
 namespace skidline {
@@ -36,9 +38,11 @@ bool StoredFile::Store(std::string_view text) {
     if (mustNotOverwrite) return false;
     try {
         files.Write(name, text);
+        lastFailure.clear();
         return true;
     } catch (const FileError& error) {
-        Log::Error("Saving failed: {}", error.what());
+        if (std::exchange(lastFailure, error.what()) != error.what())
+            Log::Error("Saving failed: {}", error.what());
         return false;
     }
 }

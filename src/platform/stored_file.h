@@ -32,6 +32,7 @@ private:
     std::string name;
     bool mustNotOverwrite = false;
     bool handedOver = false;
+    std::string lastFailure;  ///< Of `Store`, logged once while it lasts.
 };
 
 }  // namespace skidline

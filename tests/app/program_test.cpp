@@ -69,6 +69,8 @@ TEST_F(Program, BadInputEndsWithOneLineThatNamesIt) {
              {"", "--scene Start", "--test-mode"},
              {"", "--test-mode --scene Nowhere", "Nowhere"},
              {"", "--data-dir /dev/null/saves", "/dev/null/saves"},
+             {"", "--data-dir ''", "--data-dir"},
+             {"", "--data-dir=", "--data-dir"},
              {"SDL_VIDEODRIVER=", "", "no display"},
              {"SDL_VIDEODRIVER= DISPLAY=:4871", "", "cannot open the display"},
              {"SDL_VIDEODRIVER=dummy", "", "OpenGL"},

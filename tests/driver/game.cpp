@@ -14,6 +14,7 @@
 #include "engine/ui/view.h"
 #include "platform/preferences.h"
 #include "race/race_controller.h"
+#include "support/date_time.h"
 #include "support/record_json.h"
 
 namespace skidline::test {
@@ -29,9 +30,14 @@ GameOptions Returning(GameOptions options) {
     return options;
 }
 
+/// The first day of gifts claimed as the game starts, so that the next is a whole day's wait away. Written
+/// anew at every start, as a start of the cycle far ahead would be taken for a clock that was put back.
 void PostponeDailyGifts() {
-    Provided<Preferences>().SetString("RewardData",
-                                      R"({"cycleStartTime":"2100-01-01T00:00:00.0000000+00:00"})");
+    const std::string now = LocalDateTime::Now().ToRoundTrip();
+    Provided<Preferences>().SetString(
+        "RewardData", fmt::format(R"({{"cycleStartTime":"{0}","rewards":[{{"isReady":true,"isClaimed":true,)"
+                                  R"("readyTime":"{0}","startTime":"{0}"}}]}})",
+                                  now));
 }
 
 }  // namespace
@@ -142,6 +148,7 @@ void Game::LeaveResults() {
 void Game::Restart() {
     Stage::Restart();
     Launch();
+    if (options.edit && !options.dailyGifts) PostponeDailyGifts();
     if (played) return Play();
     Step();
 }

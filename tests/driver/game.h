@@ -18,7 +18,8 @@ struct GameOptions {
     bool developerPanels = true;
     std::uint64_t seed = 1;
     std::string language = "en";  ///< The device's, and the saved one.
-    /// Without it no daily gift comes due for a player with an `edit`, so their panel never covers the menu.
+    /// Without it a player with an `edit` has taken the first daily gift at every start, and the next is a
+    /// day away, so that their panel never covers the menu.
     bool dailyGifts = false;
     /// Changes the saved record before the start. It has an entry for every car, part and mode by then.
     std::function<void(SavingsForSDKs&)> edit;

@@ -63,6 +63,48 @@ struct Mutations {
 /// Damages a returning player's save and preferences in `count` ways drawn from `seed`, and starts on each.
 Mutations StartOnMutatedFiles(std::uint64_t seed, int count);
 
+struct UnusableEntries {
+    int cases = 0;
+    int hangs = 0;     ///< Starts that drew no frame, or that SIGTERM did not end.
+    int crashes = 0;   ///< Starts that ended by themselves or badly.
+    int failures = 0;  ///< Cases that hung, crashed, logged the entry again and again or lost anything.
+};
+
+/// The number of cases below: each file that the game opens in its data folder, in place of which stands a
+/// FIFO, a device or a folder.
+int UnusableEntryCases();
+/// Starts the game's own program on a returning player's folder with one case's entry in place, on an X
+/// server of its own, plays it by keys and asks it to close: it must draw, play on and close well, logging
+/// the entry once, and keep what was saved. Throws where there is no X server to be had.
+UnusableEntries StartOnUnusableEntry(int index);
+
+struct DeepFiles {
+    int cases = 0;
+    int setAside = 0;  ///< Files kept as damaged copies.
+    int hangs = 0;
+    int crashes = 0;
+    int failures =
+        0;  ///< Cases that hung, crashed, were not kept as damaged, or that took a sound file for one.
+};
+
+/// The number of cases below: the record, the preferences, the orders and the notifications, each nested
+/// 100,000 deep and then just within the bound.
+int DeepFileCases();
+/// Starts the game's own program on a returning player's folder with one case's file nested: a file nested
+/// too deeply must be kept as damaged, and one within the bound read where lists are allowed.
+DeepFiles StartOnDeepFile(int index);
+
+struct ClockJumps {
+    int jumps = 0;
+    int overlong = 0;   ///< Timers that, once the clock was put right, waited longer than their own length.
+    int paidTwice = 0;  ///< Chests, gifts or refills that paid again.
+    int lost = 0;       ///< Ones that never came due, or paid nothing.
+};
+
+/// Starts a chest, claims gifts or spends a mode's last ticket with the clock up to ten days off either way,
+/// puts the clock right, and waits each timer out, all drawn from `seed`.
+ClockJumps JumpClocks(std::uint64_t seed, int jumps);
+
 struct RaceMemory {
     long early = 0;  ///< Resident bytes after the `early`th race.
     long late = 0;   ///< After the last.

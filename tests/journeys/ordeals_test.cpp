@@ -38,6 +38,36 @@ TEST(Ordeals, DamagedFilesNeitherStopTheGameNorAreLost) {
     EXPECT_EQ(mutations.unreadableRewrites, 0);
 }
 
+TEST(Ordeals, EntriesThatAreNotFilesNeitherHoldUpNorEndTheGame) {
+    // The record's temporary file as a FIFO, the preferences as a device, their temporary file as a folder
+    // and the analytics events as a FIFO.
+    for (const int index : {3, 7, 11, 24}) {
+        const UnusableEntries entries = StartOnUnusableEntry(index);
+        EXPECT_EQ(entries.hangs, 0) << index;
+        EXPECT_EQ(entries.crashes, 0) << index;
+        EXPECT_EQ(entries.failures, 0) << index;
+    }
+}
+
+TEST(Ordeals, FilesNestedFarTooDeeplyAreKeptAsDamagedWithoutACrash) {
+    DeepFiles all;
+    for (int index = 0; index < DeepFileCases(); ++index) {
+        const DeepFiles deep = StartOnDeepFile(index);
+        all.setAside += deep.setAside;
+        all.failures += deep.failures;
+    }
+    EXPECT_EQ(all.setAside, 6);
+    EXPECT_EQ(all.failures, 0);
+}
+
+TEST(Ordeals, AClockPutRightNeitherHoldsUpNorRepeatsATimer) {
+    const ClockJumps jumps = JumpClocks(1, 6);
+    EXPECT_EQ(jumps.jumps, 6);
+    EXPECT_EQ(jumps.overlong, 0);
+    EXPECT_EQ(jumps.paidTwice, 0);
+    EXPECT_EQ(jumps.lost, 0);
+}
+
 TEST(Ordeals, RacesInARowHoldTheirMemory) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "The address sanitizer holds freed memory back, so resident memory says nothing here";

@@ -163,6 +163,25 @@ TEST(ModeCards, TheLastTicketReplacesAnEarlierPeriodAtOnce) {
     EXPECT_EQ(game.Record().modTicketsWithThePolice, 0);
 }
 
+TEST(ModeCards, AStartMoreThanAPeriodAheadStartsThePeriodAgain) {
+    // As a clock put back leaves it; the driver's clock reads 2025-03-10 12:00 UTC.
+    for (const auto& [start, shown, later] :
+         {std::tuple("2025-03-20T12:00:00.0000000+00:00", "9h 59m", "8h 59m"),
+          {"2025-03-10T14:00:00.0000000+00:00", "11h 59m", "10h 59m"}}) {
+        SCOPED_TRACE(start);
+        Game game = Game::InMeta(WithPoliceTickets(0, 0));
+        StorePoliceTimer(fmt::format(R"({{"lastTickTimeString":"{}"}})", start));
+        game.Restart();
+        game.TapAndSettle("Modes");
+        EXPECT_EQ(game.TextOf("Police Chase/Refill"), shown);
+
+        game.MoveClock(1h);
+        game.Restart();
+        game.TapAndSettle("Modes");
+        EXPECT_EQ(game.TextOf("Police Chase/Refill"), later) << "kept, and not moved again by the restart";
+    }
+}
+
 TEST(ModeCards, AnUnreadableTimerStartsAFreshPeriod) {
     Game game = Game::InMeta(WithPoliceTickets(0, 0));
     for (const char* stored : {"{", R"({"lastTickTimeString":7})", R"({"lastTickTimeString":"yesterday"})"}) {

@@ -80,6 +80,22 @@ TEST(Chests, AreWonStartedWaitedOutAcrossARestartAndOpened) {
     EXPECT_FALSE(game.Shows("Chest 1"));
 }
 
+TEST(Chests, AClockPutBackAfterTheStartWaitsNoLongerThanTheTimer) {
+    Game game = Game::InMeta(WithChests(1));
+    ChestRow().Chests.at(0)->TimerDuration = 3 * 3600;
+    game.MoveClock(240h);
+    game.WaitAndTap("Chest 1");
+    game.MoveClock(-240h);
+    EXPECT_EQ(game.TextOf("Chest 1/Timer"), "03h:00m");
+
+    game.MoveClock(1h);
+    game.Restart();
+    EXPECT_EQ(game.TextOf("Chest 1/Timer"), "01h:59m") << "kept, and not moved again by the restart";
+    game.MoveClock(2h);
+    game.Step();
+    EXPECT_EQ(States(), std::vector{State::Ready});
+}
+
 TEST(Chests, PayOnceEvenIfTheGameIsClosedBeforeCollecting) {
     Game game = Game::InMeta(WithChests(3));
     WaitOutChest(game, "Chest 2");

@@ -134,6 +134,23 @@ TEST(DailyRewards, TheNextDayCountsFromReadinessAndItsNotificationFromTheClaim) 
     EXPECT_EQ(game.shownNotifications.size(), 1u);
 }
 
+TEST(DailyRewards, AClockPutBackWaitsNoLongerThanTheDaysOwnWait) {
+    Game game = Game::InMeta({.dailyGifts = true});
+    game.MoveClock(240h);
+    game.Wait(1.1f);
+    Claim(game, 1);
+    Claim(game, 2);
+    game.MoveClock(-240h);
+    game.Wait(1.1f);
+    game.TapAndSettle("Daily");
+    EXPECT_EQ(game.TextOf("Day 3/Timer"), "20h:00m");
+
+    ReturnAfter(game, 19);
+    EXPECT_EQ(Week(), "CC.....") << "kept, and not moved again by the restart";
+    ReturnAfter(game, 1);
+    EXPECT_EQ(Week(), "CCR....");
+}
+
 TEST(DailyRewards, ADayThatIsNotReadyOrIsClaimedPaysNothing) {
     Game game = Game::InMeta({.dailyGifts = true});
     Chain().ClaimReward(0);

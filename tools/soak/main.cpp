@@ -20,7 +20,8 @@ struct Suite {
 constexpr std::array kSuites{
     Suite{"races", RunRaces},   Suite{"unsteered", RunUnsteered}, Suite{"career", RunCareer},
     Suite{"taps", RunTaps},     Suite{"kills", RunKills},         Suite{"mutations", RunMutations},
-    Suite{"memory", RunMemory},
+    Suite{"memory", RunMemory}, Suite{"entries", RunEntries},     Suite{"nesting", RunNesting},
+    Suite{"clocks", RunClocks},
 };
 
 constexpr const char* kFigures =
@@ -42,6 +43,19 @@ mutations   5,000 starts on a damaged save and preference file (cut, bit flips, 
             missing and unknown keys): mutations_set_aside files were kept as copies; mutation_unplayable
             starts reached no race, mutation_lost replaced an unreadable file without a copy, and
             mutation_unreadable_rewrites wrote what the next start could not read
+entries     a FIFO, a device and a folder in place of each of the 13 files that the game opens in its data
+            folder (the record, the preferences, the orders and the notifications and their temporary files,
+            the three analytics files, the damaged copies), each on a returning player's folder played by keys on
+            an X server of its own: entry_hangs counts starts that drew no frame or that SIGTERM did not end,
+            entry_crashes starts that ended badly, and entry_failures also those that logged the entry again and
+            again or lost what was saved
+nesting     the record, the preferences, the orders and the notifications nested 100,000 deep and just within
+            the bound: nesting_set_aside files were kept as damaged copies; nesting_failures counts hangs,
+            crashes, deep files not kept and sound ones taken for damaged
+clocks      300 chests, gifts and mode refills started with the clock up to 240 h off either way and then put
+            right, over 12 seeds: clock_overlong_waits timers then waited longer than their own length (a refill
+            may wait as much longer as the clock was put back within one period), clock_paid_twice paid again,
+            clock_lost never came due or paid nothing
 memory      50 races in a row, nothing drawn: resident memory after the 5th and the 50th; memory_growth must
             stay within 10 %
 career      a fair player's first twelve races over 8 seeds, with no ads or purchases: the race after which an
@@ -61,9 +75,10 @@ int Run(int argc, char** argv) {
     app.add_option("--jobs", options.workers, "Processes at a time")->check(CLI::PositiveNumber);
     app.add_option("--only", options.only, "Race only the levels whose name contains this, such as Meadow");
     app.add_option("--count", options.count,
-                   "Taps, kills, mutations or races in place of the suite's own number, such as 20000 taps")
+                   "Taps, kills, mutations, clock jumps or races in place of the suite's own number, such as "
+                   "20000 taps")
         ->check(CLI::PositiveNumber);
-    app.add_option("--seed", options.seed, "Replay only this seed of taps, kills or mutations")
+    app.add_option("--seed", options.seed, "Replay only this seed of taps, kills, mutations or clock jumps")
         ->check(CLI::PositiveNumber);
     app.footer(kFigures);
     CLI11_PARSE(app, argc, argv);

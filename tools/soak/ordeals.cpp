@@ -16,6 +16,7 @@ constexpr int kKills = 500, kKillFolders = 30;
 constexpr int kMutations = 5'000, kMutationBatches = 20;
 constexpr int kRaces = 50, kEarlyRace = 5;
 constexpr double kMemoryGrowth = 0.10;
+constexpr int kClockJumps = 300, kClockSeeds = 12;
 
 /// Splits `total` over `parts`, the first ones taking what does not divide.
 int Share(int total, int parts, size_t part) {
@@ -30,7 +31,76 @@ std::vector<std::uint64_t> SeedsOf(const Options& options, int count) {
     return seeds;
 }
 
+/// The cases from 0 to `count`, or every third for a short form.
+std::vector<int> CasesOf(const Options& options, int count) {
+    std::vector<int> cases;
+    for (int index = 0; index < count; ++index) {
+        if (!options.quick || index % 3 == 0) cases.push_back(index);
+    }
+    return cases;
+}
+
+/// Runs the cases of a trial of the real program, each in a process of its own; one that crashed or threw
+/// counts as a crash and a failure.
+template <class Figures>
+Figures RunCases(const Options& options, int count, Figures (*run)(int)) {
+    const std::vector<int> cases = CasesOf(options, count);
+    const auto runs = Spread(cases.size(), options.workers, [&](size_t i) { return run(cases[i]); });
+    Figures all;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        if (!runs[i]) fmt::print(stderr, "case {}: crashed or threw\n", cases[i]);
+        const Figures one = runs[i].value_or(Figures{.cases = 1, .crashes = 1, .failures = 1});
+        all.cases += one.cases;
+        all.hangs += one.hangs;
+        all.crashes += one.crashes;
+        all.failures += one.failures;
+        if constexpr (requires { all.setAside; }) all.setAside += one.setAside;
+    }
+    return all;
+}
+
 }  // namespace
+
+bool RunEntries(const Options& options) {
+    const auto all = RunCases(options, test::UnusableEntryCases(), &test::StartOnUnusableEntry);
+    fmt::print("entry_cases: {}\nentry_hangs: {}\nentry_crashes: {}\nentry_failures: {}\n", all.cases,
+               all.hangs, all.crashes, all.failures);
+    return all.failures == 0 && all.hangs == 0 && all.crashes == 0;
+}
+
+bool RunNesting(const Options& options) {
+    const auto all = RunCases(options, test::DeepFileCases(), &test::StartOnDeepFile);
+    fmt::print(
+        "nesting_cases: {}\nnesting_set_aside: {}\nnesting_hangs: {}\nnesting_crashes: {}\n"
+        "nesting_failures: {}\n",
+        all.cases, all.setAside, all.hangs, all.crashes, all.failures);
+    return all.failures == 0 && all.hangs == 0 && all.crashes == 0;
+}
+
+bool RunClocks(const Options& options) {
+    const int total = options.count ? options.count : options.quick ? kClockJumps / 10 : kClockJumps;
+    const std::vector<std::uint64_t> chosen = SeedsOf(options, kClockSeeds);
+    const auto runs = Spread(chosen.size(), options.workers, [&](size_t i) {
+        return test::JumpClocks(chosen[i], options.seed ? total : Share(total, kClockSeeds, chosen[i] - 1));
+    });
+    test::ClockJumps all;
+    int failures = 0;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        if (!runs[i]) fmt::print(stderr, "seed {}: crashed or logged an unexpected error\n", chosen[i]);
+        failures += !runs[i];
+        const test::ClockJumps run = runs[i].value_or(test::ClockJumps{});
+        all.jumps += run.jumps;
+        all.overlong += run.overlong;
+        all.paidTwice += run.paidTwice;
+        all.lost += run.lost;
+    }
+    fmt::print(
+        "clock_jumps: {}\nclock_overlong_waits: {}\nclock_paid_twice: {}\nclock_lost: {}\nclock_failures: "
+        "{}\n",
+        all.jumps, all.overlong, all.paidTwice, all.lost, failures);
+    return failures == 0 && all.overlong == 0 && all.paidTwice == 0 && all.lost == 0 &&
+           (options.seed || all.jumps == total);
+}
 
 bool RunTaps(const Options& options) {
     const int seeds = options.quick ? 4 : kTapSeeds;

@@ -27,6 +27,15 @@ bool RunTaps(const Options& options);
 bool RunKills(const Options& options);
 /// Starts on damaged saves and preferences: a race is always reached, and nothing unreadable is lost.
 bool RunMutations(const Options& options);
+/// Starts the game's own program with a FIFO, a device or a folder in place of each file in its data folder:
+/// it never hangs or crashes, and loses nothing.
+bool RunEntries(const Options& options);
+/// Starts the game's own program on stored files nested 100,000 deep and just within the bound: the first are
+/// kept as damaged, with no crash, and the second read.
+bool RunNesting(const Options& options);
+/// Chests, gifts and mode refills started with the clock up to ten days off either way, and the clock put
+/// right: no timer waits longer than its own length, and none pays twice or never.
+bool RunClocks(const Options& options);
 /// Races in a row: resident memory after the last within 10 % of that after the fifth.
 bool RunMemory(const Options& options);
 

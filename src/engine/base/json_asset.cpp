@@ -9,6 +9,7 @@
 
 #include "engine/base/assets.h"
 #include "engine/base/errors.h"
+#include "engine/base/json_nesting.h"
 
 namespace skidline {
 
@@ -32,9 +33,12 @@ JsonAsset JsonAsset::Load(std::string_view assetName) {
 
 JsonAsset JsonAsset::Parse(std::string_view text, std::string_view fileName) {
     try {
+        RefuseDeepNesting(text);
         auto document = std::make_shared<Json>(Json::parse(text, nullptr, true, /*ignore_comments=*/true));
         return JsonAsset({std::move(document), std::string(fileName), ""});
     } catch (const Json::exception& error) {
+        throw FatalError(fmt::format("{}: {}", fileName, error.what()));
+    } catch (const std::length_error& error) {
         throw FatalError(fmt::format("{}: {}", fileName, error.what()));
     }
 }

@@ -62,6 +62,11 @@ void ModeUI::UpdateTimer(TimerData& timer, const std::function<void()>& refill) 
     }
     const std::optional<Ticks> remaining = TimeRemaining(timer);
     if (!remaining) return StartPeriod(timer);
+    // A start more than a whole period ahead was set by a clock that has since been put back, and would hold
+    // the refill for as long as the clock was wrong; the period starts again now. A smaller step back only
+    // lengthens the wait by as much.
+    if (timer.lastTickTime() - LocalDateTime::Now() > FromSeconds(HOURS_INTERVAL * 3600.0))
+        return StartPeriod(timer);
     if (*remaining > Ticks::zero()) return;
 
     refill();

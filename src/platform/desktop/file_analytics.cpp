@@ -19,12 +19,14 @@ std::string Line(std::string_view event, std::string_view parameters) {
     return fmt::format("{{\"event\":{},\"parameters\":{}}}\n", Compact(event), parameters);
 }
 
-/// Lost statistics must not stop the game.
-void Deliver(DataFiles& files, std::string_view fileName, std::string_view lines) {
+/// Lost statistics must not stop the game. A failure is logged once while it lasts.
+void Deliver(DataFiles& files, std::string_view fileName, std::string_view lines, std::string& lastFailure) {
     try {
         files.Append(fileName, lines);
+        lastFailure.clear();
     } catch (const FileError& error) {
-        Log::Warning("Analytics: {}", error.what());
+        if (std::exchange(lastFailure, error.what()) != error.what())
+            Log::Warning("Analytics: {}", error.what());
     }
 }
 
@@ -48,7 +50,7 @@ void FileEventAnalytics::ReportAdRevenue(const AdRevenue& revenue) {
 }
 
 void FileEventAnalytics::SendEventsBuffer() {
-    if (!buffer.empty()) Deliver(files, kFileName, std::exchange(buffer, {}));
+    if (!buffer.empty()) Deliver(files, kFileName, std::exchange(buffer, {}), lastFailure);
 }
 
 void FileImpressionAnalytics::CheckAndFixDependencies(std::function<void(DependencyStatus)> onAnswer) {
@@ -59,7 +61,7 @@ void FileImpressionAnalytics::LogEvent(std::string_view name, const Parameters& 
     Json object = Json::object();
     for (const auto& entry : parameters)
         std::visit([&](const auto& value) { object[entry.first] = value; }, entry.second);
-    Deliver(files, kFileName, Line(name, Compact(object)));
+    Deliver(files, kFileName, Line(name, Compact(object)), lastFailure);
 }
 
 void FileAttribution::TrackAdRevenue(std::string_view source, std::string_view currency,
@@ -70,7 +72,7 @@ void FileAttribution::TrackAdRevenue(std::string_view source, std::string_view c
                       {"network", impression.networkName},
                       {"unit", impression.adUnitIdentifier},
                       {"placement", impression.placement}};
-    Deliver(files, kFileName, Line("ad_revenue", Compact(record)));
+    Deliver(files, kFileName, Line("ad_revenue", Compact(record)), lastFailure);
 }
 
 }  // namespace skidline

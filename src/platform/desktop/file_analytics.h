@@ -25,6 +25,7 @@ public:
 private:
     DataFiles& files;
     std::string buffer;
+    std::string lastFailure;
 };
 
 class FileImpressionAnalytics : public ImpressionAnalytics {
@@ -41,6 +42,7 @@ public:
 private:
     DataFiles& files;
     App app{"default"};
+    std::string lastFailure;
 };
 
 class FileAttribution : public Attribution {
@@ -54,6 +56,7 @@ public:
 
 private:
     DataFiles& files;
+    std::string lastFailure;
 };
 
 }  // namespace skidline

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_nesting.h"
+
 namespace skidline {
 
 using Json = nlohmann::json;
@@ -24,6 +26,7 @@ FilePreferences::~FilePreferences() {
 // A number that its type cannot hold makes the file damaged, as in the save: it would come back changed, or,
 // as an infinite float, as a null that the next start could not read.
 void FilePreferences::Parse(const std::string& text) {
+    RefuseDeepNesting(text);
     for (const auto& [key, value] : Json::parse(text).get<Json::object_t>()) {
         if (value.is_number_integer()) {
             const bool fits = value.is_number_unsigned() ? value.get<std::uint64_t>() <= INT_MAX

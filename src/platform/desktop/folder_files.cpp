@@ -1,13 +1,18 @@
 #include "platform/desktop/folder_files.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <condition_variable>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <thread>
+#include <utility>
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
@@ -27,12 +32,45 @@ std::error_code LastError() {
     throw FileError(fmt::format("cannot {} {}: {}", action, path.string(), reason.message()));
 }
 
-bool Put(const fs::path& path, std::string_view text, std::ios::openmode mode) {
-    errno = 0;  // So that a failure's reason is this one's, not an earlier call's.
-    std::ofstream file(path, mode | std::ios::binary);
-    file << text;
-    file.close();
-    return file.good();
+/// An open file, closed when this goes.
+class Descriptor {
+public:
+    explicit Descriptor(int number) : fd(number) {}
+    Descriptor(Descriptor&& other) noexcept : fd(std::exchange(other.fd, -1)) {}
+    Descriptor& operator=(Descriptor&&) = delete;
+    ~Descriptor() {
+        if (fd >= 0) close(fd);
+    }
+
+    int fd;
+};
+
+/// Opens a file of the folder without waiting: a FIFO with no one at its other end, or a device, would hold
+/// up whoever opens it, a frame or the end of the program. What is not a regular file is refused as unusable.
+/// Nothing when there is no such file.
+std::optional<Descriptor> OpenRegular(std::string_view action, const fs::path& path, int flags) {
+    errno = 0;
+    Descriptor file(open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666));
+    const int reason = errno;
+    struct stat status {};
+    const bool found = file.fd >= 0 ? fstat(file.fd, &status) == 0 : stat(path.c_str(), &status) == 0;
+    if (found && !S_ISREG(status.st_mode))
+        throw FileError(fmt::format("cannot {} {}: it is not a regular file", action, path.string()));
+    if (file.fd < 0 && reason == ENOENT) return std::nullopt;
+    if (file.fd < 0) Fail(action, path, std::error_code(reason, std::generic_category()));
+    fcntl(file.fd, F_SETFL, fcntl(file.fd, F_GETFL) & ~O_NONBLOCK);
+    return file;
+}
+
+/// Whether the whole text was written.
+bool Put(const std::optional<Descriptor>& file, std::string_view text) {
+    if (!file) return false;
+    for (ssize_t written = 0; !text.empty(); text.remove_prefix(written)) {
+        written = write(file->fd, text.data(), text.size());
+        if (written < 0 && errno != EINTR) return false;
+        written = std::max<ssize_t>(written, 0);
+    }
+    return true;
 }
 
 }  // namespace
@@ -83,8 +121,11 @@ private:
             lock.unlock();
             try {
                 files.Replace(next.key(), next.mapped());
+                failures.erase(next.key());
             } catch (const FileError& error) {
-                Log::Error("Saving failed: {}", error.what());
+                // Mid-race every broken prop saves: a file that cannot be written would fill the log.
+                if (std::exchange(failures[next.key()], error.what()) != error.what())
+                    Log::Error("Saving failed: {}", error.what());
             }
             lock.lock();
             writing.clear();
@@ -96,6 +137,7 @@ private:
     std::condition_variable changed;
     std::map<std::string, std::string, std::less<>> due;  ///< The newest text of each file not yet written.
     std::string writing;                                  ///< The file being written now, if any.
+    std::map<std::string, std::string> failures;          ///< The last failure of each file, while it fails.
     bool stopping = false;
     std::thread thread;  ///< Last, so that it starts after the rest is made.
 };
@@ -125,13 +167,14 @@ void FolderFiles::WaitForWrites() const {
 std::optional<std::string> FolderFiles::Read(std::string_view name) const {
     WaitFor(name);
     const fs::path path = folder / name;
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    if (error == std::errc::no_such_file_or_directory) return std::nullopt;
-    if (error) Fail("read", path, error);
-
-    std::string text(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(text.data(), std::ssize(text))) Fail("read", path);
+    const std::optional<Descriptor> file = OpenRegular("read", path, O_RDONLY);
+    if (!file) return std::nullopt;
+    std::string text;
+    std::array<char, 65536> block{};
+    for (ssize_t size = 0; (size = read(file->fd, block.data(), block.size())) != 0;) {
+        if (size < 0 && errno != EINTR) Fail("read", path);
+        if (size > 0) text.append(block.data(), size);
+    }
     return text;
 }
 
@@ -145,8 +188,12 @@ void FolderFiles::Write(std::string_view name, std::string_view text) {
 void FolderFiles::Replace(std::string_view name, std::string_view text) const {
     const fs::path path = folder / name;
     const fs::path temporary = folder / fmt::format("{}.tmp", name);
+    // The temporary name is the game's own, so whatever else stands there is only in the way; a folder that
+    // holds anything is left alone, and the write then fails.
     std::error_code error;
-    if (Put(temporary, text, std::ios::trunc)) {
+    const fs::file_status standing = fs::symlink_status(temporary, error);
+    if (fs::exists(standing) && !fs::is_regular_file(standing)) fs::remove(temporary, error);
+    if (Put(OpenRegular("write", temporary, O_WRONLY | O_CREAT | O_TRUNC), text)) {
         fs::rename(temporary, path, error);
         if (!error) return;
     } else {
@@ -159,7 +206,8 @@ void FolderFiles::Replace(std::string_view name, std::string_view text) const {
 
 void FolderFiles::Append(std::string_view name, std::string_view text) {
     WaitFor(name);
-    if (!Put(folder / name, text, std::ios::app)) Fail("append to", folder / name);
+    const fs::path path = folder / name;
+    if (!Put(OpenRegular("append to", path, O_WRONLY | O_CREAT | O_APPEND), text)) Fail("append to", path);
 }
 
 std::string FolderFiles::KeepCopy(std::string_view name) {
@@ -167,6 +215,8 @@ std::string FolderFiles::KeepCopy(std::string_view name) {
     for (int number = 1;; ++number) {
         std::string copy = fmt::format("{}.damaged-{}", name, number);
         std::error_code error;
+        if (fs::exists(fs::symlink_status(folder / copy, error)))
+            continue;  // Taken, if only by a FIFO or a folder.
         if (fs::copy_file(folder / name, folder / copy, error)) return copy;
         if (error != std::errc::file_exists) Fail("copy", folder / name, error);
     }

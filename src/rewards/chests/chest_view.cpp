@@ -130,10 +130,20 @@ void ChestView::StartChestTimer(Chest& chest) const {
 }
 
 void ChestView::FinishDueTimers() const {
+    const UtcTime now = Time::Wall().Now();
+    bool clockMoved = false;
     for (const auto& chest : Chests) {
-        if (chest->State == ChestState::Running && chest->TimeLeft() == Ticks(0))
-            chest->State = ChestState::Ready;
+        if (chest->State != ChestState::Running) continue;
+        // An end further off than the whole timer was set by a clock that has since been put back: the chest
+        // would wait for as long as the clock was wrong. It waits its own length from now instead.
+        const Ticks length = FromSeconds(chest->TimerDuration);
+        if (chest->EndTime - now > length) {
+            chest->EndTime = now + length;
+            clockMoved = true;
+        }
+        if (chest->TimeLeft() == Ticks(0)) chest->State = ChestState::Ready;
     }
+    if (clockMoved) SaveChests();
 }
 
 void ChestView::MarkOpened(Chest& chest) const {

@@ -56,6 +56,7 @@ void DailyRewards1::InitializeSystem() {
     SetLocalizedHMS();
     sessionStartTime = LocalDateTime::Now();
     if (LoadData()) {
+        if (BringBackMovedClock(LocalDateTime::Now())) SaveData();
         CheckMultipleRewardsAfterAbsence();
     } else {
         SetFirstRewardReady();
@@ -165,7 +166,7 @@ Sequence DailyRewards1::UpdateEverySecond() {
 
 void DailyRewards1::UpdateRewardsState() {
     const auto now = LocalDateTime::Now();
-    bool changed = false;
+    bool changed = BringBackMovedClock(now);
     for (int i = 0; i < std::ssize(rewards); ++i) {
         if (!rewards[i].IsWaiting() || TimeLeft(i, now) > 0) continue;
         Log::Info("Reward {0} is now ready. Start time was: {1}", i, GetStartTimeForReward(i).ToRoundTrip());
@@ -173,6 +174,24 @@ void DailyRewards1::UpdateRewardsState() {
         changed = true;
     }
     if (changed) SaveData();
+}
+
+// Every moment that a wait is measured from was now when it was set, so one that lies ahead was set by a
+// clock that has since been put back; the reward would wait for as long as the clock was wrong, on top of its
+// own wait. The moment becomes now, and the reward waits its own length at most.
+bool DailyRewards1::BringBackMovedClock(LocalDateTime now) {
+    bool moved = false;
+    const auto bringBack = [&](LocalDateTime& moment) {
+        if (moment <= now) return;
+        moment = now;
+        moved = true;
+    };
+    bringBack(cycleStartTime);
+    for (Reward& reward : rewards) {
+        bringBack(reward.startTime);
+        if (reward.isReady) bringBack(reward.readyTime);  // A waiting one's is when it will be ready.
+    }
+    return moved;
 }
 
 LocalDateTime DailyRewards1::GetStartTimeForReward(int rewardIndex) {

@@ -97,6 +97,8 @@ private:
     void StartUpdateCoroutine();
     Sequence UpdateEverySecond();
     void UpdateRewardsState();
+    /// Whether a moment that a wait is measured from lay ahead of now, and was brought back to now.
+    bool BringBackMovedClock(LocalDateTime now);
     LocalDateTime GetStartTimeForReward(int rewardIndex);
     /// Seconds; 0 or less once its wait is over.
     double TimeLeft(int rewardIndex, LocalDateTime now);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_nesting.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 
@@ -42,6 +43,7 @@ std::vector<LocalNotifications::Scheduled> LocalNotifications::TakeDue() {
 }
 
 void LocalNotifications::Parse(const std::string& text) {
+    RefuseDeepNesting(text);
     std::vector<Scheduled> stored;
     for (const Json& entry : Json::parse(text).get<std::vector<Json>>()) {
         const UtcTime fireTime{Ticks(entry.at("fireTime").get<std::int64_t>())};

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_nesting.h"
 #include "engine/locale/localization.h"
 #include "engine/scene/world.h"
 #include "platform/desktop/stand_ins/system_sheet.h"
@@ -32,6 +33,7 @@ LocalStore::LocalStore() : file(Provided<DataFiles>(), "orders.json") {}
 
 void LocalStore::Connect(std::function<void()> onConnected) {
     file.Load([this](const std::string& text) {
+        RefuseDeepNesting(text);
         orderedIds = nlohmann::json::parse(text).get<std::vector<std::string>>();
     });
     World::Current().Post(std::move(onConnected));
