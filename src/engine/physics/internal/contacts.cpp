@@ -77,7 +77,12 @@ bool ForEachAxis(const Convex& a, const Convex& b, Visit visit) {
     if (b.IsTriangle()) {
         // The back face is the front one turned over: a corner's height above it is `0 -` its height above
         // the front, to the bit but for the sign of a zero, so one pass over the corners serves both.
-        const auto [lowest, highest] = CornerHeights(b.planes[0], a);
+        // A ball's one corner is measured in place, as the loop over corners would.
+        const auto [lowest, highest] =
+            a.IsSphere()
+                ? std::pair(std::min(std::numeric_limits<float>::max(), b.planes[0].Height(a.corners[0])),
+                            std::max(kLowest, b.planes[0].Height(a.corners[0])))
+                : CornerHeights(b.planes[0], a);
         if (!visit(Axis{b.planes[0].normal, lowest - a.radius, &b, 0})) return false;
         if (!visit(Axis{b.planes[1].normal, (0 - highest) - a.radius, &b, 1})) return false;
     } else if (b.IsBox()) {
@@ -129,7 +134,7 @@ bool IsPastAnEdge(const Convex& triangle, float reach, Beyond beyond) {
     for (size_t i = 0; i < 3; ++i) {
         const Vec3 outward = triangle.outward[i];
         const float past = beyond(outward, triangle.corners[i]);
-        if (past > 0 && past * past > reach * reach * glm::dot(outward, outward)) return true;
+        if (past > 0 && past * past > reach * reach * triangle.outwardSquared[i]) return true;
     }
     return false;
 }

@@ -135,8 +135,10 @@ void Convex::SetTriangle(std::span<const Vec3, 3> points) {
     corners.assign(points.begin(), points.end());
     const Plane front = PlaneOf(points, kTriangleFaces[0]);
     planes = {front, {-front.normal, -front.offset}};
-    for (size_t i = 0; i < 3; ++i)
+    for (size_t i = 0; i < 3; ++i) {
         outward[i] = glm::cross(points[i == 2 ? 0 : i + 1] - points[i], front.normal);
+        outwardSquared[i] = glm::dot(outward[i], outward[i]);
+    }
     faces = kTriangleFaces;
     radius = 0;
     bounds = Aabb::Around(points);

@@ -51,6 +51,7 @@ struct Convex {
     /// Of a triangle: for the edge from each corner to the next, the direction out from the triangle, square
     /// to the edge in its plane and as long as the edge. A ball or box is often tested against them.
     std::array<Vec3, 3> outward;
+    std::array<float, 3> outwardSquared;  ///< Each of `outward`'s length squared.
 
     void SetSphere(Vec3 center, float sphereRadius);
     void SetBox(const Mat4& toWorld, Vec3 center, Vec3 size);

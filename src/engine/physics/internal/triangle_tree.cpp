@@ -143,11 +143,16 @@ TriangleTree::Cells TriangleTree::CellsOf(const Aabb& box) const {
 }
 
 TriangleTree::Search& TriangleTree::SearchAround(const Cells& cells, const Aabb& box) const {
-    for (Search& search : searches) {
-        if (search.cells.Contains(cells)) return search;
+    // Stretches of 4,096 cells: on a level's mesh, a good deal wider than a search, and crossed by a car in a
+    // few seconds.
+    std::uint8_t& last = lastAnswer[(cells.min[0] >> 12 & 7) | (cells.min[2] >> 12 & 7) << 3];
+    if (last < searches.size() && searches[last].cells.Contains(cells)) return searches[last];
+    for (size_t i = 0; i < searches.size(); ++i) {
+        if (searches[i].cells.Contains(cells)) return searches[last = static_cast<std::uint8_t>(i)];
     }
     if (searches.size() < kSearchesKept) searches.emplace_back();
-    Search& search = searches[nextSearch++ % searches.size()];
+    last = static_cast<std::uint8_t>(nextSearch++ % searches.size());
+    Search& search = searches[last];
     const Aabb wider = box.Grown(kSearchMargin);
     search.cells = CellsOf(wider);
     const Bounds local = LocalBounds(wider);

@@ -85,6 +85,10 @@ private:
     bool modelledInPlace = false;          ///< Placed with no move, turn or scale.
     mutable std::vector<Search> searches;  ///< Forgotten when the mesh moves.
     mutable size_t nextSearch = 0;         ///< The one to replace when none fits.
+    /// By a coarse stretch of the ground, the search that last answered a box there, to be tried first: a
+    /// body asks about much the same place step after step. Any kept search that holds a box gives the same
+    /// answer.
+    mutable std::array<std::uint8_t, 64> lastAnswer{};
 };
 
 }  // namespace skidline::physics
