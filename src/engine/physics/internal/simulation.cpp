@@ -323,6 +323,27 @@ Simulation::NearbySearch& Simulation::CollectNearby(const Aabb& box, LayerMask m
     return search;
 }
 
+void Simulation::CollectStaticSolids(const Aabb& box, LayerMask mask, std::vector<Shape*>& found) {
+    const size_t before = found.size();
+    // In order of their ids, as the kept search that answers hands them out.
+    CollectStatics(box, found);
+    found.erase(std::remove_if(found.begin() + static_cast<std::ptrdiff_t>(before), found.end(),
+                               [mask](const Shape* shape) {
+                                   // As `CollectNearby` leaves them out.
+                                   return !(mask & MaskOf(shape->Layer())) || shape->collider.isTrigger ||
+                                          shape->collider.IsBeingDestroyed();
+                               }),
+                found.end());
+}
+
+void Simulation::MeasureBodies() {
+    FileShapes();
+    // Asked by every car each frame, and seldom with anything to measure.
+    for (const auto& body : bodies) {
+        if (!body->IsMeasured()) body->Measure();
+    }
+}
+
 void Simulation::CollectReaching(const Aabb& box, LayerMask mask, std::vector<Shape*>& found,
                                  const RigidBody* except) {
     const size_t before = found.size();

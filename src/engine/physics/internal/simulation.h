@@ -51,6 +51,11 @@ public:
     void CollectReaching(const Aabb& box, LayerMask mask, std::vector<Shape*>& found,
                          const RigidBody* except);
     bool Overlaps(const Convex& probe, const Shape& shape) { return pairs.Overlaps(probe, shape); }
+    /// As `CollectSolids` among the static shapes as they are filed, in order, and changing nothing that a
+    /// step reads: no shape is filed, placed or measured.
+    void CollectStaticSolids(const Aabb& box, LayerMask mask, std::vector<Shape*>& found);
+    /// Files the queued shapes, and measures every body that needs it where it stands.
+    void MeasureBodies();
 
 private:
     void FileQueued();
