@@ -195,6 +195,7 @@ void Simulation::Unmeasure(Body& body) {
 }
 
 void Simulation::ForgetPlacings() {
+    measuredAt = ~std::uint64_t{0};
     placings.clear();
     nearbySearch.reset();
 }
@@ -338,10 +339,13 @@ void Simulation::CollectStaticSolids(const Aabb& box, LayerMask mask, std::vecto
 
 void Simulation::MeasureBodies() {
     FileShapes();
-    // Asked by every car each frame, and seldom with anything to measure.
+    // Asked by every car each frame, and seldom with anything to measure: nothing, while no object has moved
+    // and no body has come or been unmeasured since the last time.
+    if (SceneObject::AllStalings() == measuredAt) return;
     for (const auto& body : bodies) {
         if (!body->IsMeasured()) body->Measure();
     }
+    measuredAt = SceneObject::AllStalings();
 }
 
 void Simulation::CollectReaching(const Aabb& box, LayerMask mask, std::vector<Shape*>& found,

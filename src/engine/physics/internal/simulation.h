@@ -100,6 +100,8 @@ private:
     /// A car's side boxes and rays ask one after another about the place around it, leaving it out, while
     /// nothing moves; a search is made for a larger box and kept for them.
     std::unique_ptr<NearbySearch> nearbySearch;
+    /// The count of all objects' stalings when `MeasureBodies` last measured every body that needed it.
+    std::uint64_t measuredAt = ~std::uint64_t{0};
     std::unordered_map<const SceneObject*, Body*> bodyOn;
     std::vector<Link> links;
 
