@@ -53,9 +53,9 @@ void CarShadow::OnDisable() {
 }
 
 void CarShadow::OnLateFrame() {
-    // The race's bodies, new debris above all, are measured here, where they are drawn, as a ray of the
-    // shadow's measured them before the shadow waited for the picture: measured in the step instead, each
-    // would take another path, by rounding.
+    // The race's bodies, new debris above all, are measured here each frame, where they are drawn, whether or
+    // not anyone draws them: the races are played to the bit as they are measured here, and a body measured
+    // in the step instead would take another path, by rounding.
     if (Object().Layer() != Layers::kInterface) Physics::MeasureBodies();
 }
 
