@@ -1,6 +1,10 @@
+#include "content/vehicles/car_shadow.h"
 #include "content/vehicles/catalog.h"
+#include "content/vehicles/chassis.h"
 #include "driver/car_yard.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/skid_marks.h"
@@ -115,6 +119,40 @@ TEST_F(CarFeedback, TheDirectionArrowTurnsOnTheGroundAndFadesInTheAir) {
     car.isGrounded = true;
     yard.Step(2);
     EXPECT_FLOAT_EQ(alpha, 0.1f);
+}
+
+TEST_F(CarFeedback, TheShadowLiesUnderTheCarInEveryPictureAndPalesWithHeight) {
+    SceneObject& camera = SceneObject::Create("Camera");
+    camera.Add<Camera>();
+    camera.SetPose({0, 8, -12}, FromEuler({30, 0, 0}));
+    SceneObject& shadow = root.GetInChildren<CarShadow>()->Object();
+    const auto& patch = *shadow.Get<MeshRenderer>();
+    const auto bodies = [] {
+        std::vector<float> poses;
+        for (const RigidBody* body : FindAll<RigidBody>()) {
+            const Vec3 position = body->Object().Position(), velocity = body->velocity;
+            poses.insert(poses.end(),
+                         {position.x, position.y, position.z, velocity.x, velocity.y, velocity.z});
+        }
+        return poses;
+    };
+
+    // It fades out over 14 units above the ground, and is gone beyond.
+    for (const float lift : {0.0f, 6.0f, 20.0f}) {
+        root.SetPosition({3, kRideHeight + lift, 1});
+        yard.Step();
+        const std::vector<float> before = bodies();
+        yard.Picture();
+        // Lying down is only for the picture: no body moves for it.
+        EXPECT_EQ(bodies(), before) << lift;
+        const Vec3 above = shadow.Parent()->Position();
+        EXPECT_EQ(patch.IsEnabled(), lift < 10) << lift;
+        if (lift >= 10) continue;
+        EXPECT_NEAR(shadow.Position().x, above.x, 0.01f) << lift;
+        EXPECT_NEAR(shadow.Position().z, above.z, 0.01f) << lift;
+        EXPECT_NEAR(shadow.Position().y, 0.06f, 0.001f) << lift;
+        EXPECT_NEAR(patch.material.baseColor.a, 1 - above.y / 14, 0.01f) << lift;
+    }
 }
 
 }  // namespace

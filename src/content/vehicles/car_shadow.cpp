@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/scene_view.h"
 #include "support/layers.h"
 
 namespace skidline {
@@ -43,11 +44,26 @@ void CarShadow::OnCreate() {
         Object().Add<MeshRenderer>(PatchMesh(size), Material{.blend = Material::Blend::Alpha, .lit = false});
 }
 
+void CarShadow::OnEnable() {
+    SceneView::OnMaking.Subscribe(this, &CarShadow::Settle);
+}
+
+void CarShadow::OnDisable() {
+    SceneView::OnMaking.Unsubscribe(this);
+}
+
 void CarShadow::OnLateFrame() {
+    // The race's bodies, new debris above all, are measured here each frame, where they are drawn, whether or
+    // not anyone draws them: the races are played to the bit as they are measured here, and a body measured
+    // in the step instead would take another path, by rounding.
+    if (Object().Layer() != Layers::kInterface) Physics::MeasureBodies();
+}
+
+void CarShadow::Settle() {
     if (Object().Layer() == Layers::kInterface) return;  // A window has no ground: it stays under the wheels.
     const SceneObject& car = *Object().Parent();
-    const auto ground = Physics::Raycast({car.Position() + kUp * kRayStart, -kUp}, kRayStart + kFadeHeight,
-                                         MaskOf(Layers::kGround));
+    const auto ground = Physics::RaycastStatic({car.Position() + kUp * kRayStart, -kUp},
+                                               kRayStart + kFadeHeight, MaskOf(Layers::kGround));
     patch->SetEnabled(ground.has_value());
     if (!ground) return;
 

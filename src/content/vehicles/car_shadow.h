@@ -14,7 +14,12 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnLateFrame() override;
+    /// Lies down under the parent, just before a view of the world is made: a frame that nobody draws does
+    /// without.
+    void Settle();
 
     Ref<MeshRenderer> patch;  ///< Made on creation, so that it stays out of the car's icon.
 };

@@ -32,12 +32,9 @@ const std::vector<Shape*>& SolidsNear(const Ray& ray, float length, LayerMask la
     return nearby;
 }
 
-}  // namespace
-
-std::optional<RayHit> Physics::Raycast(const Ray& ray, float length, LayerMask layers,
-                                       const RigidBody* except) {
+std::optional<RayHit> Nearest(const Ray& ray, float length, const std::vector<Shape*>& solids) {
     std::optional<RayHit> nearest;
-    for (const Shape* shape : SolidsNear(ray, length, layers, except)) {
+    for (const Shape* shape : solids) {
         const auto entry = shape->triangles ? shape->triangles->Intersect(ray, length)
                                             : Intersect(shape->convex, ray, length);
         if (!entry || (nearest && nearest->distance <= entry->distance)) continue;
@@ -47,11 +44,30 @@ std::optional<RayHit> Physics::Raycast(const Ray& ray, float length, LayerMask l
     return nearest;
 }
 
+}  // namespace
+
+std::optional<RayHit> Physics::Raycast(const Ray& ray, float length, LayerMask layers,
+                                       const RigidBody* except) {
+    return Nearest(ray, length, SolidsNear(ray, length, layers, except));
+}
+
+std::optional<RayHit> Physics::RaycastStatic(const Ray& ray, float length, LayerMask layers) {
+    static thread_local std::vector<Shape*> solids;
+    solids.clear();
+    Simulation::Current().CollectStaticSolids(
+        physics::Aabb{ray.origin, ray.origin}.Swept(ray.direction * length), layers, solids);
+    return Nearest(ray, length, solids);
+}
+
 bool Physics::RayHitsAny(const Ray& ray, float length, LayerMask layers, const RigidBody* except) {
     return std::ranges::any_of(SolidsNear(ray, length, layers, except), [&](const Shape* shape) {
         return shape->triangles ? shape->triangles->Crosses(ray, length)
                                 : Intersect(shape->convex, ray, length).has_value();
     });
+}
+
+void Physics::MeasureBodies() {
+    Simulation::Current().MeasureBodies();
 }
 
 }  // namespace skidline

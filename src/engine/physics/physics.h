@@ -28,9 +28,16 @@ void SetLayerYields(int light, int heavy);
 /// The nearest solid collider along the ray, leaving out any that the ray starts inside.
 std::optional<RayHit> Raycast(const Ray& ray, float length, LayerMask layers = kAllLayers,
                               const RigidBody* except = nullptr);
+/// As `Raycast`, among static solids alone, and leaving the simulation as it was: for what is worked out only
+/// to be drawn, which may be asked at any time and must not steer anything.
+std::optional<RayHit> RaycastStatic(const Ray& ray, float length, LayerMask layers = kAllLayers);
 /// Whether `Raycast` would find anything, for less: it stops at the first solid that the ray meets.
 bool RayHitsAny(const Ray& ray, float length, LayerMask layers = kAllLayers,
                 const RigidBody* except = nullptr);
+
+/// Files the colliders that wait to be, and measures every body that its shapes or scale have changed since
+/// it was last measured, where it stands now: what a `Raycast` does besides.
+void MeasureBodies();
 
 }  // namespace Physics
 }  // namespace skidline

@@ -77,6 +77,7 @@ bool Frustum::Touches(const Bounds& box) const {
 }
 
 SceneView SceneView::Of(const Camera& camera, Vec2 pixels) {
+    OnMaking.Raise();
     const Environment* environment = Find<Environment>();
     SceneView view{.eye = camera.Object().Position(),
                    .facing = camera.Object().Rotation(),

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/base/event.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 
@@ -27,6 +28,10 @@ struct SceneView {
         const MeshRenderer* renderer;
         float distance;
     };
+
+    /// Raised as a camera's view is made, before it looks at anything: for what is worked out only to be
+    /// drawn, which then costs nothing in the frames that nobody draws.
+    static inline Event<> OnMaking;
 
     /// What a camera sees in a picture of that size.
     static SceneView Of(const Camera& camera, Vec2 pixels);

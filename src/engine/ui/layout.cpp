@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/view.h"
 
 namespace skidline {
 namespace {
@@ -51,15 +52,23 @@ int CellsAcross(const GridLayout& grid, float width) {
     return std::max(1, static_cast<int>((width + grid.spacing.x + kRounding) / pitch));
 }
 
+/// Within a view that is neither shown nor on its way out, so drawn nowhere and pressed by no one.
+bool IsOffScreen(const SceneObject& object) {
+    for (const SceneObject* above = &object; above; above = above->Parent()) {
+        if (const View* view = above->Get<View>(); view && !view->IsOnScreen()) return true;
+    }
+    return false;
+}
+
 void FitAndArrange(SceneObject& object) {
     for (const auto& child : object.Children()) FitAndArrange(*child);
     if (const auto* fitter = object.Get<LabelFitter>(); fitter && fitter->IsEnabled()) fitter->Fit();
     if (auto* layout = object.Get<LayoutGroup>(); layout && layout->IsEnabled()) layout->Arrange();
 }
 
-/// The enabled layouts, deepest first and otherwise in the order found. The pass runs every frame and the
-/// layouts seldom change, so the sorted list is kept, and sorted again only when the layouts found or their
-/// depths differ from the last frame's. The lists are kept for their room too.
+/// The enabled layouts that are not off screen, deepest first and otherwise in the order found. The pass runs
+/// every frame and the layouts seldom change, so the sorted list is kept, and sorted again only when the
+/// layouts found or their depths differ from the last frame's. The lists are kept for their room too.
 class LayoutOrder {
 public:
     const std::vector<LayoutGroup*>& DeepestFirst() {
@@ -67,7 +76,10 @@ public:
         ForEachFound<LayoutGroup>([this](LayoutGroup& layout) {
             if (!layout.IsEnabled()) return;
             int depth = 0;
-            for (const SceneObject* above = &layout.Object(); above; above = above->Parent()) ++depth;
+            for (const SceneObject* above = &layout.Object(); above; above = above->Parent()) {
+                if (const View* view = above->Get<View>(); view && !view->IsOnScreen()) return;
+                ++depth;
+            }
             found.emplace_back(-depth, &layout);
         });
         if (found == sortedFrom) return sorted;
@@ -166,8 +178,10 @@ void GridLayout::FindCorners(const std::vector<Rect>& rects, Vec2 block, std::ve
 void UpdateLayout() {
     ForEachFound<Canvas>([](Canvas& canvas) { canvas.FitScreen(); });
     UiRect::FollowAllStale();
+    // What lies in a view off screen is fitted and arranged in the frame that it comes on, before it is drawn
+    // or can be pressed: a layout is worked out afresh from the sizes of the moment each time.
     ForEachFound<LabelFitter>([](const LabelFitter& fitter) {
-        if (fitter.IsEnabled()) fitter.Fit();
+        if (fitter.IsEnabled() && !IsOffScreen(fitter.Object())) fitter.Fit();
     });
 
     LayoutOrder& order = World::Current().Local<LayoutOrder>();

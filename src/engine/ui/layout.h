@@ -12,7 +12,7 @@ struct Padding {
     float left = 0, right = 0, top = 0, bottom = 0;
 };
 
-/// Places its object's active children every frame.
+/// Places its object's active children every frame, but for those in a view that is off screen.
 class LayoutGroup : public Component {
 public:
     Padding padding;

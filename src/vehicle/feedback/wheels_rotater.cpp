@@ -54,10 +54,11 @@ void WheelsRotater::OnLateFrame() {
 void WheelsRotater::TurnWheels() {
     // Wrapped, or a long race would cost the angle its precision.
     spinRotation = Repeat(spinRotation + car->pvel.z * Time::Delta() * kSpinDegreesPerUnit, 360);
-    // Both wheels of an axle turn alike, and working out a rotation costs more than setting it.
-    const Quat back = FromEuler({spinRotation, 0, 0});
+    // Both wheels of an axle turn alike, and working out a rotation costs more than setting it: the spin, and
+    // the front's steering after it, as Euler angles without a roll apply them.
+    const Quat back = glm::angleAxis(spinRotation * kDegToRad, kRight);
     for (const CarWheel& wheel : wheelsBack) wheel.wheelTrasform->SetLocalRotation(back);
-    const Quat front = FromEuler({spinRotation, car->inTurn * kFullLockDegrees, 0});
+    const Quat front = glm::angleAxis(car->inTurn * kFullLockDegrees * kDegToRad, kUp) * back;
     for (const CarWheel& wheel : wheelsFront) wheel.wheelTrasform->SetLocalRotation(front);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "driver/ui_stage.h"
+#include "engine/ui/view.h"
 
 namespace skidline::test {
 namespace {
@@ -176,6 +177,47 @@ TEST(UiLayout, AGroupStretchedAcrossAFittedOneFollowsWhenThatGrows) {
     wide.SetSizeDelta({500, 40});
     ui.Step();
     EXPECT_THAT(tag.ScreenRect().max, IsAt(740, 290));
+}
+
+TEST(UiLayout, AViewComingOnIsLaidOutBeforeItIsDrawnAsIfItHadBeenOnAllAlong) {
+    UiStage ui;
+    struct Window {
+        View* view;
+        UiRect *wide, *tag;
+        SceneObject* row;
+    };
+    const auto window = [&](std::string name, float y) {
+        SceneObject& frame = ui.AddBox(ui.root, std::move(name), {500, y}, {600, 200});
+        View& view = frame.Add<View>();
+        view.motion = View::Motion::None;
+        ColumnLayout& column = ui.AddBox(frame, "Column").Add<ColumnLayout>();
+        column.fitsContent = true;
+        UiRect& wide = ui.AddBox(column.Object(), "Wide", {}, {300, 40}).Require<UiRect>();
+        UiRect& strip = ui.AddBox(column.Object(), "Strip", {}, {-20, 40}).Require<UiRect>();
+        strip.SetAnchors({0, 0.5f}, {1, 0.5f});
+        strip.Object().Add<RowLayout>().alignment = {1, 0.5f};
+        UiRect& tag = ui.AddBox(strip.Object(), "Tag", {}, Vec2(20)).Require<UiRect>();
+        return Window{&view, &wide, &tag, &strip.Object()};
+    };
+    const Window seen = window("Seen", 150), unseen = window("Unseen", 450);
+    seen.view->ShowAtOnce();
+    ui.Step();
+
+    // Changed while one of them is off screen: a child grows, another comes.
+    for (const Window& each : {seen, unseen}) {
+        each.wide->SetSizeDelta({500, 40});
+        ui.AddBox(*each.row, "Second tag", {}, Vec2(30));
+    }
+    ui.Step(3);
+    unseen.view->Show();
+    ui.Step();
+
+    const auto offset = [](const Window& each, const UiRect& rect) {
+        return rect.ScreenRect().max - ScreenRectOf(each.view->Object()).min;
+    };
+    EXPECT_THAT(offset(unseen, *unseen.tag), IsAt(offset(seen, *seen.tag).x, offset(seen, *seen.tag).y));
+    EXPECT_THAT(offset(unseen, *unseen.wide), IsAt(offset(seen, *seen.wide).x, offset(seen, *seen.wide).y));
+    EXPECT_THAT(offset(seen, *seen.tag), IsAt(510, 90));
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ Vec3 Body::Inertia() const {
 }
 
 void Body::Measure() {
+    if (IsMeasured()) return;
+    measuredStalings = state.Object().Stalings();
     const Vec3 scale = state.Object().WorldScale();
     if (measured && scale == measuredScale) return;
     measured = true;

@@ -32,6 +32,9 @@ struct Body {
     // Measured from the shapes
     bool measured = false;
     Vec3 measuredScale;
+    /// The object's count of stalings when it was last measured, or found to need no measuring: while it
+    /// holds, nothing has moved or scaled the object since.
+    std::uint64_t measuredStalings = 0;
     Vec3 middle;       ///< Of the solid shapes, in the object's axes.
     Vec3 gyration{1};  ///< Inertia for a mass of 1.
     float radius = 0;  ///< Around the object's origin; holds all shapes.
@@ -47,6 +50,8 @@ struct Body {
     Vec3 Center() const;
     Vec3 Inertia() const;
     void Measure();
+    /// Whether `Measure` would find nothing to do, at a glance.
+    bool IsMeasured() const { return measured && state.Object().Stalings() == measuredStalings; }
     /// Adopts what game code did to the object's pose. A small change within the fixed steps is drawn as
     /// movement, any other as a jump.
     void TakePose(bool withinSteps) {

@@ -195,6 +195,7 @@ void Simulation::Unmeasure(Body& body) {
 }
 
 void Simulation::ForgetPlacings() {
+    measuredAt = ~std::uint64_t{0};
     placings.clear();
     nearbySearch.reset();
 }
@@ -321,6 +322,30 @@ Simulation::NearbySearch& Simulation::CollectNearby(const Aabb& box, LayerMask m
     });
     for (Shape* shape : found) shape->Place();
     return search;
+}
+
+void Simulation::CollectStaticSolids(const Aabb& box, LayerMask mask, std::vector<Shape*>& found) {
+    const size_t before = found.size();
+    // In order of their ids, as the kept search that answers hands them out.
+    CollectStatics(box, found);
+    found.erase(std::remove_if(found.begin() + static_cast<std::ptrdiff_t>(before), found.end(),
+                               [mask](const Shape* shape) {
+                                   // As `CollectNearby` leaves them out.
+                                   return !(mask & MaskOf(shape->Layer())) || shape->collider.isTrigger ||
+                                          shape->collider.IsBeingDestroyed();
+                               }),
+                found.end());
+}
+
+void Simulation::MeasureBodies() {
+    FileShapes();
+    // Asked by every car each frame, and seldom with anything to measure: nothing, while no object has moved
+    // and no body has come or been unmeasured since the last time.
+    if (SceneObject::AllStalings() == measuredAt) return;
+    for (const auto& body : bodies) {
+        if (!body->IsMeasured()) body->Measure();
+    }
+    measuredAt = SceneObject::AllStalings();
 }
 
 void Simulation::CollectReaching(const Aabb& box, LayerMask mask, std::vector<Shape*>& found,

@@ -51,6 +51,11 @@ public:
     void CollectReaching(const Aabb& box, LayerMask mask, std::vector<Shape*>& found,
                          const RigidBody* except);
     bool Overlaps(const Convex& probe, const Shape& shape) { return pairs.Overlaps(probe, shape); }
+    /// As `CollectSolids` among the static shapes as they are filed, in order, and changing nothing that a
+    /// step reads: no shape is filed, placed or measured.
+    void CollectStaticSolids(const Aabb& box, LayerMask mask, std::vector<Shape*>& found);
+    /// Files the queued shapes, and measures every body that needs it where it stands.
+    void MeasureBodies();
 
 private:
     void FileQueued();
@@ -95,6 +100,8 @@ private:
     /// A car's side boxes and rays ask one after another about the place around it, leaving it out, while
     /// nothing moves; a search is made for a larger box and kept for them.
     std::unique_ptr<NearbySearch> nearbySearch;
+    /// The count of all objects' stalings when `MeasureBodies` last measured every body that needed it.
+    std::uint64_t measuredAt = ~std::uint64_t{0};
     std::unordered_map<const SceneObject*, Body*> bodyOn;
     std::vector<Link> links;
 
