@@ -57,6 +57,7 @@ TEST_F(Ads, AWatchedAdPaysOnceAndOneClosedEarlyOrNotShownIsACancel) {
 }
 
 TEST_F(Ads, TheCarWindowsOffersCoolDownForNinetyUnpausedSeconds) {
+    ads.rewardTimer = ads.rewardDelay;  // As it starts: open at once.
     ASSERT_TRUE(ads.ShowRewardedAds("moneyForAds_Meta"));
     game.WatchAd();
     game.frameSeconds = 0.1f;
