@@ -123,6 +123,41 @@ TEST(Notifications, SpeakTheDevicesLanguageUntilTheFirstRaceAndTheSavedOneAfter)
     }
 }
 
+TEST(Notifications, ReadAsWrittenInEachLanguage) {
+    const struct {
+        const char* language;
+        std::array<const char*, 4> chestThenDaily;
+    } cases[] = {
+        {"ru",
+         {"Награда из сундука.", "Сундук взломан, его пора открыть!", "Ежедневная награда.",
+          "Награда ждет! Не забудьте ее забрать."}},
+        {"en",
+         {"Reward from the chest.", "The chest is cracked, it's time to open it!", "Daily reward.",
+          "Your reward awaits! Don't forget to claim it."}},
+        {"tr",
+         {"Sandıktan çıkan ödül.", "Sandık çatlamış, açma zamanı geldi!", "Günlük ödül.",
+          "Ödülünüz sizi bekliyor! Talep etmeyi unutmayın."}},
+        {"pt",
+         {"Recompensa do baú.", "O baú está rachado, é hora de abri-lo!", "Recompensa diária.",
+          "A sua recompensa está à sua espera! Não se esqueça de a resgatar."}},
+        {"es",
+         {"Recompensa del cofre.", "El cofre está roto, ¡es hora de abrirlo!", "Recompensa diaria.",
+          "¡Tu recompensa te espera! No olvides reclamarla."}},
+    };
+    Game game = Game::InMeta();
+    const auto& schedule = World::Current().Local<LocalNotifications>().Schedule();
+    for (const auto& each : cases) {
+        game.Record().language = each.language;
+        MobileNotifications::instance->RegisterNotificationChestReady(1);
+        MobileNotifications::instance->RegisterNotificationDaiyReward(1);
+        const auto& chest = schedule.end()[-2].notification;
+        const auto& daily = schedule.back().notification;
+        EXPECT_THAT((std::array{chest.title, chest.text, daily.title, daily.text}),
+                    testing::ElementsAreArray(each.chestThenDaily))
+            << each.language;
+    }
+}
+
 TEST(Notifications, GoOnTheirOwnChannelsAtTheLocalTimeTheyAreDue) {
     Game game = Game::InMeta({.language = "es"});
     MobileNotifications::instance->RegisterNotificationChestReady(3600 / 3600.0f);
