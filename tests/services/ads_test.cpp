@@ -22,7 +22,7 @@ protected:
     std::vector<std::string> Watched() const {
         std::vector<std::string> reports;
         for (const auto& event : game.Events("video_ads_watch"))
-            reports.push_back(event["placement"] + " " + event["result"]);
+            reports.push_back(event["ad_type"] + " " + event["placement"] + " " + event["result"]);
         return reports;
     }
 
@@ -50,10 +50,32 @@ TEST_F(Ads, AWatchedAdPaysOnceAndOneClosedEarlyOrNotShownIsACancel) {
 
     EXPECT_EQ(payouts, 1);
     EXPECT_EQ(stepsOver, 2);
-    EXPECT_THAT(Watched(), ElementsAre("clame2XLeague watched", "clame2XLeague canceled", "carPart watched",
-                                       "clame2XLeague canceled"));
+    EXPECT_THAT(Watched(), ElementsAre("rewarded clame2XLeague watched", "rewarded clame2XLeague canceled",
+                                       "rewarded carPart watched", "rewarded clame2XLeague canceled"));
     EXPECT_EQ(game.Events("ad_revenue").size(), 3u);
     EXPECT_TRUE(ads.CanShowRewarded("carPart"));
+}
+
+// The mediation service is given these placements as they are written, and reports by them.
+TEST_F(Ads, PlacementsAreNamedAsTheServiceKnowsThem) {
+    const std::pair<std::string AdsController::*, const char*> placements[] = {
+        {&AdsController::placementClame2X, "clame2X"},
+        {&AdsController::placementCarPart, "carPart"},
+        {&AdsController::placementMoneyForAdsMeta, "moneyForAds_Meta"},
+        {&AdsController::placementTemplatesForAdsMeta, "templatesForAds_Meta"},
+        {&AdsController::placementExtraMoneyForAdsGameover, "extraMoneyForAds_Gameover"},
+        {&AdsController::placementExtraTemplatesForAdsGameover, "extraTemplatesForAds_Gameover"},
+        {&AdsController::placementReplayBonusLevel, "replayBonusLevel_Gameover"},
+        {&AdsController::placementModBigFootTickets, "modBigFootTickets"},
+        {&AdsController::placementModWithPoliceTickets, "modWithPoliceTickets"},
+        {&AdsController::placementModWithBladesOnTheWayTickets, "modChallengesTickets"},
+        {&AdsController::placementNitroModTickets, "nitroModTickets"},
+        {&AdsController::placementDescentModTickets, "descentModTickets"},
+        {&AdsController::placementX2League, "clame2XLeague"},
+        {&AdsController::interstitialAdsName, "interstitial"},
+    };
+    for (const auto& [field, name] : placements) EXPECT_EQ(ads.*field, name);
+    EXPECT_EQ(std::pair(ads.interDelay, ads.rewardDelay), std::pair(30.0f, 90.0f));
 }
 
 TEST_F(Ads, TheCarWindowsOffersCoolDownForNinetyUnpausedSeconds) {
@@ -88,7 +110,7 @@ TEST_F(Ads, TheFirstInterstitialOfAnInstallIsSkippedAndALaterOneRestartsTheSpaci
     game.CloseAd();
 
     EXPECT_THAT(spacingWhenOver, ElementsAre(0)) << "the spacing restarts before the step is over";
-    EXPECT_THAT(Watched(), ElementsAre("interstitial watched"));
+    EXPECT_THAT(Watched(), ElementsAre("interstitial interstitial watched"));
 }
 
 TEST_F(Ads, FailedLoadsAreRetriedAtDoublingDelaysUntilOneSucceeds) {
@@ -123,7 +145,7 @@ TEST_F(Ads, ASecondServicesObjectRemovesItselfAndTheFirstServesOn) {
     EXPECT_EQ(AdsController::Instance, &ads);
     ASSERT_TRUE(ads.ShowRewardedAds("carPart"));
     game.WatchAd();
-    EXPECT_THAT(Watched(), ElementsAre("carPart watched"));
+    EXPECT_THAT(Watched(), ElementsAre("rewarded carPart watched"));
 }
 
 TEST(Banner, ShowsOnlyInTheMetaSceneAndCoversNoControl) {
