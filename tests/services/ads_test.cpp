@@ -3,6 +3,7 @@
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui_rect.h"
+#include "platform/desktop/file_analytics.h"
 #include "platform/desktop/stand_ins/local_ad_network.h"
 #include "services/ads/ads_controller.h"
 #include "services/ads/app_lovin_ads_control.h"
@@ -10,7 +11,9 @@
 namespace skidline::test {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class Ads : public testing::Test {
 protected:
@@ -53,6 +56,9 @@ TEST_F(Ads, AWatchedAdPaysOnceAndOneClosedEarlyOrNotShownIsACancel) {
     EXPECT_THAT(Watched(), ElementsAre("rewarded clame2XLeague watched", "rewarded clame2XLeague canceled",
                                        "rewarded carPart watched", "rewarded clame2XLeague canceled"));
     EXPECT_EQ(game.Events("ad_revenue").size(), 3u);
+    EXPECT_THAT(
+        Provided<DataFiles>().Read(FileAttribution::kFileName).value_or(""),
+        AllOf(HasSubstr(R"({"source":"applovin_max_sdk","revenue":)"), HasSubstr(R"("currency":"USD")")));
     EXPECT_TRUE(ads.CanShowRewarded("carPart"));
 }
 
