@@ -43,6 +43,13 @@ TEST(Purchases, MoneyIsGrantedOnlyWhenConfirmedAndNeverRestored) {
 TEST(Purchases, NoAdsOutlastsARestartAndSparesRewardedAds) {
     Game game = Game::InMeta();
     Order(game, "noads", "Confirm purchase");
+    // The store keeps what lasts, and restores it at every start.
+    std::map<std::string, Store::ProductType> types;
+    for (const Store::Product& product : Provided<Store>().Products())
+        types[product.definition.id] = product.definition.type;
+    using enum Store::ProductType;
+    EXPECT_EQ(types, (std::map<std::string, Store::ProductType>{
+                         {"100kmoney", Consumable}, {"500kmoney", Consumable}, {"noads", NonConsumable}}));
     game.Restart();
     game.Wait(0.5f);
 
@@ -121,6 +128,31 @@ TEST(Notifications, SpeakTheDevicesLanguageUntilTheFirstRaceAndTheSavedOneAfter)
         EXPECT_EQ(World::Current().Local<LocalNotifications>().Schedule().back().notification.title,
                   each.title);
     }
+}
+
+TEST(Notifications, AskForTheirPermissionAndComeOnTwoLoudChannels) {
+    struct Device : NotificationService {
+        std::vector<std::string> asked;
+        std::vector<std::tuple<std::string, std::string, std::string, Importance>> channels;
+        bool HasPermission(std::string_view) const override { return false; }
+        void RequestPermission(std::string_view permission) override { asked.emplace_back(permission); }
+        void RegisterChannel(const Channel& channel) override {
+            channels.emplace_back(channel.id, channel.name, channel.description, channel.importance);
+        }
+        int Send(const Notification&, std::string_view) override { return 1; }
+        void Cancel(int) override {}
+    } device;
+    Stage stage;
+    World::Current().Provide<NotificationService>(device);
+
+    SceneObject::Create("Notifications").Add<MobileNotifications>();
+    stage.Step();
+
+    EXPECT_THAT(device.asked, ElementsAre("android.permission.POST_NOTIFICATIONS"));
+    using enum NotificationService::Importance;
+    EXPECT_THAT(device.channels,
+                ElementsAre(std::tuple("daily_rewards", "Daily rewards", "Daily reward is ready", High),
+                            std::tuple("chest_ready", "Chest ready", "Chest is ready", High)));
 }
 
 TEST(Notifications, ReadAsWrittenInEachLanguage) {
