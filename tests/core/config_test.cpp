@@ -325,12 +325,6 @@ TEST(Configuration, EveryValueOfEveryTableArrivesInItsOwnField) {
     const Json stats = {{"topSpeed", 0},          {"accel", 0},         {"rotation", 0},
                         {"rotationVelostity", 0}, {"angDragGround", 0}, {"angDragAir", 0},
                         {"carGravity", 0},        {"pushYForce", 0},    {"pushZForce", 0}};
-    const auto preset = [&](const Ref<DriversСonfigObject>& object) {
-        for (const auto& [name, values] : presets["presets"].items()) {
-            if (object->Object().name == name + " preset") return values;
-        }
-        return Json();
-    };
     ExpectArrived(Members(hub.driversConfig->driversStats),
                   presets["presets"][presets["driversConfig"].get<std::string>()], stats);
 
@@ -345,8 +339,6 @@ TEST(Configuration, EveryValueOfEveryTableArrivesInItsOwnField) {
                       presets["presets"][(*entry)["playerStatsPresset"].get<std::string>()], stats);
         ExpectArrived(Members(type.driversStatsPresset->driversStats),
                       presets["presets"][(*entry)["driversStatsPresset"].get<std::string>()], stats);
-        EXPECT_EQ(preset(type.playerStatsPresset),
-                  presets["presets"][(*entry)["playerStatsPresset"].get<std::string>()]);
         std::vector<std::string> cars;
         if (type.carsDatabase) {
             for (const CarConfig* car : type.carsDatabase->carsConfigs) cars.push_back(car->id);

@@ -42,6 +42,23 @@ TEST_F(Economy, ACarIsSoldOnceAndOnlyForItsOwnCurrency) {
     EXPECT_EQ(changes, 1);
 }
 
+// A car's rating is shown on the car screens and weighed against a level's hardness.
+TEST(CarRating, AddsTheUpgradesToTheBonusOfTheCarsRangAndCapsThemByItsLevel) {
+    Stage stage;
+    const int bonuses[] = {20, 45, 160, 226, 340, 999, 9'999, 29'900, 299'900};
+    for (int rang = 1; rang <= 9; ++rang) {
+        const CarData car{
+            .carSettingsData = {.maxRang = rang}, .engineLevel = 1, .handlingLevel = 2, .nitroLevel = 4};
+        EXPECT_EQ(car.Rating(), bonuses[rang - 1] + 7) << rang;
+    }
+    stage.ExpectError("Невозможный MaxRang - 10");
+    EXPECT_EQ(CarData{.carSettingsData = {.maxRang = 10}}.Rating(), 0);
+
+    const std::pair<int, int> caps[] = {{0, 2}, {1, 2}, {2, 6}, {3, 12}, {4, 20}, {5, 28}};
+    for (const auto& [level, cap] : caps)
+        EXPECT_EQ(CarData{.carLevel = level}.GetMaxImprLevel(), cap) << level;
+}
+
 TEST_F(Economy, AGivenCarCostsGearsEvenIntoDebtUntilThePricesRunOut) {
     hub.carPrices.root.carPrices = {{1, 300}};
 

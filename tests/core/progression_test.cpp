@@ -9,7 +9,9 @@ using Progression = LoadedHub;
 using enum Difficulty;
 
 TEST_F(Progression, FourWinsOpenTheBonusRaceWhichPaysNoCups) {
-    for (const int place : {3, 1, 2, 7, 1, 1}) hub.CompleteLevel(place);
+    hub.CompleteLevel(3);
+    EXPECT_THAT(game.Saved().GetCurrentLevelData(), FieldsAre(_, 3, true)) << "a podium place passes it";
+    for (const int place : {1, 2, 7, 1, 1}) hub.CompleteLevel(place);
     EXPECT_FALSE(record.inBonusLevel);
 
     hub.CompleteLevel(1);

@@ -42,6 +42,16 @@ TEST(StartUp, SendsANewPlayerToTheFirstTrackAndAReturningOneToTheMetaScene) {
     EXPECT_EQ(game.Events("activation").at(1)["asUpdate"], "true");
 }
 
+TEST(StartUp, AFirstRaceIsTheFirstLevelOfTheFirstChampionshipWhateverWasChosen) {
+    Game game({.edit = [](SavingsForSDKs& record) {
+        record.raceCount = 1;
+        record.currentChampionshipData = {1, -1, 1};
+    }});
+    game.Play();
+    EXPECT_EQ(game.SceneName(), "Meadow");
+    EXPECT_THAT(game.Saved().currentChampionshipData, FieldsAre(0, 0, 0));
+}
+
 TEST(StartUp, ReportsTheInstallOnceEvenIfNoRaceWasFinished) {
     Game game;
     game.Play();
@@ -114,8 +124,9 @@ TEST(SceneSwitch, NeverLeavesThePlayerBehindTheOverlay) {
     game.WaitForScene();
     EXPECT_EQ(game.SceneName(), "New Meta");
 
-    game.ExpectError("В проекте нет сцены с build Index 99");
-    game.Hub().levelsDatabase.level[0].sceneIndex = 99;
+    const int beyond = Scenes::Current().Count();
+    game.ExpectError(fmt::format("В проекте нет сцены с build Index {}", beyond));
+    game.Hub().levelsDatabase.level[0].sceneIndex = beyond;
     game.Hub().ChooseLevel(1000);
     ScenesController::LoadLevel();
     game.WaitForScene();

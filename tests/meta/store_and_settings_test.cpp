@@ -104,8 +104,10 @@ TEST_P(MenuJourney, ComesBackFromARaceThroughThePromptsToItsWinnings) {
     EXPECT_TRUE(winnings._blueprints->Object().GetInChildren<UiParticles>());
     EXPECT_FALSE(winnings._cups->Object().GetInChildren<UiParticles>());
 
+    game.Record().raceCount = 10;  // Asked once, after the ninth race only.
     ReloadMeta(game);
     EXPECT_FALSE(game.Shows("Upgrade prompt"));
+    EXPECT_FALSE(game.Shows("Rating prompt"));
 }
 
 }  // namespace

@@ -142,6 +142,9 @@ TEST(Chests, AreSkippedForTheirShareOfThePrice) {
     EmptyChests();
     game.WaitAndTap("Chest 1");
     const size_t notifications = PendingNotifications();
+    // The player is told when its timer runs out.
+    const auto due = World::Current().Local<LocalNotifications>().Schedule().back().notification.fireTime;
+    EXPECT_LT(std::chrono::abs(due - ChestRow().Chests[0]->EndTime), std::chrono::seconds(1));
 
     game.Tap("Chest 2");  // Refused, because the first one runs.
     game.Wait(0.4f);

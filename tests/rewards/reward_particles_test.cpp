@@ -57,7 +57,7 @@ TEST(RewardParticles, WaitForTheEndOfTheirOwnAd) {
     ads.interTimer = 40;
     source.CheckState();
     EXPECT_FALSE(IsFlying(source));
-    ads.interTimer = 10;  // None is due.
+    ads.interTimer = 29.9f;  // None is due before 30 seconds.
     source.CheckState();
     EXPECT_TRUE(IsFlying(source));
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui_rect.h"
+#include "platform/desktop/file_analytics.h"
 #include "platform/desktop/stand_ins/local_ad_network.h"
 #include "services/ads/ads_controller.h"
 #include "services/ads/app_lovin_ads_control.h"
@@ -10,7 +11,9 @@
 namespace skidline::test {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class Ads : public testing::Test {
 protected:
@@ -22,7 +25,7 @@ protected:
     std::vector<std::string> Watched() const {
         std::vector<std::string> reports;
         for (const auto& event : game.Events("video_ads_watch"))
-            reports.push_back(event["placement"] + " " + event["result"]);
+            reports.push_back(event["ad_type"] + " " + event["placement"] + " " + event["result"]);
         return reports;
     }
 
@@ -50,13 +53,39 @@ TEST_F(Ads, AWatchedAdPaysOnceAndOneClosedEarlyOrNotShownIsACancel) {
 
     EXPECT_EQ(payouts, 1);
     EXPECT_EQ(stepsOver, 2);
-    EXPECT_THAT(Watched(), ElementsAre("clame2XLeague watched", "clame2XLeague canceled", "carPart watched",
-                                       "clame2XLeague canceled"));
+    EXPECT_THAT(Watched(), ElementsAre("rewarded clame2XLeague watched", "rewarded clame2XLeague canceled",
+                                       "rewarded carPart watched", "rewarded clame2XLeague canceled"));
     EXPECT_EQ(game.Events("ad_revenue").size(), 3u);
+    EXPECT_THAT(
+        Provided<DataFiles>().Read(FileAttribution::kFileName).value_or(""),
+        AllOf(HasSubstr(R"({"source":"applovin_max_sdk","revenue":)"), HasSubstr(R"("currency":"USD")")));
     EXPECT_TRUE(ads.CanShowRewarded("carPart"));
 }
 
+// The mediation service is given these placements as they are written, and reports by them.
+TEST_F(Ads, PlacementsAreNamedAsTheServiceKnowsThem) {
+    const std::pair<std::string AdsController::*, const char*> placements[] = {
+        {&AdsController::placementClame2X, "clame2X"},
+        {&AdsController::placementCarPart, "carPart"},
+        {&AdsController::placementMoneyForAdsMeta, "moneyForAds_Meta"},
+        {&AdsController::placementTemplatesForAdsMeta, "templatesForAds_Meta"},
+        {&AdsController::placementExtraMoneyForAdsGameover, "extraMoneyForAds_Gameover"},
+        {&AdsController::placementExtraTemplatesForAdsGameover, "extraTemplatesForAds_Gameover"},
+        {&AdsController::placementReplayBonusLevel, "replayBonusLevel_Gameover"},
+        {&AdsController::placementModBigFootTickets, "modBigFootTickets"},
+        {&AdsController::placementModWithPoliceTickets, "modWithPoliceTickets"},
+        {&AdsController::placementModWithBladesOnTheWayTickets, "modChallengesTickets"},
+        {&AdsController::placementNitroModTickets, "nitroModTickets"},
+        {&AdsController::placementDescentModTickets, "descentModTickets"},
+        {&AdsController::placementX2League, "clame2XLeague"},
+        {&AdsController::interstitialAdsName, "interstitial"},
+    };
+    for (const auto& [field, name] : placements) EXPECT_EQ(ads.*field, name);
+    EXPECT_EQ(std::pair(ads.interDelay, ads.rewardDelay), std::pair(30.0f, 90.0f));
+}
+
 TEST_F(Ads, TheCarWindowsOffersCoolDownForNinetyUnpausedSeconds) {
+    ads.rewardTimer = ads.rewardDelay;  // As it starts: open at once.
     ASSERT_TRUE(ads.ShowRewardedAds("moneyForAds_Meta"));
     game.WatchAd();
     game.frameSeconds = 0.1f;
@@ -87,7 +116,7 @@ TEST_F(Ads, TheFirstInterstitialOfAnInstallIsSkippedAndALaterOneRestartsTheSpaci
     game.CloseAd();
 
     EXPECT_THAT(spacingWhenOver, ElementsAre(0)) << "the spacing restarts before the step is over";
-    EXPECT_THAT(Watched(), ElementsAre("interstitial watched"));
+    EXPECT_THAT(Watched(), ElementsAre("interstitial interstitial watched"));
 }
 
 TEST_F(Ads, FailedLoadsAreRetriedAtDoublingDelaysUntilOneSucceeds) {
@@ -122,7 +151,7 @@ TEST_F(Ads, ASecondServicesObjectRemovesItselfAndTheFirstServesOn) {
     EXPECT_EQ(AdsController::Instance, &ads);
     ASSERT_TRUE(ads.ShowRewardedAds("carPart"));
     game.WatchAd();
-    EXPECT_THAT(Watched(), ElementsAre("carPart watched"));
+    EXPECT_THAT(Watched(), ElementsAre("rewarded carPart watched"));
 }
 
 TEST(Banner, ShowsOnlyInTheMetaSceneAndCoversNoControl) {

@@ -43,6 +43,13 @@ TEST(Purchases, MoneyIsGrantedOnlyWhenConfirmedAndNeverRestored) {
 TEST(Purchases, NoAdsOutlastsARestartAndSparesRewardedAds) {
     Game game = Game::InMeta();
     Order(game, "noads", "Confirm purchase");
+    // The store keeps what lasts, and restores it at every start.
+    std::map<std::string, Store::ProductType> types;
+    for (const Store::Product& product : Provided<Store>().Products())
+        types[product.definition.id] = product.definition.type;
+    using enum Store::ProductType;
+    EXPECT_EQ(types, (std::map<std::string, Store::ProductType>{
+                         {"100kmoney", Consumable}, {"500kmoney", Consumable}, {"noads", NonConsumable}}));
     game.Restart();
     game.Wait(0.5f);
 
@@ -120,6 +127,66 @@ TEST(Notifications, SpeakTheDevicesLanguageUntilTheFirstRaceAndTheSavedOneAfter)
         MobileNotifications::instance->RegisterNotificationChestReady(1);
         EXPECT_EQ(World::Current().Local<LocalNotifications>().Schedule().back().notification.title,
                   each.title);
+    }
+}
+
+TEST(Notifications, AskForTheirPermissionAndComeOnTwoLoudChannels) {
+    struct Device : NotificationService {
+        std::vector<std::string> asked;
+        std::vector<std::tuple<std::string, std::string, std::string, Importance>> channels;
+        bool HasPermission(std::string_view) const override { return false; }
+        void RequestPermission(std::string_view permission) override { asked.emplace_back(permission); }
+        void RegisterChannel(const Channel& channel) override {
+            channels.emplace_back(channel.id, channel.name, channel.description, channel.importance);
+        }
+        int Send(const Notification&, std::string_view) override { return 1; }
+        void Cancel(int) override {}
+    } device;
+    Stage stage;
+    World::Current().Provide<NotificationService>(device);
+
+    SceneObject::Create("Notifications").Add<MobileNotifications>();
+    stage.Step();
+
+    EXPECT_THAT(device.asked, ElementsAre("android.permission.POST_NOTIFICATIONS"));
+    using enum NotificationService::Importance;
+    EXPECT_THAT(device.channels,
+                ElementsAre(std::tuple("daily_rewards", "Daily rewards", "Daily reward is ready", High),
+                            std::tuple("chest_ready", "Chest ready", "Chest is ready", High)));
+}
+
+TEST(Notifications, ReadAsWrittenInEachLanguage) {
+    const struct {
+        const char* language;
+        std::array<const char*, 4> chestThenDaily;
+    } cases[] = {
+        {"ru",
+         {"Награда из сундука.", "Сундук взломан, его пора открыть!", "Ежедневная награда.",
+          "Награда ждет! Не забудьте ее забрать."}},
+        {"en",
+         {"Reward from the chest.", "The chest is cracked, it's time to open it!", "Daily reward.",
+          "Your reward awaits! Don't forget to claim it."}},
+        {"tr",
+         {"Sandıktan çıkan ödül.", "Sandık çatlamış, açma zamanı geldi!", "Günlük ödül.",
+          "Ödülünüz sizi bekliyor! Talep etmeyi unutmayın."}},
+        {"pt",
+         {"Recompensa do baú.", "O baú está rachado, é hora de abri-lo!", "Recompensa diária.",
+          "A sua recompensa está à sua espera! Não se esqueça de a resgatar."}},
+        {"es",
+         {"Recompensa del cofre.", "El cofre está roto, ¡es hora de abrirlo!", "Recompensa diaria.",
+          "¡Tu recompensa te espera! No olvides reclamarla."}},
+    };
+    Game game = Game::InMeta();
+    const auto& schedule = World::Current().Local<LocalNotifications>().Schedule();
+    for (const auto& each : cases) {
+        game.Record().language = each.language;
+        MobileNotifications::instance->RegisterNotificationChestReady(1);
+        MobileNotifications::instance->RegisterNotificationDaiyReward(1);
+        const auto& chest = schedule.end()[-2].notification;
+        const auto& daily = schedule.back().notification;
+        EXPECT_THAT((std::array{chest.title, chest.text, daily.title, daily.text}),
+                    testing::ElementsAreArray(each.chestThenDaily))
+            << each.language;
     }
 }
 
