@@ -1,13 +1,20 @@
 #include "platform/desktop/folder_files.h"
 
 #include <cerrno>
+#include <charconv>
 #include <condition_variable>
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
+#include <utility>
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
@@ -24,7 +31,7 @@ std::error_code LastError() {
 }
 
 [[noreturn]] void Fail(std::string_view action, const fs::path& path, std::error_code reason = LastError()) {
-    throw FileError(fmt::format("cannot {} {}: {}", action, path.string(), reason.message()));
+    throw FileError(fmt::format("cannot {} {}: {}", action, path.string(), reason.message()), reason);
 }
 
 bool Put(const fs::path& path, std::string_view text, std::ios::openmode mode) {
@@ -37,11 +44,11 @@ bool Put(const fs::path& path, std::string_view text, std::ios::openmode mode) {
 
 }  // namespace
 
-/// One thread that writes the files handed to it, one at a time. A rename over a file makes ext4 start
+/// One thread that writes the files handed to it, one commit at a time. A rename over a file makes ext4 start
 /// writing that file's data back, and while the disk is busy that can take longer than a frame.
 class FolderFiles::Writer {
 public:
-    explicit Writer(const FolderFiles& files) : thread([this, &files] { Run(files); }) {}
+    explicit Writer(FolderFiles& files) : thread([this, &files] { Run(files); }) {}
 
     ~Writer() {
         {
@@ -55,10 +62,12 @@ public:
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
 
-    void Hand(std::string_view name, std::string text) {
+    /// Joins the commit to the one still waiting, if any, so that both land together.
+    void Hand(Texts texts) {
         {
             const std::scoped_lock lock(mutex);
-            due.insert_or_assign(std::string(name), std::move(text));
+            texts.merge(due);  // The newer texts stay.
+            due = std::move(texts);
         }
         changed.notify_all();
     }
@@ -68,24 +77,20 @@ public:
         std::unique_lock lock(mutex);
         changed.wait(lock, [&] {
             if (name.empty()) return due.empty() && writing.empty();
-            return !due.contains(name) && writing != name;
+            return !due.contains(name) && !writing.contains(name);
         });
     }
 
 private:
-    void Run(const FolderFiles& files) {
+    void Run(FolderFiles& files) {
         std::unique_lock lock(mutex);
         for (;;) {
             changed.wait(lock, [&] { return stopping || !due.empty(); });
             if (due.empty()) return;  // Stopping, and nothing is left to write.
-            auto next = due.extract(due.begin());
-            writing = next.key();
+            Texts next = std::exchange(due, {});
+            for (const auto& entry : next) writing.insert(entry.first);
             lock.unlock();
-            try {
-                files.Replace(next.key(), next.mapped());
-            } catch (const FileError& error) {
-                Log::Error("Saving failed: {}", error.what());
-            }
+            files.ReplaceTogether(std::move(next));
             lock.lock();
             writing.clear();
             changed.notify_all();
@@ -94,35 +99,187 @@ private:
 
     std::mutex mutex;
     std::condition_variable changed;
-    std::map<std::string, std::string, std::less<>> due;  ///< The newest text of each file not yet written.
-    std::string writing;                                  ///< The file being written now, if any.
+    Texts due;                                   ///< The newest text of each file not yet written.
+    std::set<std::string, std::less<>> writing;  ///< The files being written now.
     bool stopping = false;
     std::thread thread;  ///< Last, so that it starts after the rest is made.
 };
+
+namespace {
+
+constexpr std::string_view kJournalHeading = "skidline journal 1\n";
+constexpr std::string_view kJournalEnd = "end\n";
+
+/// The journal holds each file as its name, its size in bytes and its text, each on lines of their own.
+std::string JournalOf(const std::map<std::string, std::string, std::less<>>& texts) {
+    std::string journal(kJournalHeading);
+    for (const auto& [name, text] : texts) journal += fmt::format("{}\n{}\n{}\n", name, text.size(), text);
+    journal += kJournalEnd;
+    return journal;
+}
+
+/// A plain name of the folder's own, which cannot lead out of it.
+bool IsPlainName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of("/\\") == std::string_view::npos && name.find('\0') == std::string_view::npos;
+}
+
+/// Nothing if the journal is not whole.
+std::optional<std::map<std::string, std::string, std::less<>>> ParseJournal(std::string_view journal) {
+    if (!journal.starts_with(kJournalHeading)) return std::nullopt;
+    journal.remove_prefix(kJournalHeading.size());
+    std::map<std::string, std::string, std::less<>> texts;
+    while (journal != kJournalEnd) {
+        const size_t nameEnd = journal.find('\n');
+        if (nameEnd == std::string_view::npos) return std::nullopt;
+        const std::string_view name = journal.substr(0, nameEnd);
+        const size_t sizeEnd = journal.find('\n', nameEnd + 1);
+        if (sizeEnd == std::string_view::npos) return std::nullopt;
+        const std::string_view digits = journal.substr(nameEnd + 1, sizeEnd - nameEnd - 1);
+        size_t size = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), size);
+        if (error != std::errc() || end != digits.data() + digits.size() || digits.empty())
+            return std::nullopt;
+        const size_t textStart = sizeEnd + 1;
+        if (!IsPlainName(name) || size > journal.size() - textStart ||
+            journal.substr(textStart + size, 1) != "\n" || texts.contains(name))
+            return std::nullopt;
+        texts.emplace(name, journal.substr(textStart, size));
+        journal.remove_prefix(textStart + size + 1);
+    }
+    return texts;
+}
+
+}  // namespace
 
 FolderFiles::FolderFiles(fs::path dataFolder) : folder(std::move(dataFolder)) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error)
         throw FatalError(fmt::format("cannot make the data folder {}: {}", folder.string(), error.message()));
+    Lock();
+    CompleteJournal();
 }
 
-FolderFiles::~FolderFiles() = default;
+FolderFiles::~FolderFiles() {
+    Commit();
+    writer.reset();
+    if (lockFile >= 0) close(lockFile);
+}
+
+// A lock of the open file, which the system lets go when the process ends in any way. A folder where no lock
+// can be made, such as a read-only one, is played unlocked.
+void FolderFiles::Lock() {
+    const fs::path path = folder / kLockName;
+    lockFile = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0644);
+    if (lockFile < 0) lockFile = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    struct stat status {};
+    if (lockFile >= 0 && (fstat(lockFile, &status) != 0 || !S_ISREG(status.st_mode))) {
+        close(lockFile);
+        lockFile = -1;
+        errno = EINVAL;
+    }
+    if (lockFile < 0) {
+        Log::Warning("The data folder cannot be locked, so another copy of the game could use it too: {}",
+                     LastError().message());
+        return;
+    }
+    if (flock(lockFile, LOCK_EX | LOCK_NB) == 0) return;
+    const std::error_code reason = LastError();
+    close(lockFile);
+    lockFile = -1;
+    if (reason == std::errc::operation_would_block)
+        throw FatalError(
+            fmt::format("another copy of the game is using the data folder {}", folder.string()));
+    Log::Warning("The data folder cannot be locked, so another copy of the game could use it too: {}",
+                 reason.message());
+}
+
+// The journal was renamed into place whole, so one that cannot be read through was not written by the game.
+void FolderFiles::CompleteJournal() {
+    std::optional<std::string> journal;
+    try {
+        journal = Read(kJournalName);
+        if (!journal) return;
+    } catch (const FileError& error) {
+        Log::Error("An unfinished save cannot be read: {}", error.what());
+        return;
+    }
+    std::optional<Texts> texts = ParseJournal(*journal);
+    try {
+        if (!texts) {
+            Log::Error("{} is damaged and was kept as {}", kJournalName, KeepCopy(kJournalName));
+        } else {
+            Log::Info("Completing the save that was cut short");
+            for (const auto& [name, text] : *texts) Replace(name, text);
+        }
+        fs::remove(folder / kJournalName);
+    } catch (const std::exception& error) {
+        Log::Error("An unfinished save cannot be completed: {}", error.what());
+        const auto* fileError = dynamic_cast<const FileError*>(&error);
+        lastFailure = fileError ? TroubleOf(*fileError) : SavingTrouble::Failed;
+        journalLeft = fs::exists(folder / kJournalName);
+        if (texts) unfinished = std::move(*texts);
+    }
+}
 
 void FolderFiles::WaitFor(std::string_view name) const {
     if (writer) writer->Wait(name);
 }
 
 void FolderFiles::WriteBehind(std::string_view name, std::string text) {
-    if (!writer) writer = std::make_unique<Writer>(*this);
-    writer->Hand(name, std::move(text));
+    staged.insert_or_assign(std::string(name), std::move(text));
 }
 
-void FolderFiles::WaitForWrites() const {
+void FolderFiles::Commit() {
+    if (staged.empty()) return;
+    if (beforeCommit) beforeCommit();
+    if (!writer) writer = std::make_unique<Writer>(*this);
+    writer->Hand(std::exchange(staged, {}));
+}
+
+void FolderFiles::WaitForWrites() {
+    Commit();
     WaitFor({});
 }
 
+SavingTrouble FolderFiles::Trouble() const {
+    const SavingTrouble failure = lastFailure.load();
+    return lasting != SavingTrouble::None ? lasting : failure;
+}
+
+void FolderFiles::ReportTrouble(SavingTrouble trouble) {
+    if (lasting == SavingTrouble::None) lasting = trouble;
+}
+
+// A file is written alone by its own rename. More than one go through the journal, and so does any while a
+// journal may be left: the next start would write its older text over the file. What a failed commit held is
+// written again with the next, as one, so that the files never mix two commits.
+void FolderFiles::ReplaceTogether(Texts texts) {
+    texts.merge(unfinished);  // The newer texts stay.
+    unfinished.clear();
+    try {
+        if (texts.size() == 1 && !journalLeft) {
+            Replace(texts.begin()->first, texts.begin()->second);
+        } else {
+            Replace(kJournalName, JournalOf(texts));
+            journalLeft = true;
+            for (const auto& [name, text] : texts) Replace(name, text);
+            std::error_code error;
+            if (!fs::remove(folder / kJournalName, error) && error)
+                Fail("remove", folder / kJournalName, error);
+            journalLeft = false;
+        }
+        lastFailure = SavingTrouble::None;
+    } catch (const FileError& error) {
+        Log::Error("Saving failed: {}", error.what());
+        lastFailure = TroubleOf(error);
+        unfinished = std::move(texts);
+    }
+}
+
 std::optional<std::string> FolderFiles::Read(std::string_view name) const {
+    if (const auto entry = staged.find(name); entry != staged.end()) return entry->second;
     WaitFor(name);
     const fs::path path = folder / name;
     std::error_code error;
@@ -136,6 +293,7 @@ std::optional<std::string> FolderFiles::Read(std::string_view name) const {
 }
 
 void FolderFiles::Write(std::string_view name, std::string_view text) {
+    if (staged.contains(name)) Commit();
     WaitFor(name);
     Replace(name, text);
 }
@@ -158,11 +316,13 @@ void FolderFiles::Replace(std::string_view name, std::string_view text) const {
 }
 
 void FolderFiles::Append(std::string_view name, std::string_view text) {
+    if (staged.contains(name)) Commit();
     WaitFor(name);
     if (!Put(folder / name, text, std::ios::app)) Fail("append to", folder / name);
 }
 
 std::string FolderFiles::KeepCopy(std::string_view name) {
+    if (staged.contains(name)) Commit();
     WaitFor(name);
     for (int number = 1;; ++number) {
         std::string copy = fmt::format("{}.damaged-{}", name, number);
