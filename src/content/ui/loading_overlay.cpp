@@ -2,6 +2,7 @@
 
 #include "content/ui/kit.h"
 #include "core/loading_screen.h"
+#include "core/record/saving_trouble_line.h"
 
 namespace skidline {
 
@@ -9,6 +10,21 @@ using namespace kit;
 
 namespace {
 constexpr int kSortingOrder = 1000;
+}
+
+// Across the top, above the counters, and thin enough to leave the buttons below it free; it takes no
+// touches.
+void AddSavingTroubleLine() {
+    SceneObject& canvas = AddCanvas("Saving trouble", kSortingOrder + 1);
+    const float width = Oriented(1240.0f, 1040.0f);
+    Image& pill = AddShape(canvas, "Saving trouble line", Top(0, 6, width, 58), Shape::Pill,
+                           palette::kRed.WithAlpha(0.92f));
+    Label& text = AddCaption(pill.Object(), Stretch(28, 28, 4, 4),
+                             "Progress cannot be saved: a file cannot be written", kSmall);
+    pill.Object().SetActive(false);
+    auto& notice = canvas.Add<SavingTroubleLine>();
+    notice.line = pill.Object();
+    notice.text = text.Object().Require<LocalizedText>();
 }
 
 SceneObject& AddLoadingPicture(Node parent) {
