@@ -324,7 +324,75 @@ std::optional<std::string> SaveIntoBlockedFolder(const fs::path& folder, bool fu
     return std::nullopt;
 }
 
+/// Keys that play, let go of when this goes, whatever happens.
+struct PlayingKeys {
+    explicit PlayingKeys(Dice& dice) : keys(KeyScript(dice)) {}
+    PlayingKeys(const PlayingKeys&) = delete;
+    PlayingKeys& operator=(const PlayingKeys&) = delete;
+    ~PlayingKeys() {
+        keys.Stop(SIGKILL);
+        ReleaseKeys();
+    }
+
+    ChildProcess keys;
+};
+
+/// Whether the game wrote its first record into the folder in time.
+bool WaitForFirstRecord(const FolderWatch& watch) {
+    for (const auto start = Clock::now(); Clock::now() - start < kLongestRun;) {
+        for (const FolderWatch::Change& change : watch.Next(50ms))
+            if (change.name == kSaveName && (change.kind & IN_MOVED_TO)) return true;
+    }
+    return false;
+}
+
+/// A second game on the folder of one that plays, then a third after the first was killed. Why it failed, or
+/// nothing.
+std::optional<std::string> StartTwoCopies(const fs::path& folder, Dice& dice) {
+    const FolderWatch watch(folder);
+    ChildProcess first(GameCommand(folder), GameSetup());
+    std::optional<PlayingKeys> keys(std::in_place, dice);
+    if (!WaitForFirstRecord(watch)) return "the first game wrote no record; " + Ending(first.Output());
+    ChildProcess second(GameCommand(folder), GameSetup());
+    const std::optional<int> refused = second.Wait(10);
+    const std::string said = second.Output();
+    if (!refused) return "the second game played on the same folder";
+    if (*refused == 0) return "the second game ended as if all was well";
+    if (said.find("another copy of the game is using the data folder") == std::string::npos ||
+        std::ranges::count(said, '\n') != 1)
+        return "the second game did not say why in one line: " + said;
+    if (!first.Running()) return "the first game ended";
+    first.Stop(SIGKILL);
+    keys.reset();
+    ChildProcess third(GameCommand(folder), GameSetup());
+    keys.emplace(dice);
+    const bool played = WaitForFirstRecord(watch) && third.Running();
+    keys.reset();
+    if (!played) return "no game could use the folder after the first was killed; " + Ending(third.Output());
+    if (const std::optional<int> closed = third.Stop(SIGTERM); closed != 0)
+        return fmt::format("the third game closed with {}", closed.value_or(-SIGKILL));
+    return std::nullopt;
+}
+
 }  // namespace
+
+TwoCopies StartTwoCopiesOnOneFolder(int rounds) {
+    const VirtualDisplay display;
+    ExpectKeys(display);
+    TwoCopies result;
+    Dice dice(1);
+    for (int round = 0; round < rounds; ++round) {
+        ++result.rounds;
+        const fs::path folder = MakeFolder();
+        const std::optional<std::string> fault = StartTwoCopies(folder, dice);
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+        if (!fault) continue;
+        ++result.failures;
+        fmt::print(stderr, "Two games on one folder, round {}: {}\n", round, *fault);
+    }
+    return result;
+}
 
 Kills KillWhileSaving(std::uint64_t seed, int kills, bool verbose) {
     const VirtualDisplay display;

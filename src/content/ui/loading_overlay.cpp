@@ -12,15 +12,14 @@ namespace {
 constexpr int kSortingOrder = 1000;
 }
 
-// Across the top, above the counters, and thin enough to leave the buttons below it free; it takes no
-// touches.
+// Along the top edge, above the counters and the race's heading, and thin enough to leave every button free;
+// it takes no touches.
 void AddSavingTroubleLine() {
     SceneObject& canvas = AddCanvas("Saving trouble", kSortingOrder + 1);
-    const float width = Oriented(1240.0f, 1040.0f);
-    Image& pill = AddShape(canvas, "Saving trouble line", Top(0, 6, width, 58), Shape::Pill,
-                           palette::kRed.WithAlpha(0.92f));
-    Label& text = AddCaption(pill.Object(), Stretch(28, 28, 4, 4),
-                             "Progress cannot be saved: a file cannot be written", kSmall);
+    Image& pill = AddShape(canvas, "Saving trouble line", Top(0, -14, Oriented(1100.0f, 1040.0f), 58),
+                           Shape::Pill, palette::kRed.WithAlpha(0.92f));
+    Label& text = AddCaption(pill.Object(), Stretch(28, 28, 16, 2),
+                             "Progress cannot be saved: a file cannot be written", kSmall.Sized(28));
     pill.Object().SetActive(false);
     auto& notice = canvas.Add<SavingTroubleLine>();
     notice.line = pill.Object();

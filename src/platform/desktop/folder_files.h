@@ -6,9 +6,16 @@
 #include <map>
 #include <memory>
 
+#include "engine/base/errors.h"
 #include "platform/data_files.h"
 
 namespace skidline {
+
+/// Another game holds the data folder.
+class FolderInUse : public FatalError {
+public:
+    using FatalError::FatalError;
+};
 
 /// Data files in a folder of the computer, which one game at a time may use.
 ///
@@ -22,7 +29,7 @@ public:
     static constexpr std::string_view kLockName = "game.lock";
 
     /// Makes the folder, takes its lock and completes a commit that a kill interrupted. Throws a `FatalError`
-    /// when it cannot make the folder or another game holds it.
+    /// when it cannot make the folder, and a `FolderInUse` when another game holds it.
     explicit FolderFiles(std::filesystem::path dataFolder);
     /// Waits for the files still being written, and lets the folder go.
     ~FolderFiles() override;
