@@ -355,6 +355,10 @@ std::optional<std::string> StartTwoCopies(const fs::path& folder, Dice& dice) {
     if (!WaitForFirstRecord(watch)) return "the first game wrote no record; " + Ending(first.Output());
     ChildProcess second(GameCommand(folder), GameSetup());
     const std::optional<int> refused = second.Wait(10);
+    // What it printed may still be on its way through the pipe.
+    for (const auto end = Clock::now() + 2s;
+         second.Output().find('\n') == std::string::npos && Clock::now() < end;)
+        std::this_thread::sleep_for(1ms);
     const std::string said = second.Output();
     if (!refused) return "the second game played on the same folder";
     if (*refused == 0) return "the second game ended as if all was well";
