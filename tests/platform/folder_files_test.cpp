@@ -1,4 +1,5 @@
 #include <csignal>
+#include <fstream>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -85,8 +86,9 @@ TEST(FolderFiles, AFailedCommitIsWrittenAgainWithTheNext) {
 
 TEST(FolderFiles, AJournalThatIsNotWholeIsKeptAndNotWrittenOut) {
     for (const std::string journal :
-         {"skidline journal 1\na.json\n5\nnew a\n", "skidline journal 1\na.json\n9\nnew a\nend\n",
-          "skidline journal 1\n../a.json\n5\nnew a\nend\n", "skidline journal 1\na.json\nfive\nnew a\nend\n",
+         {"skidline journal 1\na.json\n-\n5\nnew a\n", "skidline journal 1\na.json\n-\n9\nnew a\nend\n",
+          "skidline journal 1\n../a.json\n-\n5\nnew a\nend\n",
+          "skidline journal 1\na.json\n-\nfive\nnew a\nend\n", "skidline journal 1\na.json\n5\nnew a\nend\n",
           "something else\nend\n"}) {
         Stage stage;
         stage.ExpectError("damaged");
@@ -101,6 +103,26 @@ TEST(FolderFiles, AJournalThatIsNotWholeIsKeptAndNotWrittenOut) {
         EXPECT_FALSE(fs::exists(Beside(stage) / kJournal)) << journal;
         EXPECT_EQ(Contents(Beside(stage) / fmt::format("{}.damaged-1", kJournal)), journal);
     }
+}
+
+// A build that knows no journal leaves it where it is, and may then write the files anew.
+TEST(FolderFiles, AJournalOlderThanItsFilesIsDropped) {
+    Stage stage;
+    stage.ExpectError("Saving failed");
+    {
+        FolderFiles files(Beside(stage));
+        WriteTogether(files, "old a", "old b");
+        fs::create_directories(Beside(stage) / "b.json.tmp" / "in the way");
+        WriteTogether(files, "new a", "new b");
+    }
+    fs::remove_all(Beside(stage) / "b.json.tmp");
+    std::ofstream(Beside(stage) / "b.json") << "b of another build";
+
+    const FolderFiles next(Beside(stage));
+
+    EXPECT_EQ(Contents(Beside(stage) / "a.json"), "new a");
+    EXPECT_EQ(Contents(Beside(stage) / "b.json"), "b of another build");
+    EXPECT_FALSE(fs::exists(Beside(stage) / kJournal));
 }
 
 TEST(FolderFiles, OneGameAtATimeHoldsAFolder) {

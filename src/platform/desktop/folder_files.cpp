@@ -1,8 +1,10 @@
 #include "platform/desktop/folder_files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <condition_variable>
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -110,10 +112,34 @@ namespace {
 constexpr std::string_view kJournalHeading = "skidline journal 1\n";
 constexpr std::string_view kJournalEnd = "end\n";
 
-/// The journal holds each file as its name, its size in bytes and its text, each on lines of their own.
-std::string JournalOf(const std::map<std::string, std::string, std::less<>>& texts) {
+/// FNV-1a, in 16 hex digits: what a file held before a commit, so that a start can tell whether anything
+/// else wrote it since, such as a build that knows no journal. "-" for no file.
+std::string Fingerprint(const std::optional<std::string>& text) {
+    if (!text) return "-";
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char letter : *text) hash = (hash ^ static_cast<unsigned char>(letter)) * 1099511628211ULL;
+    return fmt::format("{:016x}", hash);
+}
+
+/// The file's text, nothing when there is none, or "" when it cannot be read.
+std::optional<std::string> Peek(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return fs::exists(path) ? std::optional<std::string>("") : std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+/// Each file of a commit: its text, and the fingerprint of what it replaces.
+struct Entry {
+    std::string text, before;
+};
+using Entries = std::map<std::string, Entry, std::less<>>;
+
+/// The journal holds each file as its name, its fingerprint before, its size in bytes and its text, each on
+/// lines of their own.
+std::string JournalOf(const Entries& entries) {
     std::string journal(kJournalHeading);
-    for (const auto& [name, text] : texts) journal += fmt::format("{}\n{}\n{}\n", name, text.size(), text);
+    for (const auto& [name, entry] : entries)
+        journal += fmt::format("{}\n{}\n{}\n{}\n", name, entry.before, entry.text.size(), entry.text);
     journal += kJournalEnd;
     return journal;
 }
@@ -124,30 +150,32 @@ bool IsPlainName(std::string_view name) {
            name.find_first_of("/\\") == std::string_view::npos && name.find('\0') == std::string_view::npos;
 }
 
+/// The line at the start of `text`, which it then leaves out; nothing if there is no whole line.
+std::optional<std::string_view> TakeLine(std::string_view& text) {
+    const size_t end = text.find('\n');
+    if (end == std::string_view::npos) return std::nullopt;
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(end + 1);
+    return line;
+}
+
 /// Nothing if the journal is not whole.
-std::optional<std::map<std::string, std::string, std::less<>>> ParseJournal(std::string_view journal) {
+std::optional<Entries> ParseJournal(std::string_view journal) {
     if (!journal.starts_with(kJournalHeading)) return std::nullopt;
     journal.remove_prefix(kJournalHeading.size());
-    std::map<std::string, std::string, std::less<>> texts;
+    Entries entries;
     while (journal != kJournalEnd) {
-        const size_t nameEnd = journal.find('\n');
-        if (nameEnd == std::string_view::npos) return std::nullopt;
-        const std::string_view name = journal.substr(0, nameEnd);
-        const size_t sizeEnd = journal.find('\n', nameEnd + 1);
-        if (sizeEnd == std::string_view::npos) return std::nullopt;
-        const std::string_view digits = journal.substr(nameEnd + 1, sizeEnd - nameEnd - 1);
+        const auto name = TakeLine(journal), before = TakeLine(journal), digits = TakeLine(journal);
+        if (!name || !before || !digits || digits->empty()) return std::nullopt;
         size_t size = 0;
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), size);
-        if (error != std::errc() || end != digits.data() + digits.size() || digits.empty())
+        const auto [end, error] = std::from_chars(digits->data(), digits->data() + digits->size(), size);
+        if (error != std::errc() || end != digits->data() + digits->size()) return std::nullopt;
+        if (!IsPlainName(*name) || size >= journal.size() || journal[size] != '\n' || entries.contains(*name))
             return std::nullopt;
-        const size_t textStart = sizeEnd + 1;
-        if (!IsPlainName(name) || size > journal.size() - textStart ||
-            journal.substr(textStart + size, 1) != "\n" || texts.contains(name))
-            return std::nullopt;
-        texts.emplace(name, journal.substr(textStart, size));
-        journal.remove_prefix(textStart + size + 1);
+        entries.emplace(*name, Entry{std::string(journal.substr(0, size)), std::string(*before)});
+        journal.remove_prefix(size + 1);
     }
-    return texts;
+    return entries;
 }
 
 }  // namespace
@@ -196,6 +224,8 @@ void FolderFiles::Lock() {
 }
 
 // The journal was renamed into place whole, so one that cannot be read through was not written by the game.
+// One whose files were written since by something else, such as a build that knows no journal, is older than
+// they are, and is dropped.
 void FolderFiles::CompleteJournal() {
     std::optional<std::string> journal;
     try {
@@ -205,13 +235,20 @@ void FolderFiles::CompleteJournal() {
         Log::Error("An unfinished save cannot be read: {}", error.what());
         return;
     }
-    std::optional<Texts> texts = ParseJournal(*journal);
+    const std::optional<Entries> entries = ParseJournal(*journal);
+    Texts texts;
     try {
-        if (!texts) {
+        if (!entries) {
             Log::Error("{} is damaged and was kept as {}", kJournalName, KeepCopy(kJournalName));
-        } else {
+        } else if (std::ranges::all_of(*entries, [&](const auto& named) {
+                       const std::optional<std::string> now = Peek(folder / named.first);
+                       return now == named.second.text || Fingerprint(now) == named.second.before;
+                   })) {
             Log::Info("Completing the save that was cut short");
-            for (const auto& [name, text] : *texts) Replace(name, text);
+            for (const auto& [name, entry] : *entries) texts.emplace(name, entry.text);
+            for (const auto& [name, text] : texts) Replace(name, text);
+        } else {
+            Log::Warning("An unfinished save is older than the files it would replace, and was dropped");
         }
         fs::remove(folder / kJournalName);
     } catch (const std::exception& error) {
@@ -219,7 +256,7 @@ void FolderFiles::CompleteJournal() {
         const auto* fileError = dynamic_cast<const FileError*>(&error);
         lastFailure = fileError ? TroubleOf(*fileError) : SavingTrouble::Failed;
         journalLeft = fs::exists(folder / kJournalName);
-        if (texts) unfinished = std::move(*texts);
+        unfinished = std::move(texts);
     }
 }
 
@@ -262,7 +299,10 @@ void FolderFiles::ReplaceTogether(Texts texts) {
         if (texts.size() == 1 && !journalLeft) {
             Replace(texts.begin()->first, texts.begin()->second);
         } else {
-            Replace(kJournalName, JournalOf(texts));
+            Entries entries;
+            for (const auto& [name, text] : texts)
+                entries.emplace(name, Entry{text, Fingerprint(Peek(folder / name))});
+            Replace(kJournalName, JournalOf(entries));
             journalLeft = true;
             for (const auto& [name, text] : texts) Replace(name, text);
             std::error_code error;
