@@ -3,6 +3,7 @@
 #include "content/ui/kit.h"
 #include "core/loading_screen.h"
 #include "core/record/saving_trouble_line.h"
+#include "engine/ui/ui_rect.h"
 
 namespace skidline {
 
@@ -13,7 +14,7 @@ constexpr int kSortingOrder = 1000;
 }
 
 // Along the top edge, above the counters and the race's heading, and thin enough to leave every button free;
-// it takes no touches.
+// between races in landscape, under the banner ad. It takes no touches.
 void AddSavingTroubleLine() {
     SceneObject& canvas = AddCanvas("Saving trouble", kSortingOrder + 1);
     Image& pill = AddShape(canvas, "Saving trouble line", Top(0, -14, Oriented(1100.0f, 1040.0f), 58),
@@ -24,6 +25,9 @@ void AddSavingTroubleLine() {
     auto& notice = canvas.Add<SavingTroubleLine>();
     notice.line = pill.Object();
     notice.text = text.Object().Require<LocalizedText>();
+    notice.atTop = {pill.Object().Require<UiRect>().AnchoredPosition(),
+                    pill.Object().Require<UiRect>().SizeDelta()};
+    notice.belowBanner = {{0, -106}, {600, 60}};  // Between the counters and the league, under the banner.
 }
 
 SceneObject& AddLoadingPicture(Node parent) {
