@@ -39,8 +39,7 @@ void StoredFile::SetAside(std::string_view problem) {
         Log::Error("{} cannot be used and was kept as {}: {}", name, copy, problem);
     } catch (const FileError& error) {
         mustNotOverwrite = true;
-        const SavingTrouble trouble = TroubleOf(error);
-        files.ReportTrouble(trouble == SavingTrouble::NoPermission ? trouble : SavingTrouble::Unreadable);
+        files.ReportTrouble(SavingTrouble::Unreadable);
         Log::Error("{} cannot be used ({}) nor copied ({}), so changes will not be saved", name, problem,
                    error.what());
     }

@@ -189,17 +189,17 @@ void GameoverController::ReportFinish(const CarData& car, int carRating) {
 }
 
 void GameoverController::ClameX2Reward() {
-    gameData->AddMoney(gameoverData.summMoney);
+    if (SavingSystem::CanRecord()) gameData->AddMoney(gameoverData.summMoney);
 }
 
 void GameoverController::ClameX2Templates() {
-    if (gameoverData.carOpeningData->id.empty()) return;
+    if (gameoverData.carOpeningData->id.empty() || !SavingSystem::CanRecord()) return;
     GrantBlueprints();
     gameData->cachedBlueprintsForMeta *= 2;
 }
 
 void GameoverController::ClameCarPart() {
-    gameData->OpenCarPart(gameoverData.openingCarPart->id, false);
+    if (SavingSystem::CanRecord()) gameData->OpenCarPart(gameoverData.openingCarPart->id, false);
 }
 
 void GameoverController::ReplayBonusLevel() {
