@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sched.h>
-#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +20,7 @@
 #include "driver/chests.h"
 #include "driver/data_folder.h"
 #include "driver/dice.h"
+#include "driver/folder_watch.h"
 #include "driver/ordeals.h"
 #include "rewards/chests/chest_ui.h"
 #include "rewards/daily/daily_rewards1.h"
@@ -153,40 +153,16 @@ std::function<void()> PrepareClaim(Game& game, Claim claim, Dice& dice) {
     _exit(failed ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
-/// Counts the writes, renames and removals of the files of the player's progress.
-class ProgressWatch {
-public:
-    explicit ProgressWatch(const fs::path& folder) : fd(inotify_init1(IN_CLOEXEC | IN_NONBLOCK)) {
-        constexpr std::uint32_t kinds = IN_OPEN | IN_CLOSE_WRITE | IN_MOVED_TO | IN_DELETE;
-        if (fd < 0 || inotify_add_watch(fd, folder.c_str(), kinds) < 0)
-            throw std::runtime_error("Cannot watch " + folder.string());
+/// How many of the changes so far were of the progress's files.
+int ProgressChanges(const FolderWatch& watch) {
+    int seen = 0;
+    for (const FolderWatch::Change& change : watch.Next(0ms)) {
+        const std::string_view name = change.name;
+        seen += name.starts_with(kSaveName) || name.starts_with(kPreferencesName) ||
+                name.starts_with(kJournalName);
     }
-    ProgressWatch(const ProgressWatch&) = delete;
-    ProgressWatch& operator=(const ProgressWatch&) = delete;
-    ~ProgressWatch() { close(fd); }
-
-    int Descriptor() const { return fd; }
-
-    /// How many of the events so far were of the progress's files.
-    int Take() const {
-        int seen = 0;
-        std::array<char, 16384> buffer{};
-        for (ssize_t size = 0; (size = read(fd, buffer.data(), buffer.size())) > 0;) {
-            for (size_t at = 0; at < static_cast<size_t>(size);) {
-                inotify_event event{};
-                std::memcpy(&event, buffer.data() + at, sizeof event);
-                const std::string_view name(event.len ? buffer.data() + at + sizeof event : "");
-                seen += name.starts_with(kSaveName) || name.starts_with(kPreferencesName) ||
-                        name.starts_with(kJournalName);
-                at += sizeof event + event.len;
-            }
-        }
-        return seen;
-    }
-
-private:
-    int fd;
-};
+    return seen;
+}
 
 /// Keeps this process and those it forks on the processor that it is on, so that a game is mostly held up
 /// when the parent wakes to its write.
@@ -217,7 +193,7 @@ struct ClaimRun {
 ClaimRun RunClaim(const fs::path& folder, Claim claim, int day, std::uint64_t seed, int killAt) {
     ClaimRun run;
     const OneProcessor shared;
-    const ProgressWatch watch(folder);
+    const FolderWatch watch(folder, IN_OPEN | IN_CLOSE_WRITE | IN_MOVED_TO | IN_DELETE);
     const Signals signals;
     std::fflush(nullptr);
     const pid_t game = fork();
@@ -234,7 +210,7 @@ ClaimRun RunClaim(const fs::path& folder, Claim claim, int day, std::uint64_t se
     const char first = poll(&fromGame, 1, timeLeft()) > 0 ? Receive(signals.toParent[0]) : '?';
     if (first == 'g') {
         run.before = {Contents(folder / kSaveName), Contents(folder / kPreferencesName)};
-        watch.Take();
+        ProgressChanges(watch);
         Send(signals.toGame[1], 'g');
         int seen = 0;
         for (bool over = false; !over;) {
@@ -244,7 +220,7 @@ ClaimRun RunClaim(const fs::path& folder, Claim claim, int day, std::uint64_t se
                 run.end = ClaimRun::End::Hung;
                 break;
             }
-            seen += watch.Take();  // Before the game's word, which it sends after all of them.
+            seen += ProgressChanges(watch);  // Before the game's word, which it sends after all of them.
             run.events = seen;
             if (killAt > 0 && seen >= killAt) {
                 kill(game, SIGKILL);

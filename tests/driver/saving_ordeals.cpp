@@ -17,6 +17,7 @@
 #include "driver/child_process.h"
 #include "driver/data_folder.h"
 #include "driver/dice.h"
+#include "driver/folder_watch.h"
 #include "driver/ordeals.h"
 #include "driver/virtual_display.h"
 #include "engine/base/assets.h"
@@ -39,45 +40,6 @@ constexpr std::string_view kSaveFailed = "Saving failed";
 std::string TemporaryName() {
     return fmt::format("{}.tmp", kSaveName);
 }
-
-/// What happens to the files of a data folder, as the kernel tells it.
-class FolderWatch {
-public:
-    struct Change {
-        std::uint32_t kind = 0;  ///< `IN_` bits.
-        std::string name;
-    };
-
-    explicit FolderWatch(const fs::path& folder) : fd(inotify_init1(IN_CLOEXEC | IN_NONBLOCK)) {
-        constexpr std::uint32_t kinds = IN_OPEN | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE;
-        if (fd < 0 || inotify_add_watch(fd, folder.c_str(), kinds) < 0)
-            throw std::runtime_error("Cannot watch " + folder.string());
-    }
-    FolderWatch(const FolderWatch&) = delete;
-    FolderWatch& operator=(const FolderWatch&) = delete;
-    ~FolderWatch() { close(fd); }
-
-    /// The changes so far, waiting up to `timeout` for the first.
-    std::vector<Change> Next(std::chrono::milliseconds timeout) const {
-        std::vector<Change> changes;
-        pollfd waiting{.fd = fd, .events = POLLIN, .revents = 0};
-        if (poll(&waiting, 1, static_cast<int>(timeout.count())) <= 0) return changes;
-        std::array<char, 16384> buffer{};
-        for (ssize_t size = 0; (size = read(fd, buffer.data(), buffer.size())) > 0;) {
-            for (size_t at = 0; at < static_cast<size_t>(size);) {
-                inotify_event event{};
-                std::memcpy(&event, buffer.data() + at, sizeof event);
-                const char* name = buffer.data() + at + sizeof event;
-                changes.push_back({event.mask, event.len ? std::string(name) : std::string()});
-                at += sizeof event + event.len;
-            }
-        }
-        return changes;
-    }
-
-private:
-    int fd;
-};
 
 /// What the parent saw of one run of the game.
 struct Sighting {

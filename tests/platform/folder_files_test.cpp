@@ -38,24 +38,26 @@ TEST(FolderFiles, WhatOneCommitHoldsLandsTogetherAndLeavesNoJournal) {
     EXPECT_EQ(files.Trouble(), SavingTrouble::None);
 }
 
-// The second file cannot be replaced, as if the game were killed between the two renames: the journal holds
-// both, and the next start writes it out.
+/// The second file cannot be replaced, as if the game were killed between the two renames: the journal holds
+/// both. Then the game ends.
+void CutACommitShort(Stage& stage) {
+    stage.ExpectError("Saving failed");
+    FolderFiles files(Beside(stage));
+    WriteTogether(files, "old a", "old b");
+    fs::create_directories(Beside(stage) / "b.json.tmp" / "in the way");
+
+    WriteTogether(files, "new a", "new b");
+
+    EXPECT_EQ(Contents(Beside(stage) / "a.json"), "new a");
+    EXPECT_EQ(Contents(Beside(stage) / "b.json"), "old b");
+    EXPECT_TRUE(fs::exists(Beside(stage) / kJournal));
+    EXPECT_EQ(files.Trouble(), SavingTrouble::Failed);
+    fs::remove_all(Beside(stage) / "b.json.tmp");
+}
+
 TEST(FolderFiles, ACommitCutShortIsCompletedByTheNextStart) {
     Stage stage;
-    stage.ExpectError("Saving failed");
-    {
-        FolderFiles files(Beside(stage));
-        WriteTogether(files, "old a", "old b");
-        fs::create_directories(Beside(stage) / "b.json.tmp" / "in the way");
-
-        WriteTogether(files, "new a", "new b");
-
-        EXPECT_EQ(Contents(Beside(stage) / "a.json"), "new a");
-        EXPECT_EQ(Contents(Beside(stage) / "b.json"), "old b");
-        EXPECT_TRUE(fs::exists(Beside(stage) / kJournal));
-        EXPECT_EQ(files.Trouble(), SavingTrouble::Failed);
-    }
-    fs::remove_all(Beside(stage) / "b.json.tmp");
+    CutACommitShort(stage);
 
     const FolderFiles next(Beside(stage));
 
@@ -108,14 +110,7 @@ TEST(FolderFiles, AJournalThatIsNotWholeIsKeptAndNotWrittenOut) {
 // A build that knows no journal leaves it where it is, and may then write the files anew.
 TEST(FolderFiles, AJournalOlderThanItsFilesIsDropped) {
     Stage stage;
-    stage.ExpectError("Saving failed");
-    {
-        FolderFiles files(Beside(stage));
-        WriteTogether(files, "old a", "old b");
-        fs::create_directories(Beside(stage) / "b.json.tmp" / "in the way");
-        WriteTogether(files, "new a", "new b");
-    }
-    fs::remove_all(Beside(stage) / "b.json.tmp");
+    CutACommitShort(stage);
     std::ofstream(Beside(stage) / "b.json") << "b of another build";
 
     const FolderFiles next(Beside(stage));
