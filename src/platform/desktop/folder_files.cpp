@@ -1,6 +1,7 @@
 #include "platform/desktop/folder_files.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <condition_variable>
@@ -121,11 +122,20 @@ std::string Fingerprint(const std::optional<std::string>& text) {
     return fmt::format("{:016x}", hash);
 }
 
-/// The file's text, nothing when there is none, or "" when it cannot be read.
+/// The file's text, nothing when there is none, or "" when it is no regular file or cannot be read. It never
+/// waits on the other end of a pipe, and throws nothing.
 std::optional<std::string> Peek(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return fs::exists(path) ? std::optional<std::string>("") : std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(file), {});
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (file < 0) return errno == ENOENT ? std::nullopt : std::optional<std::string>("");
+    std::string text;
+    struct stat status {};
+    if (fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
+        std::array<char, 16384> buffer{};
+        for (ssize_t got = 0; (got = read(file, buffer.data(), buffer.size())) > 0;)
+            text.append(buffer.data(), static_cast<size_t>(got));
+    }
+    close(file);
+    return text;
 }
 
 /// Each file of a commit: its text, and the fingerprint of what it replaces.
