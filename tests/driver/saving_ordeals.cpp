@@ -31,7 +31,8 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kLongestRun = 20s;      ///< Before a run is killed whatever its plan.
-constexpr int kWritesToWaitFor = 3;    ///< The most writes of the record that a run may wait for.
+constexpr int kWritesToWaitFor = 2;    ///< The most writes of the record that a run may wait for: a start
+                                       ///< makes two, as a frame's saves are written as one.
 constexpr int kLatestKillMs = 8'000;   ///< Of a kill at a random moment, after the start.
 constexpr int kLatestKillUs = 150;     ///< Of a kill at a write, after the parent saw it begin.
 constexpr long kFullFolderBytes = 16;  ///< What a file may grow to in a full data folder.
