@@ -11,6 +11,7 @@
 #include "engine/render/debug_draw.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/painter.h"
+#include "platform/desktop/launch.h"
 #include "platform/desktop/system_clock.h"
 #include "platform/desktop/window/window.h"
 
@@ -32,6 +33,16 @@ std::unique_ptr<SoundOutput> OpenSoundCardQuietly() {
     return sound;
 }
 
+/// Ends the session, whose scenes draw and sound through them, before the window, the renderer and the sound.
+struct EndsFirst {
+    explicit EndsFirst(std::optional<Session>& ending) : session(ending) {}
+    EndsFirst(const EndsFirst&) = delete;
+    EndsFirst& operator=(const EndsFirst&) = delete;
+    ~EndsFirst() { session.reset(); }
+
+    std::optional<Session>& session;
+};
+
 float SecondsBetween(Stopwatch::time_point from, Stopwatch::time_point to) {
     return std::chrono::duration<float>(to - from).count();
 }
@@ -42,13 +53,24 @@ void Play(const Options& options) {
     const Stopwatch::time_point launch = Stopwatch::now();
     if (options.setup.testMode) Log::SetConsoleLevel(Log::Level::Info);
 
+    // The data folder first, so that a second copy of the game ends before it opens a window.
+    const SystemClock clock;
+    std::optional<Session> started;
+    try {
+        started.emplace(options.dataFolder, clock, std::random_device()());
+    } catch (const FolderInUse& error) {
+        Launch({"notify-send", "--app-name=Skidline", "--", "Skidline",
+                error.what()});  // Not every desktop has it.
+        throw;
+    }
+    Session& session = *started;
+
     Window window(options.size.value_or(options.setup.portrait ? kPortraitSize : kLandscapeSize),
                   !options.size);
     Renderer renderer(Renderer::Edges::Fast);
     DrawList interface;
     const std::unique_ptr<SoundOutput> sound = OpenSoundCardQuietly();
-    const SystemClock clock;
-    Session session(options.dataFolder, clock, std::random_device()());
+    const EndsFirst endsFirst{started};
 
     if (sound) session.world.Provide(*sound);
     DebugDraw::SetVisible(options.setup.testMode);

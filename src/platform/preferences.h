@@ -5,8 +5,9 @@
 
 namespace skidline {
 
-/// Small values that outlast the run. They reach the disk on `Flush`, on losing the focus and on quitting.
-/// Reading a key that is absent or of another type gives the fallback.
+/// Small values that outlast the run. They reach the disk on `Flush`, with every save of the player record,
+/// on losing the focus and on quitting; what a frame flushes lands together with the record's save of that
+/// frame. Reading a key that is absent or of another type gives the fallback.
 class Preferences {
 public:
     virtual ~Preferences() = default;

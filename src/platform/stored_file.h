@@ -9,7 +9,8 @@
 namespace skidline {
 
 /// A data file that is read once and then rewritten whole, and never lost: one that cannot be used is kept as
-/// a copy, and if that fails it is not overwritten. Failures are logged, not thrown.
+/// a copy, and if that fails it is not overwritten, which the folder's `Trouble` then tells. Failures are
+/// logged, not thrown.
 class StoredFile {
 public:
     StoredFile(DataFiles& folder, std::string fileName) : files(folder), name(std::move(fileName)) {}
@@ -22,8 +23,9 @@ public:
     /// file.
     bool Load(const std::function<void(const std::string& text)>& parse);
     bool Store(std::string_view text);
-    /// Like `Store`, but the file is written in the background; a failure is only logged.
-    void StoreBehind(std::string text);
+    /// Like `Store`, but the file is written in the background, with the rest of its commit; a failure is
+    /// only logged. False when the file is not to be overwritten.
+    bool StoreBehind(std::string text);
 
 private:
     void SetAside(std::string_view problem);

@@ -96,7 +96,7 @@ TEST(SaveFile, ADamagedOneThatCannotBeCopiedIsNeverOverwritten) {
         std::string KeepCopy(std::string_view) override { throw FileError("no space"); }
     };
     Stage stage;
-    FullDisk disk(stage.DataFolder());
+    FullDisk disk(stage.DataFolder() / "full");  // The stage holds its own folder.
     World::Current().Provide<DataFiles>(disk);
     disk.Write("savingsRelease2602.json", "{broken");
     stage.ExpectError("will not be saved");

@@ -43,6 +43,48 @@ struct Kills {
 /// it as it is. Throws where there is no X server to be had or no way to send it keys.
 Kills KillWhileSaving(std::uint64_t seed, int kills, bool verbose = false);
 
+struct ClaimKills {
+    int kills = 0;                 ///< Games killed at a write, rename or removal of a file of the progress,
+    std::array<int, 3> byClaim{};  ///< while paying a daily gift, opening a chest or paying a race.
+    int before = 0;                ///< Kills after which both files were as before the claim,
+    int after = 0;                 ///< or both as after it.
+    int paidTwice = 0;  ///< The record held the claim and the preferences did not: it would be paid again.
+    int lost = 0;       ///< The preferences held it and the record did not: marked claimed and never paid.
+    int mixed = 0;      ///< Anything else.
+    int crashes = 0;
+    int hangs = 0;
+    int unsteady =
+        0;  ///< Claims that two starts on the same files did not play alike, and that tell nothing.
+};
+
+/// Plays a returning player's daily gifts, chests and races in turn in forked games on one data folder, and
+/// kills each at one of the writes, renames and removals of the record, the preferences and the journal of
+/// its claim. A rehearsal on a copy of the folder tells what the claim leaves; after the kill, the files must
+/// be as before the claim or as after it.
+ClaimKills KillWhileClaiming(std::uint64_t seed, int kills, bool verbose = false);
+
+struct UnusableFiles {
+    int cases = 0;
+    int starts = 0;
+    int paid = 0;         ///< Gifts paid that could not be saved.
+    int untold = 0;       ///< Starts that did not say that progress cannot be saved.
+    int overwritten = 0;  ///< Cases whose unusable files were changed.
+    int crashes = 0;
+};
+
+/// A returning player whose record or store cannot be read, is damaged where nothing can be written, or whose
+/// folder is full or read-only: three starts, each trying the day's gift.
+UnusableFiles ClaimOnUnusableFiles();
+
+struct TwoCopies {
+    int rounds = 0;
+    int failures = 0;
+};
+
+/// Starts the game's own program on a folder that another copy plays on: the second must say why in one line
+/// and end with a failure while the first plays on, and once the first is killed another must start.
+TwoCopies StartTwoCopiesOnOneFolder(int rounds);
+
 struct BlockedFolder {
     int cases = 0;
     int failures = 0;

@@ -17,6 +17,7 @@
 #include "driver/child_process.h"
 #include "driver/data_folder.h"
 #include "driver/dice.h"
+#include "driver/folder_watch.h"
 #include "driver/ordeals.h"
 #include "driver/virtual_display.h"
 #include "engine/base/assets.h"
@@ -30,7 +31,8 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kLongestRun = 20s;      ///< Before a run is killed whatever its plan.
-constexpr int kWritesToWaitFor = 3;    ///< The most writes of the record that a run may wait for.
+constexpr int kWritesToWaitFor = 2;    ///< The most writes of the record that a run may wait for: a start
+                                       ///< makes two, as a frame's saves are written as one.
 constexpr int kLatestKillMs = 8'000;   ///< Of a kill at a random moment, after the start.
 constexpr int kLatestKillUs = 150;     ///< Of a kill at a write, after the parent saw it begin.
 constexpr long kFullFolderBytes = 16;  ///< What a file may grow to in a full data folder.
@@ -39,45 +41,6 @@ constexpr std::string_view kSaveFailed = "Saving failed";
 std::string TemporaryName() {
     return fmt::format("{}.tmp", kSaveName);
 }
-
-/// What happens to the files of a data folder, as the kernel tells it.
-class FolderWatch {
-public:
-    struct Change {
-        std::uint32_t kind = 0;  ///< `IN_` bits.
-        std::string name;
-    };
-
-    explicit FolderWatch(const fs::path& folder) : fd(inotify_init1(IN_CLOEXEC | IN_NONBLOCK)) {
-        constexpr std::uint32_t kinds = IN_OPEN | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE;
-        if (fd < 0 || inotify_add_watch(fd, folder.c_str(), kinds) < 0)
-            throw std::runtime_error("Cannot watch " + folder.string());
-    }
-    FolderWatch(const FolderWatch&) = delete;
-    FolderWatch& operator=(const FolderWatch&) = delete;
-    ~FolderWatch() { close(fd); }
-
-    /// The changes so far, waiting up to `timeout` for the first.
-    std::vector<Change> Next(std::chrono::milliseconds timeout) const {
-        std::vector<Change> changes;
-        pollfd waiting{.fd = fd, .events = POLLIN, .revents = 0};
-        if (poll(&waiting, 1, static_cast<int>(timeout.count())) <= 0) return changes;
-        std::array<char, 16384> buffer{};
-        for (ssize_t size = 0; (size = read(fd, buffer.data(), buffer.size())) > 0;) {
-            for (size_t at = 0; at < static_cast<size_t>(size);) {
-                inotify_event event{};
-                std::memcpy(&event, buffer.data() + at, sizeof event);
-                const char* name = buffer.data() + at + sizeof event;
-                changes.push_back({event.mask, event.len ? std::string(name) : std::string()});
-                at += sizeof event + event.len;
-            }
-        }
-        return changes;
-    }
-
-private:
-    int fd;
-};
 
 /// What the parent saw of one run of the game.
 struct Sighting {
@@ -324,7 +287,79 @@ std::optional<std::string> SaveIntoBlockedFolder(const fs::path& folder, bool fu
     return std::nullopt;
 }
 
+/// Keys that play, let go of when this goes, whatever happens.
+struct PlayingKeys {
+    explicit PlayingKeys(Dice& dice) : keys(KeyScript(dice)) {}
+    PlayingKeys(const PlayingKeys&) = delete;
+    PlayingKeys& operator=(const PlayingKeys&) = delete;
+    ~PlayingKeys() {
+        keys.Stop(SIGKILL);
+        ReleaseKeys();
+    }
+
+    ChildProcess keys;
+};
+
+/// Whether the game wrote its first record into the folder in time.
+bool WaitForFirstRecord(const FolderWatch& watch) {
+    for (const auto start = Clock::now(); Clock::now() - start < kLongestRun;) {
+        for (const FolderWatch::Change& change : watch.Next(50ms))
+            if (change.name == kSaveName && (change.kind & IN_MOVED_TO)) return true;
+    }
+    return false;
+}
+
+/// A second game on the folder of one that plays, then a third after the first was killed. Why it failed, or
+/// nothing.
+std::optional<std::string> StartTwoCopies(const fs::path& folder, Dice& dice) {
+    const FolderWatch watch(folder);
+    ChildProcess first(GameCommand(folder), GameSetup());
+    std::optional<PlayingKeys> keys(std::in_place, dice);
+    if (!WaitForFirstRecord(watch)) return "the first game wrote no record; " + Ending(first.Output());
+    ChildProcess second(GameCommand(folder), GameSetup());
+    const std::optional<int> refused = second.Wait(10);
+    // What it printed may still be on its way through the pipe.
+    for (const auto end = Clock::now() + 2s;
+         second.Output().find('\n') == std::string::npos && Clock::now() < end;)
+        std::this_thread::sleep_for(1ms);
+    const std::string said = second.Output();
+    if (!refused) return "the second game played on the same folder";
+    if (*refused == 0) return "the second game ended as if all was well";
+    if (said.find("another copy of the game is using the data folder") == std::string::npos ||
+        std::ranges::count(said, '\n') != 1)
+        return "the second game did not say why in one line: " + said;
+    if (!first.Running()) return "the first game ended";
+    first.Stop(SIGKILL);
+    keys.reset();
+    ChildProcess third(GameCommand(folder), GameSetup());
+    keys.emplace(dice);
+    const bool played = WaitForFirstRecord(watch) && third.Running();
+    keys.reset();
+    if (!played) return "no game could use the folder after the first was killed; " + Ending(third.Output());
+    if (const std::optional<int> closed = third.Stop(SIGTERM); closed != 0)
+        return fmt::format("the third game closed with {}", closed.value_or(-SIGKILL));
+    return std::nullopt;
+}
+
 }  // namespace
+
+TwoCopies StartTwoCopiesOnOneFolder(int rounds) {
+    const VirtualDisplay display;
+    ExpectKeys(display);
+    TwoCopies result;
+    Dice dice(1);
+    for (int round = 0; round < rounds; ++round) {
+        ++result.rounds;
+        const fs::path folder = MakeFolder();
+        const std::optional<std::string> fault = StartTwoCopies(folder, dice);
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+        if (!fault) continue;
+        ++result.failures;
+        fmt::print(stderr, "Two games on one folder, round {}: {}\n", round, *fault);
+    }
+    return result;
+}
 
 Kills KillWhileSaving(std::uint64_t seed, int kills, bool verbose) {
     const VirtualDisplay display;

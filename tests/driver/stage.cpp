@@ -105,7 +105,8 @@ void Stage::AllowError(std::string text) {
 }
 
 int Stage::CountLogged(std::string_view text) const {
-    if (session) session->platform.files.WaitForWrites();  // It logs its failures from its own thread.
+    // It logs its failures from its own thread; waiting for it changes nothing that the stage shows.
+    if (session) const_cast<FolderFiles&>(session->platform.files).WaitForWrites();
     return static_cast<int>(
         std::ranges::count_if(log, [&](const LogLine& line) { return Contains(line.text, text); }));
 }

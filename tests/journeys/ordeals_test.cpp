@@ -23,6 +23,35 @@ TEST(Ordeals, KillingTheProgramWhileItSavesLeavesTheRecordBeforeOrAfter) {
     EXPECT_EQ(kills.failures, 0);
 }
 
+TEST(Ordeals, KillingAGameWhileItPaysLeavesEachClaimWholeOrUnmade) {
+    const ClaimKills kills = KillWhileClaiming(1, 24);
+    EXPECT_EQ(kills.kills, 24);
+    for (const int claimed : kills.byClaim) EXPECT_GT(claimed, 0);
+    EXPECT_GT(kills.before, 0);
+    EXPECT_GT(kills.after, 0);
+    EXPECT_EQ(kills.paidTwice, 0);
+    EXPECT_EQ(kills.lost, 0);
+    EXPECT_EQ(kills.mixed, 0);
+    EXPECT_EQ(kills.crashes, 0);
+    EXPECT_EQ(kills.hangs, 0);
+}
+
+TEST(Ordeals, NoGiftIsPaidThatCannotBeSavedAndTheGameSaysSo) {
+    const UnusableFiles unusable = ClaimOnUnusableFiles();
+    EXPECT_EQ(unusable.cases, 6);
+    EXPECT_EQ(unusable.starts, 18);
+    EXPECT_EQ(unusable.paid, 0);
+    EXPECT_EQ(unusable.untold, 0);
+    EXPECT_EQ(unusable.overwritten, 0);
+    EXPECT_EQ(unusable.crashes, 0);
+}
+
+TEST(Ordeals, OneGameAtATimePlaysOnAFolderAndAKilledOneLetsItGo) {
+    const TwoCopies copies = StartTwoCopiesOnOneFolder(1);
+    EXPECT_EQ(copies.rounds, 1);
+    EXPECT_EQ(copies.failures, 0);
+}
+
 TEST(Ordeals, AFullOrReadOnlyDataFolderLosesNothing) {
     const BlockedFolder blocked = SaveIntoBlockedFolders();
     EXPECT_EQ(blocked.cases, 2);

@@ -19,7 +19,8 @@ struct Suite {
 
 constexpr std::array kSuites{
     Suite{"races", RunRaces},   Suite{"unsteered", RunUnsteered}, Suite{"career", RunCareer},
-    Suite{"taps", RunTaps},     Suite{"kills", RunKills},         Suite{"mutations", RunMutations},
+    Suite{"taps", RunTaps},     Suite{"kills", RunKills},         Suite{"claims", RunClaims},
+    Suite{"copies", RunCopies}, Suite{"stores", RunStores},       Suite{"mutations", RunMutations},
     Suite{"memory", RunMemory}, Suite{"entries", RunEntries},     Suite{"nesting", RunNesting},
     Suite{"clocks", RunClocks},
 };
@@ -39,6 +40,21 @@ kills       500 kills of the game's own program as it races and saves, on 30 dat
             it was renamed; kill_failures counts runs after which the folder held neither the record before
             nor a whole later one, or whose start did not take the record as it was; blocked_folder_failures
             counts a full or read-only data folder that stopped the game or lost what was saved
+claims      600 games on 30 data folders, each killed at one of the writes, renames and removals of the
+            record, the preferences and the journal while it pays a daily gift, opens a chest or pays a race
+            (claim_kills_gifts, _chests, _races); a rehearsal of the same claim on a copy of the folder tells what
+            it leaves. After each kill both files must be as before the claim or both as after it:
+            claim_paid_twice counts a record that holds the claim beside preferences that do not (it would pay
+            again), claim_lost the other way round, claim_mixed anything else; claim_crashes and claim_hangs
+            must be 0 too
+copies      20 rounds of a second copy of the game's program started on the data folder of one that plays,
+            on an X server of their own: the second must end non-zero with one line that says why while the
+            first plays on, and once the first is killed a third must play; two_copies_failures counts rounds
+            that did not
+stores      a returning player whose record or store cannot be read, is damaged on a full disk, or whose disk is
+            full or folder read-only, started three times, trying the day's gift each time: unusable_gifts_paid
+            (gifts paid that could not be saved), unusable_starts_untold (starts that did not say on screen that
+            progress cannot be saved), unusable_overwritten and unusable_crashes must all be 0
 mutations   5,000 starts on a damaged save and preference file (cut, bit flips, wrong types, huge numbers,
             missing and unknown keys): mutations_set_aside files were kept as copies; mutation_unplayable
             starts reached no race, mutation_lost replaced an unreadable file without a copy, and
@@ -75,10 +91,11 @@ int Run(int argc, char** argv) {
     app.add_option("--jobs", options.workers, "Processes at a time")->check(CLI::PositiveNumber);
     app.add_option("--only", options.only, "Race only the levels whose name contains this, such as Meadow");
     app.add_option("--count", options.count,
-                   "Taps, kills, mutations, clock jumps or races in place of the suite's own number, such as "
-                   "20000 taps")
+                   "Taps, kills, claims, rounds of copies, mutations, clock jumps or races in place of the "
+                   "suite's own number, such as 20000 taps")
         ->check(CLI::PositiveNumber);
-    app.add_option("--seed", options.seed, "Replay only this seed of taps, kills, mutations or clock jumps")
+    app.add_option("--seed", options.seed,
+                   "Replay only this seed of taps, kills, claims, mutations or clock jumps")
         ->check(CLI::PositiveNumber);
     app.footer(kFigures);
     CLI11_PARSE(app, argc, argv);

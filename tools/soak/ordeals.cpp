@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kTaps = 200'000, kTapSeeds = 40;
 constexpr int kKills = 500, kKillFolders = 30;
+constexpr int kClaimKills = 600, kClaimFolders = 30;
+constexpr int kCopyRounds = 20;
 constexpr int kMutations = 5'000, kMutationBatches = 20;
 constexpr int kRaces = 50, kEarlyRace = 5;
 constexpr double kMemoryGrowth = 0.10;
@@ -161,6 +163,59 @@ bool RunKills(const Options& options) {
                all.saves, all.failures);
     fmt::print("blocked_folders: {}\nblocked_folder_failures: {}\n", blocked.cases, blocked.failures);
     return all.failures == 0 && (options.seed || all.kills == total) && blocked.failures == 0;
+}
+
+bool RunClaims(const Options& options) {
+    const int total = options.count ? options.count : options.quick ? kClaimKills / 10 : kClaimKills;
+    const int folderCount = std::min(kClaimFolders, total);
+    const std::vector<std::uint64_t> chosen = SeedsOf(options, folderCount);
+    const auto runs = Spread(chosen.size(), options.workers, [&](size_t i) {
+        return test::KillWhileClaiming(chosen[i], Share(total, folderCount, chosen[i] - 1), options.verbose);
+    });
+    test::ClaimKills all;
+    int failures = 0;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        if (!runs[i]) fmt::print(stderr, "seed {}: crashed or logged an unexpected error\n", chosen[i]);
+        failures += !runs[i];
+        const test::ClaimKills run = runs[i].value_or(test::ClaimKills{});
+        all.kills += run.kills;
+        for (size_t claim = 0; claim < all.byClaim.size(); ++claim) all.byClaim[claim] += run.byClaim[claim];
+        all.before += run.before;
+        all.after += run.after;
+        all.paidTwice += run.paidTwice;
+        all.lost += run.lost;
+        all.mixed += run.mixed;
+        all.crashes += run.crashes;
+        all.hangs += run.hangs;
+        all.unsteady += run.unsteady;
+    }
+    fmt::print(
+        "claim_kills: {}\nclaim_kills_gifts: {}\nclaim_kills_chests: {}\nclaim_kills_races: {}\n"
+        "claim_kills_left_before: {}\nclaim_kills_left_after: {}\nclaim_paid_twice: {}\nclaim_lost: {}\n"
+        "claim_mixed: {}\nclaim_crashes: {}\nclaim_hangs: {}\nclaim_unsteady: {}\n",
+        all.kills, all.byClaim[0], all.byClaim[1], all.byClaim[2], all.before, all.after, all.paidTwice,
+        all.lost, all.mixed, all.crashes, all.hangs, all.unsteady);
+    return failures == 0 && all.paidTwice == 0 && all.lost == 0 && all.mixed == 0 && all.crashes == 0 &&
+           all.hangs == 0 && (options.seed || all.kills == total);
+}
+
+bool RunCopies(const Options& options) {
+    const int rounds = options.count ? options.count : options.quick ? kCopyRounds / 10 : kCopyRounds;
+    const auto runs = Spread(1, 1, [&](size_t) { return test::StartTwoCopiesOnOneFolder(rounds); });
+    const test::TwoCopies copies = runs.at(0).value_or(test::TwoCopies{.rounds = rounds, .failures = rounds});
+    fmt::print("two_copies: {}\ntwo_copies_failures: {}\n", copies.rounds, copies.failures);
+    return copies.rounds == rounds && copies.failures == 0;
+}
+
+bool RunStores(const Options&) {
+    const auto runs = Spread(1, 1, [](size_t) { return test::ClaimOnUnusableFiles(); });
+    const test::UnusableFiles stores = runs.at(0).value_or(test::UnusableFiles{.crashes = 1});
+    fmt::print(
+        "unusable_files: {}\nunusable_starts: {}\nunusable_gifts_paid: {}\nunusable_starts_untold: {}\n"
+        "unusable_overwritten: {}\nunusable_crashes: {}\n",
+        stores.cases, stores.starts, stores.paid, stores.untold, stores.overwritten, stores.crashes);
+    return stores.cases > 0 && stores.paid == 0 && stores.untold == 0 && stores.overwritten == 0 &&
+           stores.crashes == 0;
 }
 
 bool RunMutations(const Options& options) {

@@ -25,6 +25,13 @@ bool RunTaps(const Options& options);
 /// Kills the game's program while it saves, and saves into a full and a read-only data folder: nothing saved
 /// is lost.
 bool RunKills(const Options& options);
+/// Kills games at each write of the progress's files while they pay gifts, chests and races: each claim is
+/// left whole or unmade.
+bool RunClaims(const Options& options);
+/// Two copies of the game's program on one data folder: the second refuses, and a killed one lets it go.
+bool RunCopies(const Options& options);
+/// A record or store that cannot be read or written: no gift is paid, and the game says why.
+bool RunStores(const Options& options);
 /// Starts on damaged saves and preferences: a race is always reached, and nothing unreadable is lost.
 bool RunMutations(const Options& options);
 /// Starts the game's own program with a FIFO, a device or a folder in place of each file in its data folder:

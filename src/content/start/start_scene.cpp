@@ -51,6 +51,7 @@ void BuildStartScene() {
     if (DataController::instance) return;
     AddHub(setup);
     AddLoadingOverlay();
+    AddSavingTroubleLine();
     screen.musicController = Instantiate(MusicPlayerTemplate()).Require<MusicController>();
     if (!setup.scene.empty())
         SceneObject::Create("Scene shortcut").Add<SceneShortcut>().sceneName = setup.scene;

@@ -2,6 +2,8 @@
 
 #include "content/ui/kit.h"
 #include "core/loading_screen.h"
+#include "core/record/saving_trouble_line.h"
+#include "engine/ui/ui_rect.h"
 
 namespace skidline {
 
@@ -9,6 +11,23 @@ using namespace kit;
 
 namespace {
 constexpr int kSortingOrder = 1000;
+}
+
+// Along the top edge, above the counters and the race's heading, and thin enough to leave every button free;
+// between races in landscape, under the banner ad. It takes no touches.
+void AddSavingTroubleLine() {
+    SceneObject& canvas = AddCanvas("Saving trouble", kSortingOrder + 1);
+    Image& pill = AddShape(canvas, "Saving trouble line", Top(0, -14, Oriented(1100.0f, 1040.0f), 58),
+                           Shape::Pill, palette::kRed.WithAlpha(0.92f));
+    Label& text = AddCaption(pill.Object(), Stretch(28, 28, 16, 2),
+                             "Progress cannot be saved: a file cannot be written", kSmall.Sized(28));
+    pill.Object().SetActive(false);
+    auto& notice = canvas.Add<SavingTroubleLine>();
+    notice.line = pill.Object();
+    notice.text = text.Object().Require<LocalizedText>();
+    notice.atTop = {pill.Object().Require<UiRect>().AnchoredPosition(),
+                    pill.Object().Require<UiRect>().SizeDelta()};
+    notice.belowBanner = {{0, -106}, {600, 60}};  // Between the counters and the league, under the banner.
 }
 
 SceneObject& AddLoadingPicture(Node parent) {

@@ -1,5 +1,6 @@
 #include "core/record/saving_system.h"
 
+#include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "platform/stored_file.h"
 #include "support/record_json.h"
@@ -20,6 +21,12 @@ void SaveData(const SavingsForSDKs& record) {
 
 void WaitUntilSaved() {
     Provided<DataFiles>().WaitForWrites();
+}
+
+bool CanRecord() {
+    if (Provided<DataFiles>().Trouble() == SavingTrouble::None) return true;
+    Log::Warning("Not granted, as progress cannot be saved");
+    return false;
 }
 
 std::optional<SavingsForSDKs> LoadSavings() {

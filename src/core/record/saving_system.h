@@ -16,6 +16,10 @@ void SaveData(const SavingsForSDKs& record);
 /// For what reads the file straight from the disk: returns once every save so far is written.
 void WaitUntilSaved();
 
+/// Whether what is paid now would reach the disk: not once a save has failed, nor while a file of the
+/// player's cannot be overwritten. A claim that this refuses is not granted; `SavingTroubleLine` tells why.
+bool CanRecord();
+
 /// Nothing when the file is missing, empty or damaged. A damaged one is kept as a copy; if that fails,
 /// `SaveData` leaves it alone.
 std::optional<SavingsForSDKs> LoadSavings();

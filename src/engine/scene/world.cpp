@@ -92,6 +92,7 @@ void World::RunFrame(float realSeconds) {
     sequences.Resume(SequenceRunner::Moment::EndOfFrame);
     sequences.Sweep();
     graph.DestroyDoomed();
+    frameEnded.Raise();
 }
 
 void World::RunFixedSteps() {

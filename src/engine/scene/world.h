@@ -49,7 +49,8 @@ public:
 
     /// Tells every active component when the value changes.
     void SetFocus(bool hasFocus);
-    Event<> focusLost;  ///< For the host, after the components have heard.
+    Event<> focusLost;   ///< For the host, after the components have heard.
+    Event<> frameEnded;  ///< For the host, after everything else of the frame, destruction too.
 
     /// Adds work to every frame for the life of the world.
     void OnPhase(Phase phase, std::function<void()> work);

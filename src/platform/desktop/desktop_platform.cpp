@@ -8,7 +8,15 @@
 
 namespace skidline {
 
-DesktopPlatform::DesktopPlatform(const std::filesystem::path& dataFolder) : files(dataFolder) {}
+// The preferences that a frame changed go with the record's save of that frame, as one commit.
+DesktopPlatform::DesktopPlatform(const std::filesystem::path& dataFolder) : files(dataFolder) {
+    files.beforeCommit = [this] { preferences.Flush(); };
+}
+
+DesktopPlatform::~DesktopPlatform() {
+    files.WaitForWrites();
+    files.beforeCommit = nullptr;
+}
 
 void DesktopPlatform::ProvideTo(World& world) {
     world.Provide<DataFiles>(files);
@@ -29,6 +37,7 @@ void DesktopPlatform::ProvideTo(World& world) {
     };
     world.Provide<NotificationService>(notifications);
 
+    world.frameEnded.Subscribe([this] { files.Commit(); });
     // The player may close the game from outside, or the system may end it, once it is out of sight.
     world.focusLost.Subscribe([this] {
         preferences.Flush();

@@ -17,6 +17,10 @@ class DesktopPlatform {
 public:
     /// Makes the folder; throws a `FatalError` when it cannot.
     explicit DesktopPlatform(const std::filesystem::path& dataFolder);
+    /// Writes what is left, the preferences with it.
+    ~DesktopPlatform();
+    DesktopPlatform(const DesktopPlatform&) = delete;
+    DesktopPlatform& operator=(const DesktopPlatform&) = delete;
 
     void ProvideTo(World& world);
 

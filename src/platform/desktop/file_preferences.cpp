@@ -48,7 +48,7 @@ void FilePreferences::Flush() {
     Json json = Json::object();
     for (const auto& entry : values)
         std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
-    changed = !file.Store(json.dump(2, ' ', false, Json::error_handler_t::replace));
+    changed = !file.StoreBehind(json.dump(2, ' ', false, Json::error_handler_t::replace));
 }
 
 template <class T>

@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <condition_variable>
+#include <cstdint>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <utility>
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,7 +33,7 @@ std::error_code LastError() {
 }
 
 [[noreturn]] void Fail(std::string_view action, const fs::path& path, std::error_code reason = LastError()) {
-    throw FileError(fmt::format("cannot {} {}: {}", action, path.string(), reason.message()));
+    throw FileError(fmt::format("cannot {} {}: {}", action, path.string(), reason.message()), reason);
 }
 
 /// An open file, closed when this goes.
@@ -75,11 +79,11 @@ bool Put(const std::optional<Descriptor>& file, std::string_view text) {
 
 }  // namespace
 
-/// One thread that writes the files handed to it, one at a time. A rename over a file makes ext4 start
+/// One thread that writes the files handed to it, one commit at a time. A rename over a file makes ext4 start
 /// writing that file's data back, and while the disk is busy that can take longer than a frame.
 class FolderFiles::Writer {
 public:
-    explicit Writer(const FolderFiles& files) : thread([this, &files] { Run(files); }) {}
+    explicit Writer(FolderFiles& files) : thread([this, &files] { Run(files); }) {}
 
     ~Writer() {
         {
@@ -93,10 +97,12 @@ public:
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
 
-    void Hand(std::string_view name, std::string text) {
+    /// Joins the commit to the one still waiting, if any, so that both land together.
+    void Hand(Texts texts) {
         {
             const std::scoped_lock lock(mutex);
-            due.insert_or_assign(std::string(name), std::move(text));
+            texts.merge(due);  // The newer texts stay.
+            due = std::move(texts);
         }
         changed.notify_all();
     }
@@ -106,27 +112,20 @@ public:
         std::unique_lock lock(mutex);
         changed.wait(lock, [&] {
             if (name.empty()) return due.empty() && writing.empty();
-            return !due.contains(name) && writing != name;
+            return !due.contains(name) && !writing.contains(name);
         });
     }
 
 private:
-    void Run(const FolderFiles& files) {
+    void Run(FolderFiles& files) {
         std::unique_lock lock(mutex);
         for (;;) {
             changed.wait(lock, [&] { return stopping || !due.empty(); });
             if (due.empty()) return;  // Stopping, and nothing is left to write.
-            auto next = due.extract(due.begin());
-            writing = next.key();
+            Texts next = std::exchange(due, {});
+            for (const auto& entry : next) writing.insert(entry.first);
             lock.unlock();
-            try {
-                files.Replace(next.key(), next.mapped());
-                failures.erase(next.key());
-            } catch (const FileError& error) {
-                // Mid-race every broken prop saves: a file that cannot be written would fill the log.
-                if (std::exchange(failures[next.key()], error.what()) != error.what())
-                    Log::Error("Saving failed: {}", error.what());
-            }
+            files.ReplaceTogether(std::move(next));
             lock.lock();
             writing.clear();
             changed.notify_all();
@@ -135,36 +134,237 @@ private:
 
     std::mutex mutex;
     std::condition_variable changed;
-    std::map<std::string, std::string, std::less<>> due;  ///< The newest text of each file not yet written.
-    std::string writing;                                  ///< The file being written now, if any.
-    std::map<std::string, std::string> failures;          ///< The last failure of each file, while it fails.
+    Texts due;                                   ///< The newest text of each file not yet written.
+    std::set<std::string, std::less<>> writing;  ///< The files being written now.
     bool stopping = false;
     std::thread thread;  ///< Last, so that it starts after the rest is made.
 };
+
+namespace {
+
+constexpr std::string_view kJournalHeading = "skidline journal 1\n";
+constexpr std::string_view kJournalEnd = "end\n";
+
+/// FNV-1a, in 16 hex digits: what a file held before a commit, so that a start can tell whether anything
+/// else wrote it since, such as a build that knows no journal. "-" for no file.
+std::string Fingerprint(const std::optional<std::string>& text) {
+    if (!text) return "-";
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char letter : *text) hash = (hash ^ static_cast<unsigned char>(letter)) * 1099511628211ULL;
+    return fmt::format("{:016x}", hash);
+}
+
+/// The file's text, nothing when there is none, or "" when it is no regular file or cannot be read. It never
+/// waits on the other end of a pipe, and throws nothing.
+std::optional<std::string> Peek(const fs::path& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (file < 0) return errno == ENOENT ? std::nullopt : std::optional<std::string>("");
+    std::string text;
+    struct stat status {};
+    if (fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
+        std::array<char, 16384> buffer{};
+        for (ssize_t got = 0; (got = read(file, buffer.data(), buffer.size())) > 0;)
+            text.append(buffer.data(), static_cast<size_t>(got));
+    }
+    close(file);
+    return text;
+}
+
+/// Each file of a commit: its text, and the fingerprint of what it replaces.
+struct Entry {
+    std::string text, before;
+};
+using Entries = std::map<std::string, Entry, std::less<>>;
+
+/// The journal holds each file as its name, its fingerprint before, its size in bytes and its text, each on
+/// lines of their own.
+std::string JournalOf(const Entries& entries) {
+    std::string journal(kJournalHeading);
+    for (const auto& [name, entry] : entries)
+        journal += fmt::format("{}\n{}\n{}\n{}\n", name, entry.before, entry.text.size(), entry.text);
+    journal += kJournalEnd;
+    return journal;
+}
+
+/// A plain name of the folder's own, which cannot lead out of it.
+bool IsPlainName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of("/\\") == std::string_view::npos && name.find('\0') == std::string_view::npos;
+}
+
+/// The line at the start of `text`, which it then leaves out; nothing if there is no whole line.
+std::optional<std::string_view> TakeLine(std::string_view& text) {
+    const size_t end = text.find('\n');
+    if (end == std::string_view::npos) return std::nullopt;
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(end + 1);
+    return line;
+}
+
+/// Nothing if the journal is not whole.
+std::optional<Entries> ParseJournal(std::string_view journal) {
+    if (!journal.starts_with(kJournalHeading)) return std::nullopt;
+    journal.remove_prefix(kJournalHeading.size());
+    Entries entries;
+    while (journal != kJournalEnd) {
+        const auto name = TakeLine(journal), before = TakeLine(journal), digits = TakeLine(journal);
+        if (!name || !before || !digits || digits->empty()) return std::nullopt;
+        size_t size = 0;
+        const auto [end, error] = std::from_chars(digits->data(), digits->data() + digits->size(), size);
+        if (error != std::errc() || end != digits->data() + digits->size()) return std::nullopt;
+        if (!IsPlainName(*name) || size >= journal.size() || journal[size] != '\n' || entries.contains(*name))
+            return std::nullopt;
+        entries.emplace(*name, Entry{std::string(journal.substr(0, size)), std::string(*before)});
+        journal.remove_prefix(size + 1);
+    }
+    return entries;
+}
+
+}  // namespace
 
 FolderFiles::FolderFiles(fs::path dataFolder) : folder(std::move(dataFolder)) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error)
         throw FatalError(fmt::format("cannot make the data folder {}: {}", folder.string(), error.message()));
+    Lock();
+    CompleteJournal();
 }
 
-FolderFiles::~FolderFiles() = default;
+FolderFiles::~FolderFiles() {
+    Commit();
+    writer.reset();
+    if (lockFile >= 0) close(lockFile);
+}
+
+// A lock of the open file, which the system lets go when the process ends in any way. A folder where no lock
+// can be made, such as a read-only one, is played unlocked.
+void FolderFiles::Lock() {
+    const fs::path path = folder / kLockName;
+    lockFile = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0644);
+    if (lockFile < 0) lockFile = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    struct stat status {};
+    if (lockFile >= 0 && (fstat(lockFile, &status) != 0 || !S_ISREG(status.st_mode))) {
+        close(lockFile);
+        lockFile = -1;
+        errno = EINVAL;
+    }
+    if (lockFile < 0) {
+        Log::Warning("The data folder cannot be locked, so another copy of the game could use it too: {}",
+                     LastError().message());
+        return;
+    }
+    if (flock(lockFile, LOCK_EX | LOCK_NB) == 0) return;
+    const std::error_code reason = LastError();
+    close(lockFile);
+    lockFile = -1;
+    if (reason == std::errc::operation_would_block)
+        throw FatalError(
+            fmt::format("another copy of the game is using the data folder {}", folder.string()));
+    Log::Warning("The data folder cannot be locked, so another copy of the game could use it too: {}",
+                 reason.message());
+}
+
+// The journal was renamed into place whole, so one that cannot be read through was not written by the game.
+// One whose files were written since by something else, such as a build that knows no journal, is older than
+// they are, and is dropped.
+void FolderFiles::CompleteJournal() {
+    std::optional<std::string> journal;
+    try {
+        journal = Read(kJournalName);
+        if (!journal) return;
+    } catch (const FileError& error) {
+        Log::Error("An unfinished save cannot be read: {}", error.what());
+        return;
+    }
+    const std::optional<Entries> entries = ParseJournal(*journal);
+    Texts texts;
+    try {
+        if (!entries) {
+            Log::Error("{} is damaged and was kept as {}", kJournalName, KeepCopy(kJournalName));
+        } else if (std::ranges::all_of(*entries, [&](const auto& named) {
+                       const std::optional<std::string> now = Peek(folder / named.first);
+                       return now == named.second.text || Fingerprint(now) == named.second.before;
+                   })) {
+            Log::Info("Completing the save that was cut short");
+            for (const auto& [name, entry] : *entries) texts.emplace(name, entry.text);
+            for (const auto& [name, text] : texts) Replace(name, text);
+        } else {
+            Log::Warning("An unfinished save is older than the files it would replace, and was dropped");
+        }
+        fs::remove(folder / kJournalName);
+    } catch (const std::exception& error) {
+        Log::Error("An unfinished save cannot be completed: {}", error.what());
+        const auto* fileError = dynamic_cast<const FileError*>(&error);
+        lastFailure = fileError ? TroubleOf(*fileError) : SavingTrouble::Failed;
+        journalLeft = fs::exists(folder / kJournalName);
+        unfinished = std::move(texts);
+    }
+}
 
 void FolderFiles::WaitFor(std::string_view name) const {
     if (writer) writer->Wait(name);
 }
 
 void FolderFiles::WriteBehind(std::string_view name, std::string text) {
-    if (!writer) writer = std::make_unique<Writer>(*this);
-    writer->Hand(name, std::move(text));
+    staged.insert_or_assign(std::string(name), std::move(text));
 }
 
-void FolderFiles::WaitForWrites() const {
+void FolderFiles::Commit() {
+    if (staged.empty()) return;
+    if (beforeCommit) beforeCommit();
+    if (!writer) writer = std::make_unique<Writer>(*this);
+    writer->Hand(std::exchange(staged, {}));
+}
+
+void FolderFiles::WaitForWrites() {
+    Commit();
     WaitFor({});
 }
 
+SavingTrouble FolderFiles::Trouble() const {
+    const SavingTrouble failure = lastFailure.load();
+    return lasting != SavingTrouble::None ? lasting : failure;
+}
+
+void FolderFiles::ReportTrouble(SavingTrouble trouble) {
+    if (lasting == SavingTrouble::None) lasting = trouble;
+}
+
+// A file is written alone by its own rename. More than one go through the journal, and so does any while a
+// journal may be left: the next start would write its older text over the file. What a failed commit held is
+// written again with the next, as one, so that the files never mix two commits.
+void FolderFiles::ReplaceTogether(Texts texts) {
+    texts.merge(unfinished);  // The newer texts stay.
+    unfinished.clear();
+    try {
+        if (texts.size() == 1 && !journalLeft) {
+            Replace(texts.begin()->first, texts.begin()->second);
+        } else {
+            Entries entries;
+            for (const auto& [name, text] : texts)
+                entries.emplace(name, Entry{text, Fingerprint(Peek(folder / name))});
+            Replace(kJournalName, JournalOf(entries));
+            journalLeft = true;
+            for (const auto& [name, text] : texts) Replace(name, text);
+            std::error_code error;
+            if (!fs::remove(folder / kJournalName, error) && error)
+                Fail("remove", folder / kJournalName, error);
+            journalLeft = false;
+        }
+        lastFailure = SavingTrouble::None;
+        loggedFailure.clear();
+    } catch (const FileError& error) {
+        // Mid-race every broken prop saves: a file that cannot be written would fill the log.
+        if (std::exchange(loggedFailure, error.what()) != error.what())
+            Log::Error("Saving failed: {}", error.what());
+        lastFailure = TroubleOf(error);
+        unfinished = std::move(texts);
+    }
+}
+
 std::optional<std::string> FolderFiles::Read(std::string_view name) const {
+    if (const auto entry = staged.find(name); entry != staged.end()) return entry->second;
     WaitFor(name);
     const fs::path path = folder / name;
     const std::optional<Descriptor> file = OpenRegular("read", path, O_RDONLY);
@@ -179,6 +379,7 @@ std::optional<std::string> FolderFiles::Read(std::string_view name) const {
 }
 
 void FolderFiles::Write(std::string_view name, std::string_view text) {
+    if (staged.contains(name)) Commit();
     WaitFor(name);
     Replace(name, text);
 }
@@ -205,12 +406,14 @@ void FolderFiles::Replace(std::string_view name, std::string_view text) const {
 }
 
 void FolderFiles::Append(std::string_view name, std::string_view text) {
+    if (staged.contains(name)) Commit();
     WaitFor(name);
     const fs::path path = folder / name;
     if (!Put(OpenRegular("append to", path, O_WRONLY | O_CREAT | O_APPEND), text)) Fail("append to", path);
 }
 
 std::string FolderFiles::KeepCopy(std::string_view name) {
+    if (staged.contains(name)) Commit();
     WaitFor(name);
     for (int number = 1;; ++number) {
         std::string copy = fmt::format("{}.damaged-{}", name, number);

@@ -1,6 +1,7 @@
 #include "race/result/gameover_controller.h"
 
 #include "core/data_controller.h"
+#include "core/record/saving_system.h"
 #include "core/scenes_controller.h"
 #include "engine/scene/time.h"
 #include "race/result/gear_car_track.h"
@@ -38,6 +39,7 @@ void GameoverController::GameoverLogic(RaceData thisRaceData) {
     const int carRating = car.engineLevel + car.handlingLevel + car.nitroLevel + car.MaxRangRatingBonus();
 
     NoteOutcome(thisRaceData, carRating);
+    if (!SavingSystem::CanRecord()) return WithholdRewards();
     if (thisRaceData.inBonusLevel) {
         gameoverData.crystalsCount = kBonusRaceDiamonds;
         gameData->AddDiamonds(kBonusRaceDiamonds);
@@ -49,6 +51,16 @@ void GameoverController::GameoverLogic(RaceData thisRaceData) {
     if (gameoverUINew) gameoverUINew->GameOverUIStart();
     GrantPodiumExtras(place);
     ReportFinish(car, carRating);
+}
+
+// What could not be saved is not paid, nor is the race counted, and the result shows nothing won.
+void GameoverController::WithholdRewards() {
+    GameOverData& data = gameoverData;
+    data.moneyForPosition = data.moneyForCrash = data.summMoney = 0;
+    data.gears = 0;
+    data.newGearsCount = data.lastGearsCount;
+    data.rewardForAdsType = GameOverData::kNoOffer;
+    if (gameoverUINew) gameoverUINew->GameOverUIStart();
 }
 
 void GameoverController::NoteOutcome(const RaceData& race, int carRating) {
@@ -177,17 +189,17 @@ void GameoverController::ReportFinish(const CarData& car, int carRating) {
 }
 
 void GameoverController::ClameX2Reward() {
-    gameData->AddMoney(gameoverData.summMoney);
+    if (SavingSystem::CanRecord()) gameData->AddMoney(gameoverData.summMoney);
 }
 
 void GameoverController::ClameX2Templates() {
-    if (gameoverData.carOpeningData->id.empty()) return;
+    if (gameoverData.carOpeningData->id.empty() || !SavingSystem::CanRecord()) return;
     GrantBlueprints();
     gameData->cachedBlueprintsForMeta *= 2;
 }
 
 void GameoverController::ClameCarPart() {
-    gameData->OpenCarPart(gameoverData.openingCarPart->id, false);
+    if (SavingSystem::CanRecord()) gameData->OpenCarPart(gameoverData.openingCarPart->id, false);
 }
 
 void GameoverController::ReplayBonusLevel() {

@@ -37,6 +37,7 @@ public:
     void AutoOpenCar();
 
 private:
+    void WithholdRewards();
     void NoteOutcome(const RaceData& race, int carRating);
     void AdvanceCarPart();
     void GrantRewards(int place);

@@ -1,5 +1,6 @@
 #include "rewards/chests/chest_ui.h"
 
+#include "core/record/saving_system.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
@@ -51,7 +52,9 @@ void ChestUI::OnClick() {
             view->SaveChests();
             break;
         case ChestState::Running: OfferSkip(); break;
-        case ChestState::Ready: Open(); break;
+        case ChestState::Ready:
+            if (SavingSystem::CanRecord()) Open();
+            break;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/data_controller.h"
+#include "core/record/saving_system.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/ui/controls.h"
@@ -69,7 +70,7 @@ void BuyOpenChestWindow::TryBuy(int price) {
     DataController& hub = *DataController::instance;
     const bool affordable = hub.IsEnoughtDiamonds(price);
     onPurchaseTried.Raise(affordable);
-    if (!affordable) return;
+    if (!affordable || !SavingSystem::CanRecord()) return;
 
     ChestView::Chest& chest = *_chestUI->linkedChest;
     if (chest.State == ChestState::Running && MobileNotifications::instance) {

@@ -1,4 +1,5 @@
 #include "core/data_controller.h"
+#include "core/record/saving_system.h"
 #include "engine/base/log.h"
 #include "meta/widgets/currency_counters.h"
 #include "rewards/daily/daily_reward_button1.h"
@@ -103,6 +104,7 @@ void DailyRewards1::ClaimReward(int rewardIndex) {
     Reward* reward = ItemAt(rewards, rewardIndex);
     if (!reward) return;
     if (!reward->IsClaimable()) return Log::Warning("Reward is not available!");
+    if (!SavingSystem::CanRecord()) return;
 
     reward->isClaimed = true;
     StartWaitAfter(rewardIndex, LocalDateTime::Now());

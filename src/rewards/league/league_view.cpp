@@ -3,6 +3,7 @@
 #include "core/config/cups_config.h"
 #include "core/data_controller.h"
 #include "core/game_modes.h"
+#include "core/record/saving_system.h"
 #include "engine/scene/time.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_rect.h"
@@ -134,7 +135,7 @@ void LeagueView::OpenClaimWindow(int index) {
 void LeagueView::Collect(int index, int times) {
     const SavingsForSDKs& record = DataController::instance->savingsData;
     const CupReward& step = _cupsConfig->cups[index];
-    if (IsClaimed(step, record)) return;
+    if (IsClaimed(step, record) || !SavingSystem::CanRecord()) return;
     for (const LeaguePrize& prize : PrizesOf(step, *_cupsConfig, record)) Pay(prize, step, times);
     OnCLaimed(index);
 }

@@ -1,6 +1,7 @@
 #include "rewards/daily/older/daily_rewards.h"
 
 #include "core/data_controller.h"
+#include "core/record/saving_system.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -156,6 +157,7 @@ void DailyRewards::ClaimReward(int rewardIndex, int /*buttonIndex*/) {
     Reward* reward = ItemAt(rewards, rewardIndex);
     if (!reward) return;
     if (reward->isClaimed) return Log::Info("Награда уже получена!");
+    if (!SavingSystem::CanRecord()) return;
     const LocalDateTime now = LocalDateTime::Now();
     if (!reward->isReady) {
         if (ToSeconds(now - GetStartTimeForReward()) < 60.0 * reward->waitTimeMinutes) {
