@@ -158,8 +158,10 @@ TEST_P(CarWindow, PartsBoughtForMoneyDiamondsAndAnAdAreOnTheCarInTheNextRace) {
     game.CloseAd();
     EXPECT_FALSE(game.Record().FindCarPart("roof_lights")->IsOwned());
     game.Wait(3);
+    EXPECT_TRUE(game.Shows("roof_lights/For an ad"));
     game.Tap("roof_lights");
     game.WatchAd();
+    EXPECT_FALSE(game.Shows("roof_lights/For an ad"));
 
     const auto expectParts = [](const SceneObject& car) {
         const auto& fitted = car.Require<CarCustomization>();
