@@ -6,9 +6,11 @@
 #include "engine/base/errors.h"
 #include "engine/base/json_asset.h"
 #include "engine/scene/find.h"
+#include "engine/ui/ui_particles.h"
 #include "meta/level_window/level_window.h"
 #include "platform/preferences.h"
 #include "rewards/daily/daily_rewards1.h"
+#include "rewards/reward_particles_controller.h"
 #include "support/record_json.h"
 
 namespace skidline::test {
@@ -98,6 +100,31 @@ TEST(DailyRewards, AWeekWithAnAbsencePaysEveryKindAndStartsOver) {
     Claim(game, 1);
     EXPECT_EQ(game.Saved().money, saved.money + days[0].amount);
     EXPECT_EQ(game.CountLogged("Reward is not available!"), 0);
+}
+
+TEST(DailyRewards, EachCurrencyFliesToItsCounterInABurstOfItsOwnSize) {
+    Game game = Game::InMeta({.dailyGifts = true});
+    for (int day = 2; day <= 4; ++day) PassDay(game);
+    const auto& days = Chain().rewards;
+    const std::tuple<int, int, SceneObject*> bursts[] = {{1, 100, Chain()._moneyTarget},
+                                                         {2, 2 * days[1].amount, Chain()._diamondsTarget},
+                                                         {4, 2 * days[3].amount, Chain()._blueprintsTarget}};
+    for (const auto& [day, count, target] : bursts) {
+        Claim(game, day);
+        const UiParticles* burst = Chain()._particles->Object().GetInChildren<UiParticles>();
+        ASSERT_NE(burst, nullptr) << day;
+        EXPECT_EQ(burst->rateOverLifetime, count) << day;
+        EXPECT_EQ(burst->attractor, target) << day;
+        game.Wait(3.1f);
+    }
+}
+
+TEST(DailyRewards, ACarGiftWhoseCarsWereOpenedMeanwhileGivesTheLastOneAgain) {
+    Game game = Game::InMeta({.dailyGifts = true});
+    for (int day = 2; day <= 7; ++day) PassDay(game);
+    for (const std::string& car : Chain().carIds) game.Record().FindCar(car)->openingProcent = kOwnedProcent;
+    Claim(game, 7);
+    EXPECT_EQ(game.Saved().currentCar, Chain().carIds.back());
 }
 
 TEST(DailyRewards, ReturnClaimsOnlyTheDayThatIsReady) {
@@ -204,6 +231,16 @@ TEST(DailyRewards, AnUnusableRecordIsLoggedAndStartsANewChain) {
     }
 }
 
+TEST(DailyRewards, AWeekStoredAsAllClaimedStartsOver) {
+    Game game = Game::InMeta({.dailyGifts = true});
+    std::string claimed = R"({"rewards":[)";
+    for (int day = 0; day < 7; ++day) claimed += R"({"isReady":true,"isClaimed":true},)";
+    claimed.back() = ']';
+    RestartWith(game, claimed + "}");
+    game.Wait(1.1f);
+    EXPECT_EQ(Week(), "R......");
+}
+
 TEST(DailyRewards, UnreadableTimesAndUnknownPartsFallBackOneByOne) {
     Game game = Game::InMeta({.dailyGifts = true});
     const std::string session = "2025-03-09T08:00:00.0000000+00:00";
@@ -212,6 +249,11 @@ TEST(DailyRewards, UnreadableTimesAndUnknownPartsFallBackOneByOne) {
     EXPECT_EQ(Stored().cycleStartTime, session);
     EXPECT_EQ(Stored().rewards[0].startTime, session);
     EXPECT_EQ(Stored().carPartsData, std::vector<std::string>{"roof_surfboard"});
+
+    const std::string cycle = "2025-03-09T20:00:00.0000000+00:00";
+    RestartWith(game, R"({"sessionStartTime":")" + session + R"(","cycleStartTime":")" + cycle +
+                          R"(","rewards":[{"startTime":"?"}]})");
+    EXPECT_EQ(Stored().rewards[0].startTime, cycle);
 }
 
 TEST(DailyRewards, ResettingProgressForgetsTheClaims) {
