@@ -6,9 +6,13 @@
 #include "engine/base/errors.h"
 #include "engine/base/json_asset.h"
 #include "engine/scene/find.h"
+#include "engine/scene/world.h"
+#include "engine/ui/graphics.h"
 #include "engine/ui/ui_particles.h"
 #include "meta/level_window/level_window.h"
+#include "platform/desktop/stand_ins/local_notifications.h"
 #include "platform/preferences.h"
+#include "rewards/daily/daily_reward_button1.h"
 #include "rewards/daily/daily_rewards1.h"
 #include "rewards/reward_particles_controller.h"
 #include "support/record_json.h"
@@ -131,10 +135,13 @@ TEST(DailyRewards, ReturnClaimsOnlyTheDayThatIsReady) {
     Game game = Game::InMeta({.dailyGifts = true});
     const int money = game.Record().money;
     const std::string scene = game.SceneName();
+    const DailyRewardButton1& first = *Chain().buttons[0];
+    EXPECT_EQ(first.backgroundMainImage->color, first.backgroundMainImageGreen);
     game.TapAndSettle("Daily");
     game.Press(Key::Return);
     game.Wait(1);
     EXPECT_EQ(Week(), "C......");
+    EXPECT_EQ(first.backgroundMainImage->color, first.recievedBackgroundMainImageColor);
     EXPECT_EQ(game.Saved().money, money + Chain().rewards[0].amount);
 
     game.TapAndSettle("Daily");
@@ -159,6 +166,17 @@ TEST(DailyRewards, TheNextDayCountsFromReadinessAndItsNotificationFromTheClaim) 
     game.MoveClock(5h);
     game.Wait(1.1f);
     EXPECT_EQ(game.shownNotifications.size(), 1u);
+}
+
+TEST(DailyRewards, OnlyTheFirstClaimOfAVisitSchedulesANotification) {
+    Game game = Game::InMeta({.dailyGifts = true});
+    PassDay(game);
+    const auto& schedule = World::Current().Local<LocalNotifications>().Schedule();
+    Claim(game, 1);
+    const size_t scheduled = schedule.size();
+    Claim(game, 2);
+    EXPECT_EQ(Week(), "CC.....");
+    EXPECT_EQ(schedule.size(), scheduled);
 }
 
 TEST(DailyRewards, ADayThatIsNotReadyOrIsClaimedPaysNothing) {
