@@ -4,14 +4,17 @@
 
 #include "core/config/config_loader.h"
 #include "core/config/cups_config.h"
+#include "core/game_modes.h"
 #include "engine/render/screen.h"
 #include "engine/scene/find.h"
+#include "engine/ui/ui_particles.h"
 #include "engine/ui/ui_rect.h"
 #include "rewards/league/league_ads_request_window.h"
 #include "rewards/league/league_open_button.h"
 #include "rewards/league/league_reward_button.h"
 #include "rewards/league/league_steps.h"
 #include "rewards/league/league_view.h"
+#include "rewards/reward_particles_controller.h"
 #include "services/ads/ads_controller.h"
 
 namespace skidline::test {
@@ -72,6 +75,37 @@ TEST(League, StepsAreClaimedPlainAndDoubledAndStayClaimed) {
     }
 }
 
+TEST(League, AnAdDoublesEveryPrizeOfAStepButNotItsBursts) {
+    Game game = Game::InMeta(WithCups(1250, {}, {.edit = [](SavingsForSDKs& record) {
+                                          for (const TicketedMode& mode : kTicketedModes)
+                                              record.*mode.tickets = 2;
+                                          for (const CupReward& step : LeagueTable().cups) {
+                                              if (step.cups < 1250)
+                                                  record.claimedCapRewards.push_back(step.cups);
+                                          }
+                                      }}));
+    const CupReward& step = StepAt(1250);
+    const SavingsForSDKs before = game.Saved();
+    WaitForAd(game);
+    OpenStep(game, 1250);
+    game.Tap("League claim/Collect x2");
+    game.WatchAd();
+    game.Wait(0.5f);
+
+    const SavingsForSDKs after = game.Saved();
+    const int blueprints = std::stoi(step.amount_of_blueprints);
+    EXPECT_EQ(after.money, before.money + 2 * step.coft_currency);
+    EXPECT_EQ(after.diamonds, before.diamonds + 2 * step.hard_currency);
+    EXPECT_EQ(after.FindCar(step.blueprints_for_car)->amountOfTemplates, 2 * blueprints);
+    const LeagueView& view = *MenuButton()._view;
+    const auto burst = [](const RewardParticlesController& particles) {
+        const UiParticles* emitter = particles.Object().GetInChildren<UiParticles>();
+        return emitter ? emitter->rateOverLifetime : -1;
+    };
+    EXPECT_EQ(burst(*view._diamondsParticles), 2 * step.hard_currency);
+    EXPECT_EQ(burst(*view._blueprintsParticles), blueprints);
+}
+
 TEST(League, AnAdClosedEarlyLeavesTheStepClaimable) {
     Game game = Game::InMeta(WithCups(20));
     const int money = game.Record().money;
@@ -117,9 +151,10 @@ TEST(League, APayoutAfterTheSceneHasGoneIsDropped) {
 }
 
 TEST(League, BlueprintsForAnOwnedCarBecomeDiamonds) {
-    Game game = Game::InMeta(WithCups(50, {20}, {.edit = [](SavingsForSDKs& record) {
+    Game game = Game::InMeta(WithCups(160, {20}, {.edit = [](SavingsForSDKs& record) {
                                           record.FindCar(StepAt(50).blueprints_for_car)->openingProcent =
                                               kOwnedProcent;
+                                          record.modTicketsWithThePolice = 2;
                                       }}));
     const int diamonds = game.Record().diamonds, instead = LeagueTable().defaultCrystalAmount;
     OpenStep(game, 50);
@@ -129,6 +164,13 @@ TEST(League, BlueprintsForAnOwnedCarBecomeDiamonds) {
 
     EXPECT_EQ(game.Saved().diamonds, diamonds + StepAt(50).hard_currency + instead);
     EXPECT_EQ(game.Saved().FindCar(StepAt(50).blueprints_for_car)->amountOfTemplates, 0);
+
+    WaitForAd(game);
+    MenuButton()._view->OnClick(4);  // At 160 cups: the same car's blueprints, and nothing else.
+    game.Wait(0.5f);
+    game.Tap("League claim/Collect x2");
+    game.WatchAd();
+    EXPECT_EQ(game.Saved().diamonds, diamonds + StepAt(50).hard_currency + 3 * instead);
 }
 
 TEST(League, AModeStepUnlocksItsModeEvenWithTheScreenShutAndNeverRefillsIt) {
