@@ -10,6 +10,7 @@
 #include "engine/ui/ui_particles.h"
 #include "engine/ui/ui_rect.h"
 #include "rewards/league/league_ads_request_window.h"
+#include "rewards/league/league_bar_parts.h"
 #include "rewards/league/league_open_button.h"
 #include "rewards/league/league_reward_button.h"
 #include "rewards/league/league_steps.h"
@@ -176,6 +177,12 @@ TEST(League, BlueprintsForAnOwnedCarBecomeDiamonds) {
 TEST(League, AModeStepUnlocksItsModeEvenWithTheScreenShutAndNeverRefillsIt) {
     Game game = Game::InMeta(WithCups(80, {20, 50}));
     game.Wait(0.5f);
+    const auto numbers = MenuButton()._view->Object().GetAllInChildren<LeagueNumber>(Include::Inactive);
+    ASSERT_FALSE(numbers.empty());
+    for (const LeagueNumber* number : numbers) {
+        const bool reached = std::stoi(number->text->text) <= 80;
+        EXPECT_EQ(number->_mainImage->color != number->_notAchievedMain, reached) << number->text->text;
+    }
     LeagueView& view = *MenuButton()._view;
     view.Object().SetActive(false);
 
