@@ -47,6 +47,7 @@ TEST(League, StepsAreClaimedPlainAndDoubledAndStayClaimed) {
         ASSERT_TRUE(game.Shows("League screen"));
         EXPECT_FALSE(game.CanTap("Step 80"));
 
+        EXPECT_TRUE(game.Shows("Step 50/Items/blueprint")) << "on the car's picture";
         OpenStep(game, 20);
         game.TapAndSettle("League claim/Collect");
         EXPECT_EQ(game.Saved().money, money + StepAt(20).coft_currency);
@@ -194,6 +195,22 @@ TEST(League, AModeStepUnlocksItsModeEvenWithTheScreenShutAndNeverRefillsIt) {
     view.OnClick(2);
     EXPECT_EQ(game.Saved().modTicketsWithThePolice, 1);
     EXPECT_EQ(game.Saved().claimedCapRewards, (std::vector{20, 50, 80}));
+}
+
+TEST(League, TheBarReachesPastTheLastStepAndItsFillStopsAtItsEnd) {
+    for (const int cups : {160, 5000}) {
+        Game game = Game::InMeta(WithCups(cups, {}, {.edit = [](SavingsForSDKs& record) {
+                                              for (const CupReward& step : LeagueTable().cups)
+                                                  record.claimedCapRewards.push_back(step.cups);
+                                          }}));
+        const float perCup = MenuButton()._view->_spaceMultiplier;
+        const float length = perCup * static_cast<float>(LeagueTable().cups.back().cups + 30);
+        const auto bars = MenuButton()._view->Object().GetAllInChildren<ProgressBarEntity>(Include::Inactive);
+        ASSERT_EQ(bars.size(), 1u);
+        const SceneObject& bar = bars[0]->Object();
+        EXPECT_FLOAT_EQ(bar.Child(0).Require<UiRect>().Size().x, length);
+        EXPECT_FLOAT_EQ(bar.Child(1).Require<UiRect>().Size().x, std::min(perCup * cups, length)) << cups;
+    }
 }
 
 TEST(League, TheMenuButtonIsRightInTheFirstFrame) {
