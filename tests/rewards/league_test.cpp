@@ -48,6 +48,9 @@ TEST(League, StepsAreClaimedPlainAndDoubledAndStayClaimed) {
         EXPECT_FALSE(game.CanTap("Step 80"));
 
         EXPECT_TRUE(game.Shows("Step 50/Items/blueprint")) << "on the car's picture";
+        const LeagueRewardButton& card = game.Shown("Step 50").Require<LeagueRewardButton>();
+        EXPECT_EQ(card._backgroundImage->Object().Require<UiRect>().Size(),
+                  card._itemsParent->Require<UiRect>().Size() + Vec2(20));
         OpenStep(game, 20);
         game.TapAndSettle("League claim/Collect");
         EXPECT_EQ(game.Saved().money, money + StepAt(20).coft_currency);
@@ -161,6 +164,9 @@ TEST(League, BlueprintsForAnOwnedCarBecomeDiamonds) {
     const int diamonds = game.Record().diamonds, instead = LeagueTable().defaultCrystalAmount;
     OpenStep(game, 50);
     EXPECT_EQ(game.TextOf("League claim/Prize 2"), std::to_string(instead));
+    const LeagueAdsRequestWindow& window = *Find<LeagueAdsRequestWindow>();
+    for (const int slot : {0, 1})
+        EXPECT_EQ(window.lootImages[slot]->sprite.name, MenuButton()._view->_diamond.name);
     EXPECT_FALSE(game.Shows("League claim/Prize 2/blueprint"));
     game.Tap("League claim/Collect");
 
