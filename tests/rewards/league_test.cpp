@@ -7,6 +7,7 @@
 #include "core/game_modes.h"
 #include "engine/render/screen.h"
 #include "engine/scene/find.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/ui_particles.h"
 #include "engine/ui/ui_rect.h"
 #include "rewards/league/league_ads_request_window.h"
@@ -48,6 +49,8 @@ TEST(League, StepsAreClaimedPlainAndDoubledAndStayClaimed) {
         EXPECT_FALSE(game.CanTap("Step 80"));
 
         EXPECT_TRUE(game.Shows("Step 50/Items/blueprint")) << "on the car's picture";
+        EXPECT_EQ(MenuButton()._view->_scrollRect->horizontal, !portrait);
+        EXPECT_EQ(MenuButton()._view->_scrollRect->vertical, portrait);
         const LeagueRewardButton& card = game.Shown("Step 50").Require<LeagueRewardButton>();
         EXPECT_EQ(card._backgroundImage->Object().Require<UiRect>().Size(),
                   card._itemsParent->Require<UiRect>().Size() + Vec2(20));
