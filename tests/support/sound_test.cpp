@@ -1,5 +1,6 @@
 #include "content/audio/audio_templates.h"
 #include "driver/stage.h"
+#include "engine/scene/time.h"
 #include "engine/ui/controls.h"
 #include "platform/preferences.h"
 #include "race/boot/meta_controller.h"
@@ -27,7 +28,13 @@ TEST(CrashSounds, EachGetsASourceThatIsReusedAfterThreeSeconds) {
     EXPECT_EQ(busy.size(), 2u);
     EXPECT_THAT(PlayingClips(), ElementsAre("crash_tree"));
 
-    stage.Wait(3);
+    stage.Wait(2.9f);
+    EXPECT_EQ(FindAll<PoolableAudioSource>().size(), 2u) << "busy for three seconds";
+    Time::SetScale(0);
+    stage.Wait(1);
+    EXPECT_EQ(FindAll<PoolableAudioSource>().size(), 2u) << "and not while the game is paused";
+    Time::SetScale(1);
+    stage.Wait(0.1f);
     sounds.PlaySoundAtPosition(SoundManager::SoundType::CarCrash, {});
     EXPECT_THAT(FindAll<PoolableAudioSource>(), ElementsAre(testing::AnyOfArray(busy)));
 }
@@ -52,6 +59,17 @@ TEST(Music, TheLastRequestWinsAndNoRacePieceComesTwiceRunning) {
         EXPECT_EQ(music.audioSource->volume, 1);
         previous = PlayingClips()[0];
     }
+
+    // A fade down to a fifth, and never the same piece again, also when the last piece was the last one.
+    const int last = static_cast<int>(Find<GameMusics>()->gameMusicList.size()) - 1;
+    for (int race = 0; race < 40; ++race) {
+        music.currentTrack = last;
+        MetaController::OnStartRace.Raise();
+        stage.Wait(0.45f);
+        EXPECT_NEAR(music.audioSource->volume, 0.2f, 0.1f);
+        stage.Wait(0.1f);
+        EXPECT_NE(music.currentTrack, last);
+    }
 }
 
 TEST(MasterVolume, LiftsTheEffectsExceptInSilenceAtTheTopAndAfterRegainingFocus) {
@@ -65,6 +83,10 @@ TEST(MasterVolume, LiftsTheEffectsExceptInSilenceAtTheTopAndAfterRegainingFocus)
     EXPECT_EQ(levels(), std::tuple(0, -10, -10));
     control.SetMasterVolume(12);
     EXPECT_EQ(levels(), std::tuple(12, 12, 12));
+    control.SetMasterVolume(10);
+    EXPECT_EQ(levels(), std::tuple(10, 10, 10));
+    control.SetMasterVolume(9);
+    EXPECT_EQ(levels(), std::tuple(19, 9, 9));
     control.SoundEnable(false);
     EXPECT_EQ(levels(), std::tuple(-80, -80, -80));
 
