@@ -89,6 +89,9 @@ TEST(MasterVolume, LiftsTheEffectsExceptInSilenceAtTheTopAndAfterRegainingFocus)
     EXPECT_EQ(levels(), std::tuple(19, 9, 9));
     control.SoundEnable(false);
     EXPECT_EQ(levels(), std::tuple(-80, -80, -80));
+    control.SetMasterVolume(-30);
+    control.SoundEnable(true);
+    EXPECT_EQ(levels(), std::tuple(0, -10, -10)) << "back to the default, not to the volume before";
 
     control.SetMasterVolume(-20);
     stage.SetFocus(false);
@@ -126,6 +129,8 @@ TEST(VolumeWidget, ShowsDecibelsAsAPercentAndStaysInertBesideTheMasterVolume) {
     stage.Step();
     EXPECT_EQ(alone->_volumeSlider->Value(), -45);
     EXPECT_EQ(shown(*alone), std::tuple("50%", "sound_on", 1.0f));
+    alone->_volumeSlider->SetValue(-44.6f);
+    EXPECT_EQ(alone->_volumeText->text, "51%") << "rounded";
     alone->_volumeSlider->SetValue(-80);
     EXPECT_EQ(shown(*alone), std::tuple("0%", "sound_off", 0.5f));
     EXPECT_EQ(Provided<Preferences>().GetFloat("MasterVolume"), -80);
