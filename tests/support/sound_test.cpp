@@ -107,11 +107,11 @@ TEST(MasterVolume, LiftsTheEffectsExceptInSilenceAtTheTopAndAfterRegainingFocus)
 
 TEST(VolumeWidget, ShowsDecibelsAsAPercentAndStaysInertBesideTheMasterVolume) {
     Stage stage;
-    const auto widget = [] {
+    const auto widget = [](float least = AudioControl::kSilent, float most = AudioControl::kDefaultVolume) {
         SceneObject& row = SceneObject::Create("Volume control");
         auto& slider = row.AddChild("Slider").Add<Slider>();
-        slider.minValue = AudioControl::kSilent;
-        slider.maxValue = AudioControl::kDefaultVolume;
+        slider.minValue = least;
+        slider.maxValue = most;
         row.AddChild("Percent").Add<Label>();
         row.AddChild("Icon").Add<Image>();
         auto& volume = row.Add<VolumeControl>();
@@ -134,6 +134,15 @@ TEST(VolumeWidget, ShowsDecibelsAsAPercentAndStaysInertBesideTheMasterVolume) {
     alone->_volumeSlider->SetValue(-80);
     EXPECT_EQ(shown(*alone), std::tuple("0%", "sound_off", 0.5f));
     EXPECT_EQ(Provided<Preferences>().GetFloat("MasterVolume"), -80);
+
+    // A slider from 0 to 1: muting and unmuting comes back to the volume that was muted.
+    const Ref<VolumeControl> unit = widget(0, 1);
+    stage.Step();
+    unit->_volumeSlider->SetValue(0.6f);
+    unit->ToggleMute();
+    EXPECT_EQ(unit->_volumeSlider->Value(), 0);
+    unit->ToggleMute();
+    EXPECT_FLOAT_EQ(unit->_volumeSlider->Value(), 0.6f);
 
     Instantiate(AudioControlTemplate());
     const Ref<VolumeControl> beside = widget();
