@@ -123,8 +123,18 @@ TEST(VolumeWidget, ShowsDecibelsAsAPercentAndStaysInertBesideTheMasterVolume) {
         return std::tuple(volume._volumeText->text, volume._volumeIcon->sprite.name,
                           volume._volumeIcon->color.a);
     };
-    Provided<Preferences>().SetFloat("MasterVolume", -45);
+    // A slider from 0 to 1, with nothing stored: its default. Muting and unmuting comes back to the volume
+    // that was muted.
+    const Ref<VolumeControl> unit = widget(0, 1);
+    stage.Step();
+    EXPECT_EQ(unit->_volumeSlider->Value(), 1);
+    unit->_volumeSlider->SetValue(0.6f);
+    unit->ToggleMute();
+    EXPECT_EQ(unit->_volumeSlider->Value(), 0);
+    unit->ToggleMute();
+    EXPECT_FLOAT_EQ(unit->_volumeSlider->Value(), 0.6f);
 
+    Provided<Preferences>().SetFloat("MasterVolume", -45);
     const Ref<VolumeControl> alone = widget();
     stage.Step();
     EXPECT_EQ(alone->_volumeSlider->Value(), -45);
@@ -134,15 +144,6 @@ TEST(VolumeWidget, ShowsDecibelsAsAPercentAndStaysInertBesideTheMasterVolume) {
     alone->_volumeSlider->SetValue(-80);
     EXPECT_EQ(shown(*alone), std::tuple("0%", "sound_off", 0.5f));
     EXPECT_EQ(Provided<Preferences>().GetFloat("MasterVolume"), -80);
-
-    // A slider from 0 to 1: muting and unmuting comes back to the volume that was muted.
-    const Ref<VolumeControl> unit = widget(0, 1);
-    stage.Step();
-    unit->_volumeSlider->SetValue(0.6f);
-    unit->ToggleMute();
-    EXPECT_EQ(unit->_volumeSlider->Value(), 0);
-    unit->ToggleMute();
-    EXPECT_FLOAT_EQ(unit->_volumeSlider->Value(), 0.6f);
 
     Instantiate(AudioControlTemplate());
     const Ref<VolumeControl> beside = widget();
