@@ -97,6 +97,7 @@ TEST_P(MenuJourney, ComesBackFromARaceThroughThePromptsToItsWinnings) {
     EXPECT_EQ(game.TextOf("Purse"), std::to_string(5000 - price));
 
     EXPECT_EQ(game.Hub().cachedBlueprintsForMeta, 15) << "they wait until they can be seen";
+    EXPECT_FALSE(game.Shows("Upgrade prompt/Close")) << "after a race the way on is Continue";
     game.TapAndSettle("Upgrade prompt/Continue");
     const auto& winnings = *Find<CupsBlueprintsParticleCheck>();
     EXPECT_EQ(game.Hub().cachedBlueprintsForMeta, 0);
