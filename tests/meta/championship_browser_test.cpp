@@ -2,6 +2,7 @@
 #include "engine/ui/graphics.h"
 #include "engine/ui/view.h"
 #include "meta/championship/championship_cards.h"
+#include "meta/championship/new_meta_ui.h"
 
 namespace skidline::test {
 namespace {
@@ -58,6 +59,50 @@ TEST(ChampionshipBrowser, WrapsAroundAndOpensATournamentOnceTheOneBeforeIsPassed
     EXPECT_FALSE(second.IsShown());
     game.Wait(0.25f);
     EXPECT_TRUE(second.IsShown());
+}
+
+TEST(ChampionshipBrowser, ATournamentWithoutLevelsHasNoCardYetStillLocksTheNextOne) {
+    Game game = Game::InMeta();
+    game.TapAndSettle("Championships");
+    auto& tournaments = game.Record().championshipData.at(0).tournamentsData;
+    ASSERT_GE(tournaments.size(), 2u);
+    tournaments[0].tournamentPassed = false;
+    tournaments[0].levelsInTournamentData.clear();
+    Ref(Find<NewMetaUI>())->OpenChampionship(0);
+
+    std::map<int, bool> locked;
+    for (const auto* card : FindAll<TournamentUIObject>())
+        locked[std::stoi(card->tournamentName->text) - 1] = card->tournamentLockImage->IsActive();
+    EXPECT_EQ(locked.size(), tournaments.size() - 1);
+    EXPECT_FALSE(locked.contains(0));
+    EXPECT_TRUE(locked.at(1));
+}
+
+TEST(ChampionshipBrowser, ANewTournamentStopsTheRevealOfTheOneBefore) {
+    Game game = Game::InMeta();
+    game.TapAndSettle("Championships");
+    NewMetaUI& browser = *Ref(Find<NewMetaUI>());
+    browser.OpenTournament(0, 0);
+    game.Wait(0.1f);
+    browser.OpenTournament(0, 1);
+    game.Wait(0.05f);
+    const auto cards = FindAll<LevelUIObject>();
+    ASSERT_FALSE(cards.empty());
+    EXPECT_TRUE(std::ranges::none_of(cards, [](const LevelUIObject* card) { return card->view->IsShown(); }));
+    game.Wait(0.05f);
+    EXPECT_TRUE(cards.front()->view->IsShown()) << "one every 0.08 s";
+}
+
+TEST(ChampionshipBrowser, TheBonusNoticeOffersWhatThirdAndFirstPlaceWouldWin) {
+    Game game = Game::InMeta({.edit = [](SavingsForSDKs& record) { record.inBonusLevel = true; }});
+    Ref(Find<NewMetaUI>())->Initialise();
+    game.Wait(0.5f);
+    const LevelInTournamentConfig& level = game.Hub().GetCurrentLevelConfig();
+    const auto money = [&](int place) {
+        return game.Hub().CalculateCurrencyForPosition(level, 0, place, DataController::kMoney);
+    };
+    EXPECT_EQ(game.TextOf("Bonus notice/Level name"), level.sceneNarrativeName);
+    EXPECT_EQ(game.TextOf("Bonus notice/Prize money"), fmt::format("{} - {}", money(3), money(1)));
 }
 
 TEST(ChampionshipBrowser, LevelCardsSpeakEveryLanguage) {

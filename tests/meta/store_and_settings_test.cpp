@@ -104,6 +104,10 @@ TEST_P(MenuJourney, ComesBackFromARaceThroughThePromptsToItsWinnings) {
     EXPECT_EQ(winnings._blueprints->ratePerDuration, 15);
     EXPECT_TRUE(winnings._blueprints->Object().GetInChildren<UiParticles>());
     EXPECT_FALSE(winnings._cups->Object().GetInChildren<UiParticles>());
+    game.Hub().cachedCupsForMeta = 30;
+    Ref(Find<CupsBlueprintsParticleCheck>())->Check();
+    EXPECT_EQ(winnings._cups->ratePerDuration, 30);
+    EXPECT_TRUE(winnings._cups->Object().GetInChildren<UiParticles>());
 
     ReloadMeta(game);
     EXPECT_FALSE(game.Shows("Upgrade prompt"));
