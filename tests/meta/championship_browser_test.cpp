@@ -22,6 +22,14 @@ TEST_P(BrowserJourney, AnOpenLevelOrTheCrossLeadsBackToTheCar) {
     const auto levels = FindAll<LevelUIObject>();
     ASSERT_EQ(levels.size(), 3u);
 
+    EXPECT_FALSE(levels[1]->lockObject->IsActive());
+    EXPECT_TRUE(levels[2]->lockObject->IsActive());
+    const LevelInTournamentConfig& second =
+        game.Hub().championatDatabase.championatsList.at(0).tournamentsList.at(0).levelsInTournament.at(1);
+    const auto blueprints = [&](int place) {
+        return game.Hub().CalculateCurrencyForPosition(second, 0, place, DataController::kBlueprints);
+    };
+    EXPECT_EQ(levels[1]->availableTemplates->text, fmt::format("{} - {}", blueprints(3), blueprints(1)));
     game.Tap(levels[2]->Object().Child(0));
     EXPECT_TRUE(game.Shows("Levels")) << "the third level is locked";
     game.Tap(levels[1]->Object().Child(0));
@@ -54,6 +62,11 @@ TEST(ChampionshipBrowser, WrapsAroundAndOpensATournamentOnceTheOneBeforeIsPassed
     EXPECT_EQ(game.TextOf("Championship/Number"), "2");
     EXPECT_FALSE(locks().at(0));
     EXPECT_TRUE(locks().at(1));
+    const auto cards = FindAll<TournamentUIObject>();
+    EXPECT_EQ(cards.at(0)->tournamentName->text, "1");
+    EXPECT_EQ(cards.at(1)->tournamentName->text, "2");
+    cards[1]->OpenTournament();
+    EXPECT_FALSE(Ref(Find<NewMetaUI>())->levelsView->IsShown()) << "a locked tournament stays shut";
 
     const View& second = *FindAll<TournamentUIObject>().at(1)->view;
     EXPECT_FALSE(second.IsShown());
@@ -106,15 +119,18 @@ TEST(ChampionshipBrowser, TheBonusNoticeOffersWhatThirdAndFirstPlaceWouldWin) {
 }
 
 TEST(ChampionshipBrowser, LevelCardsSpeakEveryLanguage) {
-    const std::array<std::array<const char*, 3>, 5> cases{{
-        {"ru", "Зеленые поля", "1 место"},
-        {"en", "Level 1", "1 place"},
-        {"tr", "Seviye 1", "1 yer"},
-        {"pt", "Nível 1", "1 lugar"},
-        {"es", "Nível 1", "1 lugar"},
+    const std::array<std::array<const char*, 4>, 5> cases{{
+        {"ru", "Зеленые поля", "1 место", "открыто"},
+        {"en", "Level 1", "1 place", "opened"},
+        {"tr", "Seviye 1", "1 yer", "açıldı"},
+        {"pt", "Nível 1", "1 lugar", "aberto"},
+        {"es", "Nível 1", "1 lugar", "abierto"},
     }};
-    for (const auto& [language, name, place] : cases) {
-        Game game = Game::InMeta({.language = language, .edit = WinTheFirstLevel});
+    for (const auto& [language, name, place, opened] : cases) {
+        Game game = Game::InMeta({.language = language, .edit = [](SavingsForSDKs& record) {
+                                      WinTheFirstLevel(record);
+                                      record.FindCar("Mule")->openingProcent = kOwnedProcent;
+                                  }});
         game.WaitAndTap("Championships");
         const auto levels = FindAll<LevelUIObject>();
         EXPECT_EQ(levels.at(0)->levelNameText->text, name);
@@ -122,6 +138,7 @@ TEST(ChampionshipBrowser, LevelCardsSpeakEveryLanguage) {
         EXPECT_EQ(levels[0]->availableMoney->text, "0к");
         EXPECT_EQ(levels.at(1)->availableMoney->text, "0к - 0к");
         EXPECT_EQ(levels[1]->levelPlayerPositionText->color.a, 0);
+        EXPECT_EQ(levels[0]->availableTemplates->text, opened) << "the level's car is owned";
     }
 }
 
