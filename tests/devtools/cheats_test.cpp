@@ -58,9 +58,11 @@ TEST(Cheats, ChangeTheSavedRecord) {
     Find<LevelWindow>()->SetCurrentCarInShop(locked);
 
     for (const char* cheat :
-         {"+10000 coins", "+100 diamonds", "Fill chests", "Fill chests", "+3 big wheels", "+3 nitro",
-          "+3 nitro", "+3 challenges", "+3 police", "Open this car", "Open all parts", "Swap fonts"})
+         {"+10000 coins", "+100 diamonds", "Fill chests", "+3 big wheels", "+3 nitro", "+3 nitro",
+          "+3 challenges", "+3 police", "Open this car", "Open all parts", "Swap fonts"})
         game.Tap(cheat);
+    EXPECT_EQ(game.Record().rarityChests.size(), 3u) << "one press fills the row";
+    game.Tap("Fill chests");
 
     const SavingsForSDKs saved = game.Saved();
     EXPECT_EQ(saved.money, before.money + 10000);
