@@ -1,3 +1,4 @@
+#include "core/game_modes.h"
 #include "devtools/cheats/test_load_level_button.h"
 #include "devtools/cheats/test_mode.h"
 #include "driver/game.h"
@@ -5,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/graphics.h"
 #include "meta/level_window/level_window.h"
+#include "meta/modes/ticket_ui.h"
 #include "platform/preferences.h"
 #include "race/race_controller.h"
 #include "rewards/chests/chest_ui.h"
@@ -76,6 +78,12 @@ TEST(Cheats, ChangeTheSavedRecord) {
     EXPECT_TRUE(saved.FindCar(locked->id)->IsOwned());
     EXPECT_TRUE(std::ranges::all_of(saved.carPartsData, &CarPartData::IsOwned));
     EXPECT_EQ(game.Shown("DEV").GetInChildren<Label>()->font, "Roboto-BlackItalic");
+
+    game.Tap("+3 police");
+    const std::vector<TicketUI*> labels = FindAll<TicketUI>();
+    const auto police = std::ranges::find(labels, GameModes::kPolice, &TicketUI::_modeName);
+    ASSERT_NE(police, labels.end());
+    EXPECT_EQ((*police)->_text->text, "5") << "the counters redraw at once";
 }
 
 TEST(Cheats, JumpIntoALevel) {
@@ -109,6 +117,7 @@ TEST(Cheats, ResetLeavesAFreshPlayableGame) {
     game.Tap("Fill chests");
     auto& preferences = Provided<Preferences>();
     preferences.SetString("RewardData", "stale");
+    preferences.SetString("ChestData", R"({"chests":[{"state":2,"endTime":0,"duration":60,"rarity":0}]})");
     const std::vector<std::string> before = ObjectsInPlay();
 
     game.Tap("Reset progress");

@@ -26,6 +26,9 @@ TEST(CrashSounds, EachGetsASourceThatIsReusedAfterThreeSeconds) {
     sounds.PlaySoundAtPosition(SoundManager::SoundType::Ice, {});
     const auto busy = FindAll<PoolableAudioSource>();
     EXPECT_EQ(busy.size(), 2u);
+    EXPECT_TRUE(std::ranges::any_of(busy, [](const PoolableAudioSource* source) {
+        return source->Object().Position() == Vec3(1, 2, 3);
+    })) << "where the crash is";
     EXPECT_THAT(PlayingClips(), ElementsAre("crash_tree"));
 
     stage.Wait(2.9f);
