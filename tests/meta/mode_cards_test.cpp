@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/controls.h"
 #include "meta/modes/mode_window.h"
+#include "meta/modes/open_new_mode_window.h"
 #include "meta/modes/ticket_ui.h"
 #include "platform/preferences.h"
 
@@ -90,6 +91,8 @@ TEST_P(ModeJourney, ThePopupUnlocksOneEarnedModeAVisitAndLeadsToItsRace) {
     game.Restart();
     game.TapAndSettle("New mode/Reveal");
     EXPECT_EQ(game.TextOf("Mode name"), "Challenges");
+    EXPECT_EQ(Find<OpenNewModeWindow>()->_modeImage->sprite.name, "mode_blades");
+    EXPECT_FALSE(game.Shows("New mode/Present")) << "the present makes way for the mode";
     for (const char* next : {"Try it", "Challenges", "Mode popup/Start"}) game.TapAndSettle(next);
     game.WaitForScene();
     EXPECT_EQ(game.Hub().CurrentGameMode->gameModeName, GameModes::kChallenges);
