@@ -1,3 +1,4 @@
+#include "core/game_modes.h"
 #include "devtools/cheats/test_load_level_button.h"
 #include "devtools/cheats/test_mode.h"
 #include "driver/game.h"
@@ -5,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/graphics.h"
 #include "meta/level_window/level_window.h"
+#include "meta/modes/ticket_ui.h"
 #include "platform/preferences.h"
 #include "race/race_controller.h"
 #include "rewards/chests/chest_ui.h"
@@ -58,9 +60,11 @@ TEST(Cheats, ChangeTheSavedRecord) {
     Find<LevelWindow>()->SetCurrentCarInShop(locked);
 
     for (const char* cheat :
-         {"+10000 coins", "+100 diamonds", "Fill chests", "Fill chests", "+3 big wheels", "+3 nitro",
-          "+3 nitro", "+3 challenges", "+3 police", "Open this car", "Open all parts", "Swap fonts"})
+         {"+10000 coins", "+100 diamonds", "Fill chests", "+3 big wheels", "+3 nitro", "+3 nitro",
+          "+3 challenges", "+3 police", "Open this car", "Open all parts", "Swap fonts"})
         game.Tap(cheat);
+    EXPECT_EQ(game.Record().rarityChests.size(), 3u) << "one press fills the row";
+    game.Tap("Fill chests");
 
     const SavingsForSDKs saved = game.Saved();
     EXPECT_EQ(saved.money, before.money + 10000);
@@ -74,6 +78,12 @@ TEST(Cheats, ChangeTheSavedRecord) {
     EXPECT_TRUE(saved.FindCar(locked->id)->IsOwned());
     EXPECT_TRUE(std::ranges::all_of(saved.carPartsData, &CarPartData::IsOwned));
     EXPECT_EQ(game.Shown("DEV").GetInChildren<Label>()->font, "Roboto-BlackItalic");
+
+    game.Tap("+3 police");
+    const std::vector<TicketUI*> labels = FindAll<TicketUI>();
+    const auto police = std::ranges::find(labels, GameModes::kPolice, &TicketUI::_modeName);
+    ASSERT_NE(police, labels.end());
+    EXPECT_EQ((*police)->_text->text, "5") << "the counters redraw at once";
 }
 
 TEST(Cheats, JumpIntoALevel) {
@@ -107,6 +117,7 @@ TEST(Cheats, ResetLeavesAFreshPlayableGame) {
     game.Tap("Fill chests");
     auto& preferences = Provided<Preferences>();
     preferences.SetString("RewardData", "stale");
+    preferences.SetString("ChestData", R"({"chests":[{"state":2,"endTime":0,"duration":60,"rarity":0}]})");
     const std::vector<std::string> before = ObjectsInPlay();
 
     game.Tap("Reset progress");

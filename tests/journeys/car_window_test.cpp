@@ -1,5 +1,6 @@
 #include "driver/game.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/ui_particles.h"
 #include "meta/level_window/level_window.h"
 #include "vehicle/car_customization.h"
 #include "vehicle/player_controller.h"
@@ -117,7 +118,12 @@ TEST_P(CarWindow, CarsAreBoughtForMoneyDiamondsAndBlueprints) {
     EXPECT_FALSE(game.Shows("Unlock car"));
     game.Tap("Blueprints for ad");
     game.WatchAd();
-    EXPECT_EQ(game.Events("templates_for_ads").size(), 1u);
+    EXPECT_TRUE(Find<LevelWindow>()->blueprintsPatricles->IsPlaying());
+    const auto events = game.Events("templates_for_ads");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]["level_number"], std::to_string(game.Hub().GetCurrentLevelConfig().levelIndex));
+    EXPECT_EQ(events[0]["level_count"], std::to_string(game.Record().raceCount));
+    EXPECT_EQ(events[0]["car_name"], SettingsOf(game, "Mule").carNarrativeName);
     game.WaitAndTap("Unlock car");
     EXPECT_EQ(game.Saved().currentCar, "Mule");
 
@@ -152,8 +158,10 @@ TEST_P(CarWindow, PartsBoughtForMoneyDiamondsAndAnAdAreOnTheCarInTheNextRace) {
     game.CloseAd();
     EXPECT_FALSE(game.Record().FindCarPart("roof_lights")->IsOwned());
     game.Wait(3);
+    EXPECT_TRUE(game.Shows("roof_lights/For an ad"));
     game.Tap("roof_lights");
     game.WatchAd();
+    EXPECT_FALSE(game.Shows("roof_lights/For an ad"));
 
     const auto expectParts = [](const SceneObject& car) {
         const auto& fitted = car.Require<CarCustomization>();

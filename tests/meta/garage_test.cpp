@@ -1,6 +1,9 @@
 #include "driver/game.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/graphics.h"
 #include "meta/garage/car_customisation_window.h"
 #include "meta/garage/new_shop_button.h"
+#include "meta/widgets/currency_counters.h"
 
 namespace skidline::test {
 namespace {
@@ -25,6 +28,21 @@ TEST(Garage, ListsPrizePartsOnlyOnceWonAndFitsThemAtATap) {
 
     EXPECT_EQ(game.Saved().playerCustomization.wheelId, "wheel_star");
     EXPECT_FALSE(game.Shows("wheel_stock/Selected"));
+
+    Ref(Find<CarCustomisationWindow>())->OpenCapotCarPartsShop();
+    game.Step();
+    EXPECT_EQ(game.TextOf("Listed"), "4/6");
+    EXPECT_FALSE(game.Shows("hood_horns")) << "a daily gift";
+}
+
+TEST(Garage, ADailyGiftThatIsListedIsLockedAndCannotBePressed) {
+    Game game = Game::InMeta();
+    CarCustomisationWindow& garage = *Ref(Find<CarCustomisationWindow>());
+    auto& item = Instantiate(garage.shopItemUIButtonPrefab, garage.shopItemsWindow).Require<NewShopButton>();
+    item.SetupButton("hood_horns", {}, NewShopButton::kPart, CarPartOpeningType::DAILY_REWARD, 0, false, 0);
+    EXPECT_TRUE(item.lockImage->IsActive());
+    EXPECT_FALSE(item.buyForMoney->IsActive());
+    EXPECT_FALSE(item.Object().Require<Button>().interactable);
 }
 
 TEST(Garage, LocksFollowBothBalances) {
@@ -36,12 +54,19 @@ TEST(Garage, LocksFollowBothBalances) {
         (game.Hub().*add)(price - 1);
         game.WaitAndTap(part);
         EXPECT_TRUE(game.Shows(part + "/lock"));
+        EXPECT_EQ(game.Shown(part).Require<Button>().clickSound, "") << "a locked part is silent";
+        const Sprite& currency = game.Shown(part).Require<NewShopButton>().moneyIcon->Require<Image>().sprite;
+        EXPECT_EQ(currency.name == UIDiamonds::DiamondSprite().name, part == "wheel_gold");
         EXPECT_FALSE(game.Shows("Confirm part"));
 
         (game.Hub().*add)(1);
         EXPECT_FALSE(game.Shows(part + "/lock"));
+        EXPECT_NE(game.Shown(part).Require<Button>().clickSound, "");
         game.WaitAndTap(part);
         EXPECT_EQ(game.TextOf("Buy part/Value"), std::to_string(price));
+        const CarCustomisationWindow& garage = *Ref(Find<CarCustomisationWindow>());
+        EXPECT_EQ(garage.currencyInConfirmWindow->sprite.name == UIDiamonds::DiamondSprite().name,
+                  part == "wheel_gold");
         game.Wait(0.3f);
         game.Press(Key::Escape);
         EXPECT_FALSE(game.Shows("Confirm part"));

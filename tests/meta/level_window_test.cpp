@@ -40,6 +40,24 @@ TEST(LevelWindow, BrowsesOwnedCarsFirstByRatingAndChoosesOnlyThose) {
     EXPECT_THAT(order, ElementsAre("Apex", "Mule", "Brawler", "Dune", "Scoot", "Duke", "Gale", "Comet"));
     Window().PreviousCar();
     EXPECT_EQ(Window().CurrentCarIdInShop(), "Gale");
+    EXPECT_EQ(game.TextOf("Money"), std::to_string(game.Record().money));
+}
+
+TEST(LevelWindow, BrowsesCarsByHowFarTheyAreOpen) {
+    Game game = Game::InMeta({.edit = [](auto& record) {
+        record.FindCar("Apex")->openingProcent = kOwnedProcent;
+        record.FindCar("Gale")->openingProcent = 50;
+        record.FindCar("Dune")->openingProcent = 150;  // Not a car that this window calls owned.
+    }});
+    std::vector<std::string> order;
+    for (int i = 0; i < 8; ++i) {
+        Window().NextCar();
+        order.push_back(Window().CurrentCarIdInShop());
+        if (order.back() == "Dune") {
+            EXPECT_EQ(game.Record().currentCar, "Apex");
+        }
+    }
+    EXPECT_THAT(order, ElementsAre("Apex", "Gale", "Mule", "Brawler", "Scoot", "Duke", "Dune", "Comet"));
 }
 
 TEST(LevelWindow, PipsShowTheLevelsThatTheCarLevelAdds) {
@@ -84,13 +102,37 @@ TEST(LevelWindow, ShowsStatsAndTheDifficultyInThePlayersLanguage) {
         record.FindCar("Comet")->nitroLevel = 28;
     }});
     const int rating = game.Record().FindCar("Comet")->Rating();
+    const auto share = [rating](float factor) { return std::to_string(static_cast<int>(rating * factor)); };
     EXPECT_EQ(game.TextOf("Speed stat"), std::to_string(rating * 3 / 2));
     EXPECT_EQ(game.TextOf("Weight stat"), std::to_string(rating / 2));
+    EXPECT_EQ(game.TextOf("Handling stat"), share(0.8f));
+    EXPECT_EQ(game.TextOf("Acceleration stat"), share(1.2f));
     ASSERT_EQ(game.Hub().GetDifficulty(rating), Difficulty::EASY);
     for (const auto& [index, word] : {std::pair(0, "Легко"), {2, "Kolayca"}, {4, "Fácil"}, {7, "Easy"}}) {
         Find<LanguageSelector>()->languageIndex = index;
         Window().UpdateUI();
         EXPECT_EQ(game.TextOf("Difficulty"), word);
+    }
+
+    // A bonus race has a configured difficulty. Its words by language index 0 to 4, and its colour.
+    game.Record().inBonusLevel = true;
+    Difficulty& difficulty = game.Hub().bonusLevelsDatabase.at(0).bonusLevelDifficulty;
+    const std::tuple<Difficulty, std::array<const char*, 5>, Color> looks[] = {
+        {Difficulty::EASY, {"Легко", "Easy", "Kolayca", "Fácil", "Fácil"}, Window().greenDifficulty},
+        {Difficulty::NORMAL, {"Нормально", "Normal", "İyi", "Normal", "Normal"}, Window().yellowDifficulty},
+        {Difficulty::HARD, {"Сложно", "Hard", "Zor", "Duro", "Duro"}, Window().orangeDifficulty},
+        {Difficulty::VERY_HARD,
+         {"Очень сложно", "Very hard", "Çok zor", "Muito difícil", "Muy difícil"},
+         Window().redDifficulty},
+    };
+    for (const auto& [level, words, color] : looks) {
+        difficulty = level;
+        for (int index = 0; index < std::ssize(words); ++index) {
+            Find<LanguageSelector>()->languageIndex = index;
+            Window().UpdateUI();
+            EXPECT_EQ(Window().levelDifficultyText->text, words[index]) << index;
+            EXPECT_EQ(Window().levelDifficultyBG->color, color) << words[index];
+        }
     }
 }
 
@@ -103,8 +145,8 @@ TEST(LevelWindow, TheOffersShareACoolDownThatOutlastsReopening) {
     game.WatchAd();
     EXPECT_EQ(game.Saved().money, expected);
 
-    AdsController::Instance->rewardTimer = 12;
-    game.Wait(0.1f);
+    AdsController::Instance->rewardTimer = 12.7f;
+    game.Wait(0.01f);
     EXPECT_EQ(game.TextOf("Money for ad/Countdown"), "78");
     EXPECT_FALSE(game.CanTap("Money for ad"));
     EXPECT_TRUE(Window().templatesForAdsButtons[0]->loadingIcon->IsActive());
@@ -158,13 +200,18 @@ TEST(LevelWindow, ShowsTheWaysToBuyTheCarOnShow) {
     show("Comet");
     EXPECT_FALSE(moneyOffer.Object().IsActive()) << "an owned car leaves a flagged offer as it is";
 
+    const auto price = [&](const std::string& id) {
+        return std::to_string(game.Record().FindCar(id)->carSettingsData.carPrice);
+    };
     show("Brawler");
     EXPECT_TRUE(moneyOffer.Object().IsActive()) << "a car for money shows every money offer";
     EXPECT_TRUE(Window().buyCarForMoneyList[0]->Object().IsActive());
+    EXPECT_EQ(Window().buyCarForMoneyList[0]->carPriceForText->text, price("Brawler"));
     EXPECT_FALSE(Window().buyCarForDiamondsList[0]->Object().IsActive());
     show("Scoot");
     EXPECT_FALSE(moneyOffer.Object().IsActive());
     EXPECT_TRUE(Window().buyCarForDiamondsList[0]->Object().IsActive());
+    EXPECT_EQ(Window().buyCarForDiamondsList[0]->carPriceForText->text, price("Scoot"));
 
     CarData& mule = *game.Record().FindCar("Mule");
     mule.carSettingsData.carPriceTemplate = 10;

@@ -1,4 +1,5 @@
 #include "driver/game.h"
+#include "engine/audio/audio.h"
 #include "meta/level_window/level_window.h"
 #include "meta/new_meta_controller.h"
 #include "meta/tutorial_script.h"
@@ -19,8 +20,22 @@ TEST(MetaController, AnUnknownModeRacesTheFirstModesTrackAndReportsThatMode) {
     EXPECT_EQ(starts[0]["gamemodeName"], first.gameModeName);
     EXPECT_EQ(starts[0]["level_name_new"], track);
     EXPECT_EQ(starts[0]["difficulty"], NameOf(game.Record().difficulty));
+    EXPECT_EQ(starts[0]["level_count"], std::to_string(game.Record().raceCount));
+    EXPECT_EQ(starts[0]["car_rating"], std::to_string(game.Hub().GetCurrentCar()->Rating()));
+    EXPECT_EQ(starts[0]["car"], game.Hub().GetCurrentCar()->carTechName);
     game.WaitForScene();
     EXPECT_EQ(game.SceneName(), track);
+}
+
+TEST(MetaController, BringsBackTheMenuMusicAfterARace) {
+    Game game = Game::InRace();
+    game.Wait(5);
+    ASSERT_THAT(PlayingClips(), testing::Contains(testing::StartsWith("music_race")));
+    game.FinishRace(1);
+    game.LeaveResults();
+    game.Wait(1.1f);
+    EXPECT_THAT(PlayingClips(), testing::Contains("music_menu"));
+    EXPECT_THAT(PlayingClips(), testing::Not(testing::Contains(testing::StartsWith("music_race"))));
 }
 
 TEST(MetaController, BuyingAPartChargesItsPriceAndAnAdOpensItFree) {
@@ -53,11 +68,9 @@ TEST(UpgradeHints, PointAtTheFirstUpgradeNeverBought) {
     const struct {
         int engine, nitro, handling;
         std::array<bool, 3> shown;
-    } cases[] = {{0, 0, 0, {true, false, false}},
-                 {0, 2, 1, {true, false, false}},
-                 {1, 0, 0, {false, true, false}},
-                 {1, 1, 0, {false, false, true}},
-                 {1, 1, 1, {false, false, false}}};
+    } cases[] = {{0, 0, 0, {true, false, false}}, {0, 2, 1, {true, false, false}},
+                 {0, 1, 0, {true, false, false}}, {1, 0, 0, {false, true, false}},
+                 {1, 1, 0, {false, false, true}}, {1, 1, 1, {false, false, false}}};
     for (const auto& each : cases) {
         SCOPED_TRACE(testing::Message() << each.engine << each.nitro << each.handling);
         car.engineLevel = each.engine;

@@ -1,9 +1,11 @@
 #include "core/game_modes.h"
 #include "core/scenes_controller.h"
 #include "driver/game.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/ui/controls.h"
 #include "meta/modes/mode_window.h"
+#include "meta/modes/open_new_mode_window.h"
 #include "meta/modes/ticket_ui.h"
 #include "platform/preferences.h"
 
@@ -89,6 +91,8 @@ TEST_P(ModeJourney, ThePopupUnlocksOneEarnedModeAVisitAndLeadsToItsRace) {
     game.Restart();
     game.TapAndSettle("New mode/Reveal");
     EXPECT_EQ(game.TextOf("Mode name"), "Challenges");
+    EXPECT_EQ(Find<OpenNewModeWindow>()->_modeImage->sprite.name, "mode_blades");
+    EXPECT_FALSE(game.Shows("New mode/Present")) << "the present makes way for the mode";
     for (const char* next : {"Try it", "Challenges", "Mode popup/Start"}) game.TapAndSettle(next);
     game.WaitForScene();
     EXPECT_EQ(game.Hub().CurrentGameMode->gameModeName, GameModes::kChallenges);
@@ -99,6 +103,16 @@ TEST_P(ModeJourney, ThePopupUnlocksOneEarnedModeAVisitAndLeadsToItsRace) {
     EXPECT_FALSE(game.Shows("New mode"));
 }
 
+TEST(ModeCards, ThePopupPassesOverAnOpenModeThatHasNoTicketLeft) {
+    Game game = Game::InMeta({.edit = [](SavingsForSDKs& record) {
+        record.cupsCount = 80;
+        record.modTicketsWithThePolice = 0;
+    }});
+    game.Wait(0.5f);
+    EXPECT_FALSE(game.Shows("New mode"));
+    EXPECT_EQ(game.Saved().modTicketsWithThePolice, 0);
+}
+
 TEST(ModeCards, PopupsThatComeTogetherCloseOneByOne) {
     Game game = Game::InMeta();
     game.Record().cupsCount = 80;
@@ -106,6 +120,8 @@ TEST(ModeCards, PopupsThatComeTogetherCloseOneByOne) {
     game.Hub().showUpgradeWindow = true;
     ScenesController::LoadMetaScene();
     game.WaitForScene();
+    game.Step(2);
+    EXPECT_FALSE(game.Shows("League screen")) << "the new mode claims its step, so the league stays shut";
     for (const char* popup : {"New mode", "Rating prompt", "Upgrade prompt"}) {
         game.Wait(0.5f);
         EXPECT_TRUE(game.Shows(popup)) << popup;
@@ -221,6 +237,7 @@ TEST(ModeCards, AStoredPeriodRefillsAtTheFirstFrameOnlyOnceItHasRunOut) {
 
 TEST(ModeCards, ThePinFollowsWhetherAnyModeCanBeEntered) {
     Game game = Game::InMeta(WithPoliceTickets(1, 0));
+    game.TapAndSettle("Modes");
     game.Step(2);
     EXPECT_TRUE(game.Shows("Mode available"));
     for (const auto& [tickets, adTickets, shown] :
@@ -230,7 +247,22 @@ TEST(ModeCards, ThePinFollowsWhetherAnyModeCanBeEntered) {
         game.Hub().DataChangedInvoke();
         game.Step(2);
         EXPECT_EQ(game.Shows("Mode available"), shown) << tickets << " " << adTickets;
+        EXPECT_EQ(game.Shows("Police Chase/Badge"), shown) << "the card's own pin";
     }
+}
+
+TEST(ModeCards, AHiddenRaceButtonSpendsNoTicketThatIsNotHeld) {
+    Game game = Game::InMeta(WithPoliceTickets(0, 1));
+    OpenCard(game, "Police Chase");
+    game.Hub().AddMoney(10);  // A redraw of the open popup.
+    game.Step();
+    ASSERT_FALSE(game.Shows("Mode popup/Start"));
+    ASSERT_TRUE(game.Shows("Earn ticket"));
+    Find<ModeWindow>()->raceButton->onClick.Raise();
+    game.Step(3);
+    EXPECT_EQ(game.Saved().modTicketsWithThePolice, 0);
+    EXPECT_TRUE(game.Events("level_start").empty());
+    EXPECT_FALSE(Scenes::Current().IsLoading());
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ TEST(OlderViewer, ListsWhatIsOwnedAndStoresNoChoice) {
     game.Tap("Wheels");
     game.Tap("Item wheel_stock");
     EXPECT_EQ(game.TextOf("Count"), "Открыто 2/6");
+    EXPECT_EQ(FindAll<ShopButton>().size(), 2u) << "the cars' items are gone";
     EXPECT_TRUE(game.Shows("Item wheel_star/Selected"));
     EXPECT_FALSE(game.Shows("Item wheel_rally"));
 

@@ -97,12 +97,17 @@ TEST_P(MenuJourney, ComesBackFromARaceThroughThePromptsToItsWinnings) {
     EXPECT_EQ(game.TextOf("Purse"), std::to_string(5000 - price));
 
     EXPECT_EQ(game.Hub().cachedBlueprintsForMeta, 15) << "they wait until they can be seen";
+    EXPECT_FALSE(game.Shows("Upgrade prompt/Close")) << "after a race the way on is Continue";
     game.TapAndSettle("Upgrade prompt/Continue");
     const auto& winnings = *Find<CupsBlueprintsParticleCheck>();
     EXPECT_EQ(game.Hub().cachedBlueprintsForMeta, 0);
     EXPECT_EQ(winnings._blueprints->ratePerDuration, 15);
     EXPECT_TRUE(winnings._blueprints->Object().GetInChildren<UiParticles>());
     EXPECT_FALSE(winnings._cups->Object().GetInChildren<UiParticles>());
+    game.Hub().cachedCupsForMeta = 30;
+    Ref(Find<CupsBlueprintsParticleCheck>())->Check();
+    EXPECT_EQ(winnings._cups->ratePerDuration, 30);
+    EXPECT_TRUE(winnings._cups->Object().GetInChildren<UiParticles>());
 
     game.Record().raceCount = 10;  // Asked once, after the ninth race only.
     ReloadMeta(game);

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "core/game_modes.h"
+#include "engine/base/dice.h"
 #include "engine/scene/world.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/ui_particles.h"
+#include "meta/modes/ticket_ui.h"
 #include "platform/desktop/stand_ins/local_notifications.h"
 #include "platform/preferences.h"
 #include "rewards/chests/chest_ui.h"
@@ -139,7 +142,12 @@ TEST(Chests, TakeOnlyThemselvesAwayHoweverOftenTheyArePressed) {
 
 TEST(Chests, AreSkippedForTheirShareOfThePrice) {
     Game game = Game::InMeta(WithChests(2));
-    EmptyChests();
+    ChestView& row = EmptyChests();
+    row.MoneyMin = 100;
+    row.MoneyMax = 500;
+    row.GuaranteedMoneyRewardEvery = 1;  // Shows its least amount, which every chest holds.
+    row.BlueprintsMin = 2;
+    row.BlueprintsMax = 9;
     game.WaitAndTap("Chest 1");
     const size_t notifications = PendingNotifications();
     // The player is told when its timer runs out.
@@ -148,17 +156,23 @@ TEST(Chests, AreSkippedForTheirShareOfThePrice) {
 
     game.Tap("Chest 2");  // Refused, because the first one runs.
     game.Wait(0.4f);
+    EXPECT_EQ(game.TextOf("Money range"), "100-500");
+    EXPECT_EQ(game.TextOf("Blueprints range"), "0-9");
+    EXPECT_EQ(game.TextOf("Parts range"), "0-1");
+    row.GuaranteedMoneyRewardEvery = 0;
     const int price = Find<BuyOpenChestWindow>()->_requariedDiamonds;
     game.Record().diamonds = price - 1;
     game.Tap("Open now");
     EXPECT_TRUE(game.ShowsText("Not enough diamonds"));
     EXPECT_EQ(States(), (std::vector{State::Running, State::Waiting}));
 
-    game.Record().diamonds = 2 * price;
+    game.Record().diamonds = price;  // Exactly enough.
     game.Tap("Open now");
-    EXPECT_EQ(game.Saved().diamonds, price);
+    EXPECT_EQ(game.Saved().diamonds, 0);
+    EXPECT_EQ(game.TextOf("Diamonds"), "0");
     EXPECT_EQ(PendingNotifications(), notifications);
     game.WaitAndTap("Collect");
+    game.Record().diamonds = price;
 
     game.MoveClock(ChestRow().Chests[0]->TimeLeft() -
                    std::chrono::seconds(static_cast<int>(ChestRow().baseDuration / 2) + 3));
@@ -190,6 +204,42 @@ TEST(Chests, GrantEveryKindThatTheyShow) {
     const auto unlocks = game.Events("skin_unlock");
     ASSERT_EQ(unlocks.size(), 1u);
     EXPECT_NE(unlocks[0].parameters.find("LOOTBOX"), std::string::npos);
+
+    // Each burst has a size of its own, and flies to its own counter.
+    const std::array amounts{shown(1), shown(2), shown(3)};
+    game.WaitAndTap("Collect");
+    const auto burst = [&](const char* name) -> const UiParticles& {
+        return *game.Shown(name).GetInChildren<UiParticles>();
+    };
+    EXPECT_EQ(burst("Flying diamonds").rateOverLifetime, 2 * amounts[0]);
+    EXPECT_EQ(burst("Flying diamonds").attractor, ChestRow().DiamondsTarget);
+    EXPECT_EQ(burst("Flying blueprints").rateOverLifetime, 2 * amounts[1]);
+    EXPECT_EQ(burst("Flying blueprints").attractor, ChestRow().BlueprintsTarget);
+    const UiParticles& tickets = burst("Flying tickets");
+    EXPECT_EQ(tickets.rateOverLifetime, amounts[2] + 1);
+    EXPECT_EQ(tickets.startSize, 150);
+    EXPECT_EQ(tickets.sprite.name, "ticket_big_wheels");
+    EXPECT_EQ(tickets.attractor, ChestRow().TicketsTarget);
+}
+
+TEST(Chests, GiveTheOnlyUnlockedModeItsTicketsAtOnceButLetNoneFly) {
+    Game game = Game::InMeta(WithChests(1));
+    WaitOutChest(game, "Chest 1");
+    ChestView& row = EmptyChests();
+    row.TicketRewardChance = 100;
+    row.TicketsMin = row.TicketsMax = 3;
+    game.Record().modTicketsWithThePolice = 0;
+
+    game.Tap("Chest 1");
+
+    EXPECT_EQ(game.Saved().modTicketsWithThePolice, 3);
+    EXPECT_EQ(Find<OpenChestWindow>()->lootImages[0]->sprite.name, "ticket_police");
+    const std::vector<TicketUI*> labels = FindAll<TicketUI>();
+    const auto label = std::ranges::find(labels, GameModes::kPolice, &TicketUI::_modeName);
+    ASSERT_NE(label, labels.end());
+    EXPECT_EQ((*label)->_text->text, "3") << "the counters redraw";
+    game.WaitAndTap("Collect");
+    EXPECT_EQ(game.Shown("Flying tickets").GetInChildren<UiParticles>(), nullptr);
 }
 
 TEST(Chests, KeepAGuaranteedKindsCounterAndResetThatOfAChanceWin) {
@@ -230,6 +280,23 @@ TEST(Chests, GrantAKindOnlyOnceBySingleDraws) {
     EXPECT_FALSE(window.itemRewards[1]->IsActive());
 }
 
+TEST(Chests, ShareTicketsBySlicesThatKeepTheirPlace) {
+    Game game = Game::InMeta(WithChests(1));
+    ChestView& row = EmptyChests();
+    row.TicketsMin = row.TicketsMax = 1;
+    SavingsForSDKs& record = game.Record();
+    record.bigFootsModTickets = record.modWithBladesOnTheWayTickets = 0;
+    ChestUI& card = *Find<ChestUI>();
+    auto& window = Instantiate(card.openWindowPrefab, row._windowsParent).Require<OpenChestWindow>();
+
+    for (int draw = 0; draw < 40; ++draw) card.TicketReward(window, 0);
+
+    EXPECT_EQ(record.bigFootsModTickets + record.modWithBladesOnTheWayTickets, 40);
+    EXPECT_GT(record.bigFootsModTickets, 0);
+    EXPECT_GT(record.modWithBladesOnTheWayTickets, 0)
+        << "the slice of the locked nitro mode goes to challenges";
+}
+
 TEST(Chests, StoreUtcTicksWhateverTheZone) {
     Game game = Game::InMeta(WithChests(1));
     game.clock.zone = [](UtcTime) { return 3h; };
@@ -250,6 +317,9 @@ TEST(Chests, AreCountedByTheRecordAndSurviveBadTimers) {
     const auto list = [](const std::string& entries) { return R"({"chests":[)" + entries + "]}"; };
     RestartWithTimers(game, list(ready + "," + ready + "," + ready));
     EXPECT_EQ(States(), (std::vector{State::Ready, State::Ready}));
+    ChestRow().SaveChests();
+    EXPECT_EQ(Provided<Preferences>().GetString("ChestData"), list(ready + "," + ready))
+        << "the stored kind wins";
     RestartWithTimers(game, list(ready));
     EXPECT_EQ(States(), (std::vector{State::Ready, State::Waiting}));
     game.WaitAndTap("Chest 1");  // The record calls it simple, and the timers epic.
@@ -266,6 +336,35 @@ TEST(Chests, AreCountedByTheRecordAndSurviveBadTimers) {
         EXPECT_EQ(States(), std::vector{State::Waiting}) << bad;
         EXPECT_EQ(game.CountLogged("Ignoring the preference"), ++errors) << bad;
     }
+}
+
+TEST(ChestRules, AKindIsGuaranteedByItsPeriodOrWonByARollBelowItsChance) {
+    Dice dice(7);
+    // Period and openings counted: whether the kind is guaranteed, whatever its chance.
+    for (const auto& [period, openings, guaranteed] :
+         {std::tuple(0, 0, false), {0, 5, false}, {1, 7, true}, {4, 3, false}, {4, 8, true}}) {
+        EXPECT_EQ(DrawKind(0, period, openings, dice) == KindDraw::Guaranteed, guaranteed)
+            << period << openings;
+    }
+    // Chance in percent: how many of 10,000 rolls win the kind.
+    for (const auto& [chance, least, most] : {std::tuple(0.0f, 0, 0),
+                                              {1.0f, 50, 150},
+                                              {30.0f, 2800, 3200},
+                                              {99.0f, 9850, 9950},
+                                              {100.0f, 10000, 10000}}) {
+        int won = 0;
+        for (int roll = 0; roll < 10'000; ++roll) won += DrawKind(chance, 0, 1, dice) == KindDraw::ByChance;
+        EXPECT_GE(won, least) << chance;
+        EXPECT_LE(won, most) << chance;
+    }
+}
+
+TEST(ChestRules, AmountsReachBothEndsOfTheirRange) {
+    Dice dice(3);
+    std::set<int> amounts;
+    for (int roll = 0; roll < 200; ++roll) amounts.insert(RollAmount(3, 5, dice));
+    EXPECT_EQ(amounts, (std::set{3, 4, 5}));
+    EXPECT_EQ(RollAmount(7, 7, dice), 7);
 }
 
 TEST(ChestRules, TicketSlicesAreFixedByPosition) {

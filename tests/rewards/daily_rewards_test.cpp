@@ -6,9 +6,15 @@
 #include "engine/base/errors.h"
 #include "engine/base/json_asset.h"
 #include "engine/scene/find.h"
+#include "engine/scene/world.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/ui_particles.h"
 #include "meta/level_window/level_window.h"
+#include "platform/desktop/stand_ins/local_notifications.h"
 #include "platform/preferences.h"
+#include "rewards/daily/daily_reward_button1.h"
 #include "rewards/daily/daily_rewards1.h"
+#include "rewards/reward_particles_controller.h"
 #include "support/record_json.h"
 
 namespace skidline::test {
@@ -100,14 +106,42 @@ TEST(DailyRewards, AWeekWithAnAbsencePaysEveryKindAndStartsOver) {
     EXPECT_EQ(game.CountLogged("Reward is not available!"), 0);
 }
 
+TEST(DailyRewards, EachCurrencyFliesToItsCounterInABurstOfItsOwnSize) {
+    Game game = Game::InMeta({.dailyGifts = true});
+    for (int day = 2; day <= 4; ++day) PassDay(game);
+    const auto& days = Chain().rewards;
+    const std::tuple<int, int, SceneObject*> bursts[] = {{1, 100, Chain()._moneyTarget},
+                                                         {2, 2 * days[1].amount, Chain()._diamondsTarget},
+                                                         {4, 2 * days[3].amount, Chain()._blueprintsTarget}};
+    for (const auto& [day, count, target] : bursts) {
+        Claim(game, day);
+        const UiParticles* burst = Chain()._particles->Object().GetInChildren<UiParticles>();
+        ASSERT_NE(burst, nullptr) << day;
+        EXPECT_EQ(burst->rateOverLifetime, count) << day;
+        EXPECT_EQ(burst->attractor, target) << day;
+        game.Wait(3.1f);
+    }
+}
+
+TEST(DailyRewards, ACarGiftWhoseCarsWereOpenedMeanwhileGivesTheLastOneAgain) {
+    Game game = Game::InMeta({.dailyGifts = true});
+    for (int day = 2; day <= 7; ++day) PassDay(game);
+    for (const std::string& car : Chain().carIds) game.Record().FindCar(car)->openingProcent = kOwnedProcent;
+    Claim(game, 7);
+    EXPECT_EQ(game.Saved().currentCar, Chain().carIds.back());
+}
+
 TEST(DailyRewards, ReturnClaimsOnlyTheDayThatIsReady) {
     Game game = Game::InMeta({.dailyGifts = true});
     const int money = game.Record().money;
     const std::string scene = game.SceneName();
+    const DailyRewardButton1& first = *Chain().buttons[0];
+    EXPECT_EQ(first.backgroundMainImage->color, first.backgroundMainImageGreen);
     game.TapAndSettle("Daily");
     game.Press(Key::Return);
     game.Wait(1);
     EXPECT_EQ(Week(), "C......");
+    EXPECT_EQ(first.backgroundMainImage->color, first.recievedBackgroundMainImageColor);
     EXPECT_EQ(game.Saved().money, money + Chain().rewards[0].amount);
 
     game.TapAndSettle("Daily");
@@ -149,6 +183,17 @@ TEST(DailyRewards, AClockPutBackWaitsNoLongerThanTheDaysOwnWait) {
     EXPECT_EQ(Week(), "CC.....") << "kept, and not moved again by the restart";
     ReturnAfter(game, 1);
     EXPECT_EQ(Week(), "CCR....");
+}
+
+TEST(DailyRewards, OnlyTheFirstClaimOfAVisitSchedulesANotification) {
+    Game game = Game::InMeta({.dailyGifts = true});
+    PassDay(game);
+    const auto& schedule = World::Current().Local<LocalNotifications>().Schedule();
+    Claim(game, 1);
+    const size_t scheduled = schedule.size();
+    Claim(game, 2);
+    EXPECT_EQ(Week(), "CC.....");
+    EXPECT_EQ(schedule.size(), scheduled);
 }
 
 TEST(DailyRewards, ADayThatIsNotReadyOrIsClaimedPaysNothing) {
@@ -221,6 +266,16 @@ TEST(DailyRewards, AnUnusableRecordIsLoggedAndStartsANewChain) {
     }
 }
 
+TEST(DailyRewards, AWeekStoredAsAllClaimedStartsOver) {
+    Game game = Game::InMeta({.dailyGifts = true});
+    std::string claimed = R"({"rewards":[)";
+    for (int day = 0; day < 7; ++day) claimed += R"({"isReady":true,"isClaimed":true},)";
+    claimed.back() = ']';
+    RestartWith(game, claimed + "}");
+    game.Wait(1.1f);
+    EXPECT_EQ(Week(), "R......");
+}
+
 TEST(DailyRewards, UnreadableTimesAndUnknownPartsFallBackOneByOne) {
     Game game = Game::InMeta({.dailyGifts = true});
     const std::string session = "2025-03-09T08:00:00.0000000+00:00";
@@ -229,6 +284,11 @@ TEST(DailyRewards, UnreadableTimesAndUnknownPartsFallBackOneByOne) {
     EXPECT_EQ(Stored().cycleStartTime, session);
     EXPECT_EQ(Stored().rewards[0].startTime, session);
     EXPECT_EQ(Stored().carPartsData, std::vector<std::string>{"roof_surfboard"});
+
+    const std::string cycle = "2025-03-09T20:00:00.0000000+00:00";
+    RestartWith(game, R"({"sessionStartTime":")" + session + R"(","cycleStartTime":")" + cycle +
+                          R"(","rewards":[{"startTime":"?"}]})");
+    EXPECT_EQ(Stored().rewards[0].startTime, cycle);
 }
 
 TEST(DailyRewards, ResettingProgressForgetsTheClaims) {

@@ -4,14 +4,19 @@
 
 #include "core/config/config_loader.h"
 #include "core/config/cups_config.h"
+#include "core/game_modes.h"
 #include "engine/render/screen.h"
 #include "engine/scene/find.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/ui_particles.h"
 #include "engine/ui/ui_rect.h"
 #include "rewards/league/league_ads_request_window.h"
+#include "rewards/league/league_bar_parts.h"
 #include "rewards/league/league_open_button.h"
 #include "rewards/league/league_reward_button.h"
 #include "rewards/league/league_steps.h"
 #include "rewards/league/league_view.h"
+#include "rewards/reward_particles_controller.h"
 #include "services/ads/ads_controller.h"
 
 namespace skidline::test {
@@ -43,6 +48,12 @@ TEST(League, StepsAreClaimedPlainAndDoubledAndStayClaimed) {
         ASSERT_TRUE(game.Shows("League screen"));
         EXPECT_FALSE(game.CanTap("Step 80"));
 
+        EXPECT_TRUE(game.Shows("Step 50/Items/blueprint")) << "on the car's picture";
+        EXPECT_EQ(MenuButton()._view->_scrollRect->horizontal, !portrait);
+        EXPECT_EQ(MenuButton()._view->_scrollRect->vertical, portrait);
+        const LeagueRewardButton& card = game.Shown("Step 50").Require<LeagueRewardButton>();
+        EXPECT_EQ(card._backgroundImage->Object().Require<UiRect>().Size(),
+                  card._itemsParent->Require<UiRect>().Size() + Vec2(20));
         OpenStep(game, 20);
         game.TapAndSettle("League claim/Collect");
         EXPECT_EQ(game.Saved().money, money + StepAt(20).coft_currency);
@@ -70,6 +81,37 @@ TEST(League, StepsAreClaimedPlainAndDoubledAndStayClaimed) {
         game.Wait(0.5f);
         EXPECT_FALSE(game.Shows("League screen"));
     }
+}
+
+TEST(League, AnAdDoublesEveryPrizeOfAStepButNotItsBursts) {
+    Game game = Game::InMeta(WithCups(1250, {}, {.edit = [](SavingsForSDKs& record) {
+                                          for (const TicketedMode& mode : kTicketedModes)
+                                              record.*mode.tickets = 2;
+                                          for (const CupReward& step : LeagueTable().cups) {
+                                              if (step.cups < 1250)
+                                                  record.claimedCapRewards.push_back(step.cups);
+                                          }
+                                      }}));
+    const CupReward& step = StepAt(1250);
+    const SavingsForSDKs before = game.Saved();
+    WaitForAd(game);
+    OpenStep(game, 1250);
+    game.Tap("League claim/Collect x2");
+    game.WatchAd();
+    game.Wait(0.5f);
+
+    const SavingsForSDKs after = game.Saved();
+    const int blueprints = std::stoi(step.amount_of_blueprints);
+    EXPECT_EQ(after.money, before.money + 2 * step.coft_currency);
+    EXPECT_EQ(after.diamonds, before.diamonds + 2 * step.hard_currency);
+    EXPECT_EQ(after.FindCar(step.blueprints_for_car)->amountOfTemplates, 2 * blueprints);
+    const LeagueView& view = *MenuButton()._view;
+    const auto burst = [](const RewardParticlesController& particles) {
+        const UiParticles* emitter = particles.Object().GetInChildren<UiParticles>();
+        return emitter ? emitter->rateOverLifetime : -1;
+    };
+    EXPECT_EQ(burst(*view._diamondsParticles), 2 * step.hard_currency);
+    EXPECT_EQ(burst(*view._blueprintsParticles), blueprints);
 }
 
 TEST(League, AnAdClosedEarlyLeavesTheStepClaimable) {
@@ -117,23 +159,40 @@ TEST(League, APayoutAfterTheSceneHasGoneIsDropped) {
 }
 
 TEST(League, BlueprintsForAnOwnedCarBecomeDiamonds) {
-    Game game = Game::InMeta(WithCups(50, {20}, {.edit = [](SavingsForSDKs& record) {
+    Game game = Game::InMeta(WithCups(160, {20}, {.edit = [](SavingsForSDKs& record) {
                                           record.FindCar(StepAt(50).blueprints_for_car)->openingProcent =
                                               kOwnedProcent;
+                                          record.modTicketsWithThePolice = 2;
                                       }}));
     const int diamonds = game.Record().diamonds, instead = LeagueTable().defaultCrystalAmount;
     OpenStep(game, 50);
     EXPECT_EQ(game.TextOf("League claim/Prize 2"), std::to_string(instead));
+    const LeagueAdsRequestWindow& window = *Find<LeagueAdsRequestWindow>();
+    for (const int slot : {0, 1})
+        EXPECT_EQ(window.lootImages[slot]->sprite.name, MenuButton()._view->_diamond.name);
     EXPECT_FALSE(game.Shows("League claim/Prize 2/blueprint"));
     game.Tap("League claim/Collect");
 
     EXPECT_EQ(game.Saved().diamonds, diamonds + StepAt(50).hard_currency + instead);
     EXPECT_EQ(game.Saved().FindCar(StepAt(50).blueprints_for_car)->amountOfTemplates, 0);
+
+    WaitForAd(game);
+    MenuButton()._view->OnClick(4);  // At 160 cups: the same car's blueprints, and nothing else.
+    game.Wait(0.5f);
+    game.Tap("League claim/Collect x2");
+    game.WatchAd();
+    EXPECT_EQ(game.Saved().diamonds, diamonds + StepAt(50).hard_currency + 3 * instead);
 }
 
 TEST(League, AModeStepUnlocksItsModeEvenWithTheScreenShutAndNeverRefillsIt) {
     Game game = Game::InMeta(WithCups(80, {20, 50}));
     game.Wait(0.5f);
+    const auto numbers = MenuButton()._view->Object().GetAllInChildren<LeagueNumber>(Include::Inactive);
+    ASSERT_FALSE(numbers.empty());
+    for (const LeagueNumber* number : numbers) {
+        const bool reached = std::stoi(number->text->text) <= 80;
+        EXPECT_EQ(number->_mainImage->color != number->_notAchievedMain, reached) << number->text->text;
+    }
     LeagueView& view = *MenuButton()._view;
     view.Object().SetActive(false);
 
@@ -145,6 +204,22 @@ TEST(League, AModeStepUnlocksItsModeEvenWithTheScreenShutAndNeverRefillsIt) {
     view.OnClick(2);
     EXPECT_EQ(game.Saved().modTicketsWithThePolice, 1);
     EXPECT_EQ(game.Saved().claimedCapRewards, (std::vector{20, 50, 80}));
+}
+
+TEST(League, TheBarReachesPastTheLastStepAndItsFillStopsAtItsEnd) {
+    for (const int cups : {160, 5000}) {
+        Game game = Game::InMeta(WithCups(cups, {}, {.edit = [](SavingsForSDKs& record) {
+                                              for (const CupReward& step : LeagueTable().cups)
+                                                  record.claimedCapRewards.push_back(step.cups);
+                                          }}));
+        const float perCup = MenuButton()._view->_spaceMultiplier;
+        const float length = perCup * static_cast<float>(LeagueTable().cups.back().cups + 30);
+        const auto bars = MenuButton()._view->Object().GetAllInChildren<ProgressBarEntity>(Include::Inactive);
+        ASSERT_EQ(bars.size(), 1u);
+        const SceneObject& bar = bars[0]->Object();
+        EXPECT_FLOAT_EQ(bar.Child(0).Require<UiRect>().Size().x, length);
+        EXPECT_FLOAT_EQ(bar.Child(1).Require<UiRect>().Size().x, std::min(perCup * cups, length)) << cups;
+    }
 }
 
 TEST(League, TheMenuButtonIsRightInTheFirstFrame) {

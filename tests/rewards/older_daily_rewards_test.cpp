@@ -35,6 +35,17 @@ std::string TimerOf(Game& game, const std::string& reward) {
     return game.TextOf(reward + "/Timer").substr(0, 7);
 }
 
+TEST(OlderDailyRewards, AClaimAnnouncesTheNextGiftEighteenHoursAhead) {
+    Game game = InOlderChain();
+    game.Wait(0.5f);
+    game.shownNotifications.clear();
+    game.Tap("Reward 1");
+    Pass(game, 17h + 50min);
+    EXPECT_TRUE(game.shownNotifications.empty());
+    Pass(game, 20min);
+    EXPECT_EQ(game.shownNotifications.size(), 1u);
+}
+
 TEST(OlderDailyRewards, MeasureEachWaitFromTheLastReadyRewardInTotalHours) {
     Game game = InOlderChain();
     const int money = game.Record().money;

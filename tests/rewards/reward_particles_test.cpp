@@ -25,11 +25,12 @@ TEST(RewardParticles, DropARequestInFlightAndCloneAnewLater) {
     source.CheckState();
     const Ref<UiParticles> first = source.GetParticles();
     stage.Wait(1);
-    source.ratePerDuration = 0;
+    source.ratePerDuration = 100;
     source.CheckState();
-    EXPECT_EQ(first->rateOverLifetime, 250);
+    EXPECT_EQ(first->rateOverLifetime, 250) << "the burst in flight is left alone";
 
     stage.Wait(2.1f);
+    source.ratePerDuration = 0;
     EXPECT_FALSE(first);
     source.CheckState();
     EXPECT_TRUE(IsFlying(source));

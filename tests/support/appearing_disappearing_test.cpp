@@ -58,7 +58,10 @@ TEST_F(Panels, PopInWithAnOvershootThenTheNestedOnesThatAllowIt) {
     EXPECT_EQ(Scale(panel), 1);
 
     panel.Disappearing();
-    Wait(0.32f);
+    Wait(0.25f);
+    EXPECT_GT(Scale(panel), 0) << "a shrink of 0.3 s";
+    EXPECT_EQ(Scale(*driven), 1);
+    Wait(0.07f);
     EXPECT_EQ(Scale(panel) + Scale(*driven), 0);
     EXPECT_TRUE(panel.Object().IsActive());
 }

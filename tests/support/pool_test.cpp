@@ -28,6 +28,7 @@ TEST(Pool, HandsOutTheLastReturnedCopyAlsoInALaterScene) {
     EXPECT_EQ(&MonoPoolExtension::Get(Bubble()), &second);
     EXPECT_TRUE(second.Object().IsActiveInHierarchy());
     EXPECT_FALSE(second.InPool());
+    EXPECT_EQ(&MonoPoolExtension::Get(Bubble()), &first);
 }
 
 TEST(Pool, TakesNothingTwiceAndNothingThatItDidNotMake) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/game_modes.h"
+#include "engine/base/dice.h"
 #include "support/record_json.h"
 #include "support/saturating.h"
 
@@ -39,6 +40,16 @@ void ChestRewardTable::Describe(RecordFields& field) {
     field("GuaranteedDiamondsRewardEvery", GuaranteedDiamondsRewardEvery);
     field("GuaranteedTicketsRewardEvery", GuaranteedTicketsRewardEvery);
     field("GuaranteedCarPartsRewardEvery", GuaranteedCarPartsRewardEvery);
+}
+
+KindDraw DrawKind(float chance, int period, int openings, Dice& dice) {
+    const auto roll = static_cast<float>(dice.Range(0, 100));
+    if (period != 0 && openings % period == 0) return KindDraw::Guaranteed;
+    return chance > roll ? KindDraw::ByChance : KindDraw::None;
+}
+
+int RollAmount(int min, int max, Dice& dice) {
+    return dice.Range(min, Saturated(std::int64_t{max} + 1));
 }
 
 void BalanceChances(std::span<const EditedChance> chances) {

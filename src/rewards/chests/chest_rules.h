@@ -7,6 +7,7 @@
 // The numbers behind a chest, apart from any scene.
 namespace skidline {
 
+class Dice;
 class RecordFields;
 
 /// What a chest can hold. Each kind is drawn by itself, so the chances need not add up to 100.
@@ -33,6 +34,16 @@ struct ChestRewardTable {
 
     void Describe(RecordFields& field);
 };
+
+/// How a chest came to hold a kind of reward.
+enum class KindDraw { None, Guaranteed, ByChance };
+
+/// Draws one kind of a chest. A roll from 0 to 99 is taken in any case. The kind is guaranteed when `period`
+/// is not 0 and `openings` is a whole multiple of it, and is otherwise won when `chance` (percent) is above
+/// the roll.
+KindDraw DrawKind(float chance, int period, int openings, Dice& dice);
+/// An amount from `min` to `max`, both included.
+int RollAmount(int min, int max, Dice& dice);
 
 /// One of a set of chances that is being edited.
 struct EditedChance {

@@ -65,10 +65,6 @@ float RollPercent() {
     return static_cast<float>(Random().Range(0, 100));
 }
 
-int RollAmount(int min, int max) {
-    return Random().Range(min, Saturated(std::int64_t{max} + 1));
-}
-
 void FlyOnCollect(RewardParticlesController& particles, SceneObject* target, const OpenChestWindow& window) {
     particles._target = target;
     particles.InitButton(*window.collect, window.collect1);
@@ -90,13 +86,12 @@ void ChestUI::GetAllRewards(OpenChestWindow& window) {
     const ChestRewardTable& table = *view;
     int slot = 0;
     for (const RewardKind& kind : kRewardKinds) {
-        const float roll = RollPercent();
         int& counter = Hub().savingsData.*kind.counter;
-        const bool guaranteed = table.*kind.period != 0 && counter % table.*kind.period == 0;
-        if (!guaranteed && table.*kind.chance <= roll) continue;
+        const KindDraw draw = DrawKind(table.*kind.chance, table.*kind.period, counter, Random());
+        if (draw == KindDraw::None) continue;
 
         (this->*kind.grant)(window, slot++);
-        if (!guaranteed) counter = 0;
+        if (draw == KindDraw::ByChance) counter = 0;
     }
     Hub().Save();
 }
@@ -119,14 +114,14 @@ void ChestUI::GetReward(OpenChestWindow& window, int slot) {
 }
 
 void ChestUI::MoneyReward(OpenChestWindow& window, int slot) {
-    const int amount = RollAmount(view->MoneyMin, view->MoneyMax);
+    const int amount = RollAmount(view->MoneyMin, view->MoneyMax, Random());
     FlyOnCollect(*_moneyParticles, view->MoneyTarget, window);
     window.ShowSlot(slot, money, amount);
     Hub().AddMoney(amount);
 }
 
 void ChestUI::DiamondsReward(OpenChestWindow& window, int slot) {
-    const int amount = RollAmount(view->DiamondsMin, view->DiamondsMax);
+    const int amount = RollAmount(view->DiamondsMin, view->DiamondsMax, Random());
     window.ShowSlot(slot, diamonds, amount);
     Hub().AddDiamonds(amount);
     FlyOnCollect(*_diamondsParticles, view->DiamondsTarget, window);
@@ -138,7 +133,7 @@ void ChestUI::BluePrintsReward(OpenChestWindow& window, int slot) {
     const CarConfig* config = car ? Hub().carsDatabase.Find(car->id) : nullptr;
     if (!config) return;
 
-    const int amount = RollAmount(view->BlueprintsMin, view->BlueprintsMax);
+    const int amount = RollAmount(view->BlueprintsMin, view->BlueprintsMax, Random());
     window.ShowSlot(slot, config->carIcon, amount);
     window.blueprintImages.at(slot)->Object().SetActive(true);
     Hub().AddTemplatesForCar(amount, *car);
@@ -148,7 +143,7 @@ void ChestUI::BluePrintsReward(OpenChestWindow& window, int slot) {
 
 void ChestUI::TicketReward(OpenChestWindow& window, int slot) {
     SavingsForSDKs& record = Hub().savingsData;
-    const int amount = RollAmount(view->TicketsMin, view->TicketsMax);
+    const int amount = RollAmount(view->TicketsMin, view->TicketsMax, Random());
     TicketCounts counts{};
     std::ranges::transform(kTicketSlices, counts.begin(),
                            [&](const TicketSlice& each) { return record.*each.tickets; });
