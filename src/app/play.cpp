@@ -38,17 +38,17 @@ float SecondsBetween(Stopwatch::time_point from, Stopwatch::time_point to) {
 
 }  // namespace
 
-void Play(const Options& options) {
+void Play(const Options& options, const PlayHooks& hooks) {
     const Stopwatch::time_point launch = Stopwatch::now();
     if (options.setup.testMode) Log::SetConsoleLevel(Log::Level::Info);
 
     Window window(options.size.value_or(options.setup.portrait ? kPortraitSize : kLandscapeSize),
-                  !options.size);
+                  !options.size, hooks.paced);
     Renderer renderer(Renderer::Edges::Fast);
     DrawList interface;
     const std::unique_ptr<SoundOutput> sound = OpenSoundCardQuietly();
     const SystemClock clock;
-    Session session(options.dataFolder, clock, std::random_device()());
+    Session session(options.dataFolder, clock, hooks.seed.value_or(std::random_device()()));
 
     if (sound) session.world.Provide(*sound);
     DebugDraw::SetVisible(options.setup.testMode);
@@ -62,10 +62,12 @@ void Play(const Options& options) {
 
     Stopwatch::time_point frameStart = Stopwatch::now();
     for (bool isFirst = true; window.PumpEvents(); isFirst = false) {
+        if (hooks.beforeFrame) hooks.beforeFrame();
         const Stopwatch::time_point previous = std::exchange(frameStart, Stopwatch::now());
         session.world.RunFrame(SecondsBetween(previous, frameStart));
         window.Present();
         if (isFirst) Log::Info("First frame after {:.2f} s", SecondsBetween(launch, Stopwatch::now()));
+        if (hooks.afterFrame && !hooks.afterFrame()) break;
     }
 }
 
