@@ -221,7 +221,7 @@ void Measurer::BeginTiming(Clock::time_point now) {
 
 void Measurer::TimeFrame(Clock::time_point now) {
     const double cpuNow = ThreadCpuSeconds();
-    const double frameCpu = drawCpuStart - frameCpuStart;
+    const double frameCpu = drawCpuStart - frameCpuStart, wholeFrameCpu = cpuNow - frameCpuStart;
     frameCpuStart = cpuNow;
     milliseconds.push_back(SecondsSince(lastFrame, now) * 1000);
     cpuMilliseconds.push_back(frameCpu * 1000);
@@ -233,9 +233,12 @@ void Measurer::TimeFrame(Clock::time_point now) {
     found.saves += landed;
     if (milliseconds.back() < found.worstFrame) return;
     found.worstFrame = milliseconds.back();
+    // A frame that took much longer than the main thread worked on it was kept waiting, by the drawing's own
+    // threads or by the machine.
     found.worstFrameHad =
-        fmt::format("{:.1f} ms of the main thread's processor time before the drawing{}{}", frameCpu * 1000,
-                    savedThisFrame ? ", a save asked for" : "", landed ? ", a save landed" : "");
+        fmt::format("{:.1f} ms of the main thread's processor time, {:.1f} ms of it before the drawing{}{}",
+                    wholeFrameCpu * 1000, frameCpu * 1000, savedThisFrame ? ", a save asked for" : "",
+                    landed ? ", a save landed" : "");
 }
 
 void Measurer::EndTiming() {
