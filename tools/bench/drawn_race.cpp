@@ -100,7 +100,7 @@ private:
     fs::path folder;
     DrawnRace found;
 
-    Moment stage = Moment::Starting;
+    Moment moment = Moment::Starting;
     int frames = 0, presses = 0;
     Clock::time_point pressed, greenLight, lastFrame, reloadAsked;
     std::optional<test::Autopilot> player;
@@ -130,12 +130,12 @@ void Measurer::BeforeFrame() {
         // Last in the layout phase, so the moment when the drawing begins.
         World::Current().OnPhase(Phase::Layout, [this] { drawCpuStart = ThreadCpuSeconds(); });
     }
-    switch (stage) {
+    switch (moment) {
         case Moment::Starting:
             // The first frame shows the start screen, as a player would see it before pressing Play.
             if (frames == 0 || !DataController::instance) return;
             if (Scenes::Current().IsLoading()) {
-                stage = Moment::Loading;
+                moment = Moment::Loading;
                 return;
             }
             if (presses > 0 && SecondsSince(pressed) < 1) return;
@@ -169,18 +169,18 @@ void Measurer::BeforeFrame() {
 bool Measurer::AfterFrame() {
     const Clock::time_point now = Clock::now();
     ++frames;
-    switch (stage) {
+    switch (moment) {
         case Moment::Starting: break;
         case Moment::Loading:
             if (!InRace()) break;
             found.coldLoad = std::chrono::duration<double>(now.time_since_epoch()).count();
             player.emplace();
-            stage = Moment::Countdown;
+            moment = Moment::Countdown;
             break;
         case Moment::Countdown:
             if (!Find<DriversController>()->playerPosition->raceStarted) break;
             greenLight = now;
-            stage = Moment::Racing;
+            moment = Moment::Racing;
             break;
         case Moment::Racing:
             if (SecondsSince(greenLight, now) >= kStretchStartSeconds) BeginTiming(now);
@@ -190,7 +190,7 @@ bool Measurer::AfterFrame() {
             if (SecondsSince(greenLight, now) < kStretchStartSeconds + kStretchSeconds) break;
             EndTiming();
             if (toTheFlag) {
-                stage = Moment::ToTheFlag;
+                moment = Moment::ToTheFlag;
             } else {
                 Reload();
             }
@@ -204,7 +204,7 @@ bool Measurer::AfterFrame() {
             reloadSeenLoading = reloadSeenLoading || Scenes::Current().IsLoading();
             if (!reloadSeenLoading || !InRace()) break;
             found.warmReload = SecondsSince(reloadAsked, now);
-            stage = Moment::Done;
+            moment = Moment::Done;
             return false;
         case Moment::Done: return false;
     }
@@ -212,7 +212,7 @@ bool Measurer::AfterFrame() {
 }
 
 void Measurer::BeginTiming(Clock::time_point now) {
-    stage = Moment::Timing;
+    moment = Moment::Timing;
     lastFrame = lastSave = now;
     saved = LastSave();
     propsBefore = BrokenProps();
@@ -231,6 +231,7 @@ void Measurer::TimeFrame(Clock::time_point now) {
     const bool landed = last != saved;
     saved = last;
     found.saves += landed;
+    if (landed) lastSave = now;
     if (milliseconds.back() < found.worstFrame) return;
     found.worstFrame = milliseconds.back();
     // A frame that took much longer than the main thread worked on it was kept waiting, by the drawing's own
@@ -256,7 +257,7 @@ void Measurer::EndTiming() {
 
 void Measurer::Reload() {
     player.reset();  // Lifts its fingers while the world is there to hear it.
-    stage = Moment::Reloading;
+    moment = Moment::Reloading;
     reloadAsked = Clock::now();
     ScenesController::LoadGameModeScene(track);
 }
@@ -267,7 +268,8 @@ fs::file_time_type Measurer::LastSave() const {
 }
 
 void Measurer::Print() const {
-    if (stage != Moment::Done) throw std::runtime_error("The window was closed before the race was measured");
+    if (moment != Moment::Done)
+        throw std::runtime_error("The window was closed before the race was measured");
     fmt::print("{} {:.6f} {:.3f} {:.3f} {:.3f} {:.3f} {} {} {} {:.4f} {:.1f} {}\n", kReportLine,
                found.coldLoad, found.framesPerSecond, found.medianFrame, found.worstFrame, found.meanFrameCpu,
                found.frames, found.propsBroken, found.saves, found.warmReload, found.peakMegabytes,
