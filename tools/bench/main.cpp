@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "bench.h"
 #include "driver/virtual_display.h"
@@ -130,11 +131,12 @@ void PrintWorst(const std::vector<TrackFigures>& figures, const Options& options
     if (options.Wants("simulation_speed")) {
         const TrackFigures& slowest =
             Worst(figures, [](const TrackFigures& each) { return -each.simulationSpeed; });
-        print(
-            "simulation_speed", fmt::format("{:.0f} x", slowest.simulationSpeed),
-            fmt::format("race seconds after the countdown over wall seconds, eight cars, nothing drawn: the "
-                        "middle of {} races on the slowest track, {}",
-                        options.rounds, slowest.track));
+        print("simulation_speed", fmt::format("{:.0f} x", slowest.simulationSpeed),
+              fmt::format(
+                  "race seconds after the countdown over wall seconds, eight cars, nothing drawn: {} on "
+                  "the slowest track, {}",
+                  options.rounds == 1 ? "one race" : fmt::format("the middle of {} races", options.rounds),
+                  slowest.track));
     }
     if (options.WantsDrawn()) {
         const auto drawn = [](const TrackFigures& each) -> const DrawnRace& { return *each.drawn; };
@@ -197,9 +199,14 @@ void PrintWorst(const std::vector<TrackFigures>& figures, const Options& options
 }
 
 void Run(const Options& options) {
+    const std::vector<std::string> known = Assets::List("tracks", ".json");
     std::vector<TrackFigures> figures;
-    for (const std::string& track : options.tracks.empty() ? Assets::List("tracks", ".json") : options.tracks)
+    for (const std::string& track : options.tracks.empty() ? known : options.tracks) {
+        if (std::ranges::count(known, track) == 0)
+            throw std::runtime_error(
+                fmt::format("No track is called {}; there are {}", track, fmt::join(known, ", ")));
         figures.push_back({.track = track});
+    }
     if (options.Wants("simulation_speed")) MeasureSimulation(figures, options.rounds);
     if (options.WantsDrawn()) MeasureDrawn(figures, options);
     if (options.Wants("cost_20_cars")) {
