@@ -49,8 +49,10 @@ void Run(const std::string& program, const std::vector<std::string>& arguments, 
 }
 
 double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
     std::ranges::sort(values);
-    return values.empty() ? 0 : values[values.size() / 2];
+    const size_t half = values.size() / 2;
+    return values.size() % 2 == 1 ? values[half] : (values[half - 1] + values[half]) / 2;
 }
 
 std::string Spread(const Figure& figure) {
