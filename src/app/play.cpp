@@ -49,7 +49,7 @@ float SecondsBetween(Stopwatch::time_point from, Stopwatch::time_point to) {
 
 }  // namespace
 
-void Play(const Options& options) {
+void Play(const Options& options, const PlayHooks& hooks) {
     const Stopwatch::time_point launch = Stopwatch::now();
     if (options.setup.testMode) Log::SetConsoleLevel(Log::Level::Info);
 
@@ -57,7 +57,7 @@ void Play(const Options& options) {
     const SystemClock clock;
     std::optional<Session> started;
     try {
-        started.emplace(options.dataFolder, clock, std::random_device()());
+        started.emplace(options.dataFolder, clock, hooks.seed.value_or(std::random_device()()));
     } catch (const FolderInUse& error) {
         Launch({"notify-send", "--app-name=Skidline", "--", "Skidline",
                 error.what()});  // Not every desktop has it.
@@ -66,7 +66,7 @@ void Play(const Options& options) {
     Session& session = *started;
 
     Window window(options.size.value_or(options.setup.portrait ? kPortraitSize : kLandscapeSize),
-                  !options.size);
+                  !options.size, hooks.paced);
     Renderer renderer(Renderer::Edges::Fast);
     DrawList interface;
     const std::unique_ptr<SoundOutput> sound = OpenSoundCardQuietly();
@@ -84,10 +84,12 @@ void Play(const Options& options) {
 
     Stopwatch::time_point frameStart = Stopwatch::now();
     for (bool isFirst = true; window.PumpEvents(); isFirst = false) {
+        if (hooks.beforeFrame) hooks.beforeFrame();
         const Stopwatch::time_point previous = std::exchange(frameStart, Stopwatch::now());
         session.world.RunFrame(SecondsBetween(previous, frameStart));
         window.Present();
         if (isFirst) Log::Info("First frame after {:.2f} s", SecondsBetween(launch, Stopwatch::now()));
+        if (hooks.afterFrame && !hooks.afterFrame()) break;
     }
 }
 

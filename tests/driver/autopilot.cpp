@@ -28,7 +28,8 @@ Autopilot::~Autopilot() {
 }
 
 void Autopilot::DriveUntil(const std::function<bool()>& goal, float atMostSeconds) {
-    stage.WaitUntil(
+    if (!stage) throw std::logic_error("This autopilot has no stage to run frames on");
+    stage->WaitUntil(
         [&] {
             if (goal()) return true;
             Steer();

@@ -12,7 +12,9 @@ namespace skidline::test {
 /// else. It lifts its fingers when it goes.
 class Autopilot {
 public:
-    explicit Autopilot(Stage& on) : stage(on) {}
+    explicit Autopilot(Stage& on) : stage(&on) {}
+    /// For a caller that runs the frames itself, in a world of its own: only `Steer` may be called.
+    Autopilot() = default;
     Autopilot(const Autopilot&) = delete;
     Autopilot& operator=(const Autopilot&) = delete;
     ~Autopilot();
@@ -37,7 +39,7 @@ private:
     int ChooseTurn() const;
     static void Place(Finger& finger, std::optional<Vec2> position, bool slides);
 
-    Stage& stage;
+    Stage* stage = nullptr;
     Finger steeringThumb{1, {}}, gasThumb{2, {}};
     int turn = 0;
     double nextLook = 0;

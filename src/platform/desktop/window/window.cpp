@@ -118,12 +118,12 @@ std::chrono::duration<double> RefreshPeriod(SDL_Window* window) {
 
 }  // namespace
 
-Window::Window(glm::ivec2 size, bool shrinkToFit)
-    : surface(GlSurface::Kind::Visible, "Skidline", size, shrinkToFit) {
+Window::Window(glm::ivec2 size, bool shrinkToFit, bool paced)
+    : surface(GlSurface::Kind::Visible, "Skidline", size, shrinkToFit), paced(paced) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // Or each finger would come twice.
     SDL_SetWindowMinimumSize(surface.Handle(), kSmallestSide, kSmallestSide);
     SetIcon(surface.Handle());
-    SDL_GL_SetSwapInterval(1);
+    SDL_GL_SetSwapInterval(paced ? 1 : 0);
 }
 
 bool Window::PumpEvents() {
@@ -144,6 +144,7 @@ bool Window::IsMinimized() const {
 
 void Window::Present() {
     if (!IsMinimized()) SDL_GL_SwapWindow(surface.Handle());
+    if (!paced) return;
     // Many drivers accept a swap interval and then do not wait. Sleeping a little less than a period paces
     // those, and never makes one that does wait miss a refresh.
     constexpr double kShareOfPeriod = 0.97;
