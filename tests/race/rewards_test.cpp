@@ -29,7 +29,8 @@ TEST(RaceRewards, FollowThePlace) {
         size_t chestsBefore;
         int money, cups;
         size_t chests;
-    } cases[] = {{1, 0, 250, 30, 1}, {2, 2, 126, 20, 3}, {3, 3, 62, 10, 3}, {5, 0, 62, 0, 0}};
+    } cases[] = {
+        {1, 0, 250, 30, 1}, {2, 2, 126, 20, 3}, {3, 3, 62, 10, 3}, {4, 0, 62, 0, 0}, {5, 0, 62, 0, 0}};
     for (const auto& each : cases) {
         SCOPED_TRACE(each.place);
         PracticeRace game;

@@ -1,6 +1,7 @@
 #include "content/vehicles/catalog.h"
 #include "driver/practice_race.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/spline/spline.h"
 #include "engine/tween/animator.h"
 #include "race/drivers/driver_boosters_controller.h"
@@ -123,6 +124,34 @@ TEST(TrackObjects, ZonesChangeTheCarOnlyWhileItIsInside) {
     EXPECT_EQ(std::tuple(car.RotVel, car.carFaction), std::tuple(0.11f, Faction::Player));
     DriveTo(game, 430);
     EXPECT_EQ(car.RotVel, rotVel);
+}
+
+TEST(TrackObjects, APickUpPadBoostsForItsTimeAndShines) {
+    Ref<ParticleSystem> shine;
+    PracticeRace game({.circuit = false, .dress = [&](SceneConfig&) {
+                           auto& pad = AddGate(50).Add<Booster>();
+                           pad.topSpeedMultiplyer = 1.5f;
+                           pad.boostAccel = 2;
+                           pad.boostTime = 1;
+                           pad.boosterPickupEffect = shine =
+                               pad.Object().AddChild("Shine").Add<ParticleSystem>();
+                       }});
+    const DriftController& car = game.Car();
+    const float topSpeed = car.topSpeed;
+    shine->Stop();
+
+    game.Hold(Key::Up);
+    game.WaitUntil([&] { return car.Boost > 1; }, 10);
+    EXPECT_EQ(std::pair(car.topSpeed, car.Boost), std::pair(topSpeed * 1.5f, 2.0f));
+    EXPECT_TRUE(shine->IsPlaying());
+    game.Wait(0.9f);
+    EXPECT_EQ(car.Boost, 2);
+    game.Wait(0.2f);
+    EXPECT_EQ(car.Boost, 1);
+    game.Wait(1.5f);
+    EXPECT_GT(car.topSpeed, topSpeed) << "easing back over two seconds";
+    game.Wait(0.6f);
+    EXPECT_EQ(car.topSpeed, topSpeed);
 }
 
 TEST(TrackObjects, APickUpOutlastsTheZoneItWasTakenInAndASecondRestartsIt) {
