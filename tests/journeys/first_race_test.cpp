@@ -65,10 +65,16 @@ TEST(RaceMishaps, ReversingFarEndsInOneRespawnAndGainsNothing) {
     game.WaitUntil([] { return Player().inReset; }, 30);
     EXPECT_TRUE(Player().wrogWay);
     EXPECT_NEAR(Player().carProcents, furthest, 0.001);
-    game.TouchUp();
     game.Step(2);
     EXPECT_NEAR(1 + Player().carProjectorPosition->Fraction(), furthest, 0.04);
-    Autopilot(game).DriveUntil([&] { return Player().carProcents > furthest + 0.1; }, 15);
+
+    // Reversing on from there is the same backwards episode.
+    game.WaitUntil([] { return !Player().inReset; }, 3);
+    const double respawned = Time::Now();
+    game.WaitUntil([&] { return Player().inReset || Time::Now() - respawned > 8; }, 10);
+    EXPECT_FALSE(Player().inReset) << "a second respawn";
+    game.TouchUp();
+    Autopilot(game).DriveUntil([&] { return Player().carProcents > furthest + 0.1; }, 30);
 }
 
 TEST(RaceMishaps, ACarThatStopsIsPutBackOnTheRoadButNotOnTheGrid) {

@@ -172,6 +172,27 @@ TEST(RaceRespawn, OnTheStartLineGhostsForTwoSecondsAndCostsNoProgress) {
     EXPECT_GT(game.Tracker().carProcents, 1.04);
 }
 
+TEST(RaceRespawn, FallingBackWithoutPassingAPointTheWrongWayIsNoReason) {
+    PracticeRace game(
+        {.circuit = false, .dress = [](SceneConfig& config) {
+             config.carsPositionSpline = SceneObject::Create("Sparse").Add<Spline>();
+             config.carsPositionSpline->SetPoints({{0, 0.5f, -100}, {0, 0.5f, 300}, {0, 0.5f, 700}}, false);
+         }});
+    game.Tracker().autoreset = false;
+    game.Hold(Key::Up);
+    game.WaitUntil([&] { return game.Car().Object().Position().z > 200; }, 30);
+    game.Release(Key::Up);
+    game.Hold(Key::Down);
+    const CarInRaceController& tracker = game.Tracker();
+    game.WaitUntil([&] { return tracker.inReset || game.Car().Object().Position().z < 100; }, 30);
+    game.Release(Key::Down);
+    EXPECT_LT(1 + tracker.carProjectorPosition->Fraction(), tracker.carProcents - 0.1);
+    const double stopped = Time::Now();
+    game.WaitUntil([&] { return tracker.inReset || Time::Now() - stopped > 4; }, 10);
+    EXPECT_FALSE(tracker.inReset);
+    EXPECT_FALSE(tracker.wrogWay);
+}
+
 TEST(RaceTutorial, StopsTheFirstPortraitRaceUntilTheStickMoves) {
     PracticeRace game({.portrait = true, .firstRace = true});
     game.WaitUntil([] { return Time::Scale() == 0; });

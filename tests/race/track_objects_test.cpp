@@ -105,6 +105,7 @@ TEST(TrackObjects, ZonesChangeTheCarOnlyWhileItIsInside) {
                            pad.boostType = Booster::BoostType::TRIGGER;
                            pad.topSpeedMultiplyer = 1.5f;
                            pad.rotVel = 0.99f;
+                           pad.rotation = 70;
                            pad.playerToAI = true;
                            AddGate(300, 40).Add<PlayerToAITrigger>();
                            AddGate(400, 40).Add<ControlChanger>().rotVel = 0.11f;
@@ -114,14 +115,15 @@ TEST(TrackObjects, ZonesChangeTheCarOnlyWhileItIsInside) {
 
     DriveTo(game, 90);
     EXPECT_EQ(std::tuple(car.topSpeed, car.Boost, car.RotVel, car.RotateConfig, car.carFaction),
-              std::tuple(topSpeed * 1.5f, 1.2f, 0.99f, rotation, Faction::Enemy));
+              std::tuple(topSpeed * 1.5f, 1.2f, 0.99f, 70.0f, Faction::Enemy));
     DriveTo(game, 270);
-    EXPECT_EQ(std::tuple(car.topSpeed, car.Boost, car.RotVel, car.carFaction),
-              std::tuple(topSpeed, 1.0f, rotVel, Faction::Player));
+    EXPECT_EQ(std::tuple(car.topSpeed, car.Boost, car.RotVel, car.RotateConfig, car.carFaction),
+              std::tuple(topSpeed, 1.0f, rotVel, rotation, Faction::Player));
     DriveTo(game, 300);
     EXPECT_EQ(car.carFaction, Faction::Enemy);
     DriveTo(game, 400);
-    EXPECT_EQ(std::tuple(car.RotVel, car.carFaction), std::tuple(0.11f, Faction::Player));
+    EXPECT_EQ(std::tuple(car.RotVel, car.RotateConfig, car.carFaction),
+              std::tuple(0.11f, rotation, Faction::Player));
     DriveTo(game, 430);
     EXPECT_EQ(car.RotVel, rotVel);
 }
