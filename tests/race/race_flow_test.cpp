@@ -8,6 +8,7 @@
 #include "race/drivers/move_by_spline.h"
 #include "race/hud/joystick_adapter.h"
 #include "race/hud/main_menu_ui.h"
+#include "race/hud/race_top_panel.h"
 #include "race/result/gameover_controller.h"
 #include "services/ads/ads_analytics_controller.h"
 #include "support/audio/music_controller.h"
@@ -120,6 +121,7 @@ TEST(RaceLaps, ACircuitEndsAfterItsLapsAndTheClockIsRightAtAnyFrameRate) {
     player.DriveUntil([&] { return game.Tracker().carProcents > 2.02; });
     player.DriveFor(0.3f);
     EXPECT_EQ(game.TextOf("Lap"), "Lap 2/2");
+    EXPECT_NEAR(game.Race().raceTopPanel->lapProgressCounter->Value(), game.Tracker().carProcents - 2, 0.03);
     EXPECT_LT(std::abs(game.Car().Object().Require<MoveBySpline>().angle), 45);
     player.DriveToTheFlag();
 
@@ -170,6 +172,10 @@ TEST(RaceRespawn, OnTheStartLineGhostsForTwoSecondsAndCostsNoProgress) {
     EXPECT_FALSE(game.Tracker().wrogWay);
     EXPECT_EQ(game.Tracker().carPusherCollider[0]->Object().Layer(), Layers::kCarPusher);
     EXPECT_GT(game.Tracker().carProcents, 1.04);
+
+    game.Press(Key::R);
+    game.Step();
+    EXPECT_TRUE(game.Tracker().inReset);
 }
 
 TEST(RaceRespawn, FallingBackWithoutPassingAPointTheWrongWayIsNoReason) {

@@ -99,12 +99,15 @@ TEST(RaceRewards, DoubledBlueprintsCanCompleteTheCar) {
 }
 
 TEST(RaceRewards, ABonusRacePaysDiamondsButNoPartAndCanBeReplayed) {
-    Game game = Game::InRace(GameModes::kBonus, 0,
-                             {.edit = [](SavingsForSDKs& record) { record.inBonusLevel = true; }});
+    Game game = Game::InRace(GameModes::kBonus, 0, {.edit = [](SavingsForSDKs& record) {
+                                 record.inBonusLevel = true;
+                                 record.GetCurrentLevelData().playerPosition = 1;
+                             }});
     const std::string track = game.SceneName();
     EXPECT_FALSE(game.Saved().inBonusLevel) << "entering the race spends it";
     game.FinishRace(1);
     EXPECT_EQ(game.Saved().diamonds, 32);
+    EXPECT_EQ(Rewards().gameoverData.moneyForPosition, 250) << "paid as a first win";
     EXPECT_EQ(Rewards().gameoverData.openingCarPart->id, "");
     EXPECT_EQ(Rewards().gameoverData.rewardForAdsType, GameOverData::kNoOffer);
 
