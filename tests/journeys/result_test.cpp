@@ -65,6 +65,8 @@ TEST_P(ResultOffer, OfDoubleBlueprints) {
     const CarData& car = DueBlueprints(game, 15);
     const int price = car.carSettingsData.carPriceTemplate;
     game.FinishRace(2);
+    game.WaitUntil([&] { return game.CanTap("Double blueprints"); });
+    EXPECT_EQ(Results().carPriceText->text, fmt::format("{}/{}", price - 15, price)) << "before the bonus";
 
     Reply(game, "Double blueprints", "Take blueprints");
     const std::string count = fmt::format("{}/{}", price + (Watches() ? 5 : -5), price);

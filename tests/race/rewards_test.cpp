@@ -1,3 +1,4 @@
+#include "core/achievements.h"
 #include "core/data_controller.h"
 #include "core/game_modes.h"
 #include "driver/practice_race.h"
@@ -45,6 +46,9 @@ TEST(RaceRewards, FollowThePlace) {
         EXPECT_EQ(saved.rarityChests.size(), each.chests);
         EXPECT_EQ(saved.gears, Rewards().gameoverData.gears);
         EXPECT_EQ(saved.FindCarPart(Rewards().gameoverData.openingCarPart->id)->openingProcent, 25);
+        const auto wins = std::ranges::count(saved.achievementData, AchievementsTypes::firstPlace,
+                                             &AchievementData::achieventType);
+        EXPECT_EQ(wins > 0, each.place == 1) << "a first place counts towards its achievements";
 
         Rewards().ClameX2Reward();
         EXPECT_EQ(game.Saved().money, 100 + 2 * (each.money + 35));
