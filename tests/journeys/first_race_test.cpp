@@ -46,6 +46,10 @@ TEST_P(FirstRace, IsPlayedByTouchesAloneAndItsRewardsAreSaved) {
     const std::vector<AnalyticsEvent> finishes = game.Events("level_finish");
     ASSERT_EQ(finishes.size(), 1u);
     EXPECT_THAT(finishes[0].parameters, testing::HasSubstr(game.Hub().gameModes[0].levels[1].sceneName));
+    EXPECT_EQ(std::tuple(finishes[0]["level_count"], finishes[0]["playerPosition"], finishes[0]["money"],
+                         finishes[0]["time"]),
+              std::tuple("1", std::to_string(place), std::to_string(result.summMoney),
+                         std::to_string(static_cast<int>(result.raceData.raceTime))));
 }
 
 INSTANTIATE_TEST_SUITE_P(, FirstRace, testing::Combine(testing::ValuesIn(TrackNames()), testing::Bool()),
