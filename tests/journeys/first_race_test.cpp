@@ -66,7 +66,15 @@ TEST(RaceMishaps, ReversingFarEndsInOneRespawnAndGainsNothing) {
     game.WaitUntil([] { return Find<DriversController>()->playerCar->pvel.z < 0; });
     const double furthest = Player().carProcents;
 
-    game.WaitUntil([] { return Player().inReset; }, 30);
+    double behind = 0;
+    game.WaitUntil(
+        [&] {
+            if (!Player().inReset)
+                behind = furthest - Player().curLap - Player().carProjectorPosition->Fraction();
+            return Player().inReset;
+        },
+        30);
+    EXPECT_GT(behind, 0.09) << "not before a tenth of a lap";
     EXPECT_TRUE(Player().wrogWay);
     EXPECT_NEAR(Player().carProcents, furthest, 0.001);
     game.Step(2);

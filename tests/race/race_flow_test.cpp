@@ -178,6 +178,19 @@ TEST(RaceRespawn, OnTheStartLineGhostsForTwoSecondsAndCostsNoProgress) {
     EXPECT_TRUE(game.Tracker().inReset);
 }
 
+TEST(RaceRespawn, ACarCrawlingPastTheStartIsPutBack) {
+    PracticeRace game({.circuit = false});
+    game.Hold(Key::Up);
+    game.WaitUntil([&] { return game.Tracker().carProcents > 1.12; }, 30);
+    game.Release(Key::Up);
+    game.WaitUntil(
+        [&] {
+            game.Body().velocity = game.Car().Object().Forward() * 3.5f;
+            return game.Tracker().inReset;
+        },
+        1.5f);
+}
+
 TEST(RaceRespawn, FallingBackWithoutPassingAPointTheWrongWayIsNoReason) {
     PracticeRace game(
         {.circuit = false, .dress = [](SceneConfig& config) {

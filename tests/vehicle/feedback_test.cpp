@@ -45,6 +45,19 @@ TEST_F(CarFeedback, TheEnginesPitchFollowsTheSpeed) {
     EXPECT_TRUE(sound.engineAudioSource->IsPlaying());
 }
 
+TEST_F(CarFeedback, ThePlayersCarIsHeardInFullFromFurtherAwayAndItsSkidSoftly) {
+    DriftController& rival = yard.Park("Comet", {20, 0, 0});
+    rival.carFaction = Faction::Enemy;
+    yard.Step(2);
+    const CarEngineSound& rivalSound = rival.Object().Require<CarEngineSound>();
+    for (const auto& source : {sound.engineAudioSource, sound.skidAudioSource, sound.nitroAudioSource})
+        EXPECT_EQ(source->minDistance, 20);
+    for (const auto& source :
+         {rivalSound.engineAudioSource, rivalSound.skidAudioSource, rivalSound.nitroAudioSource})
+        EXPECT_LT(source->minDistance, 20);
+    EXPECT_FLOAT_EQ(sound.skidAudioSource->volume, 0.07f);
+}
+
 TEST_F(CarFeedback, FlamesBurnUntilTheBoostIsExactlyOneAndTheSoundUntilItIsNoMore) {
     const auto& effects = root.Require<CarEffects>();
     const auto burning = [&] { return effects.nitroParticles[0]->IsPlaying() + effects.trails[0]->emitting; };
