@@ -191,6 +191,21 @@ TEST(RaceRespawn, ACarCrawlingPastTheStartIsPutBack) {
         1.5f);
 }
 
+TEST(RaceRespawn, AWreckStandingStillIsNotAlsoStuck) {
+    PracticeRace game({.circuit = false});
+    game.Hold(Key::Up);
+    game.WaitUntil([&] { return game.Tracker().carProcents > 1.12; }, 30);
+    game.Release(Key::Up);
+    game.Tracker().CrashCar();
+    game.WaitUntil(
+        [&] {
+            game.Body().velocity = Vec3(0);
+            return game.Tracker().inReset;
+        },
+        1.5f);
+    EXPECT_FALSE(game.Tracker().carCrashed) << "respawned while still a wreck";
+}
+
 TEST(RaceRespawn, FallingBackWithoutPassingAPointTheWrongWayIsNoReason) {
     PracticeRace game(
         {.circuit = false, .dress = [](SceneConfig& config) {

@@ -1,5 +1,6 @@
 #include "content/vehicles/catalog.h"
 #include "driver/car_yard.h"
+#include "engine/audio/audio.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -64,7 +65,10 @@ TEST_F(CarFeedback, FlamesBurnUntilTheBoostIsExactlyOneAndTheSoundUntilItIsNoMor
     EXPECT_EQ(burning(), 0);
 
     car.Boost = 2;
+    yard.Step(2);
+    EXPECT_THAT(PlayingClips(), testing::Not(testing::Contains(sound.nitroLoop.name))) << "the start first";
     yard.Wait(sound.nitroStart.Length() + 0.2f);
+    EXPECT_THAT(PlayingClips(), testing::Contains(sound.nitroLoop.name));
     EXPECT_EQ(burning(), 2);
     EXPECT_TRUE(sound.nitroAudioSource->IsPlaying());
 
@@ -91,6 +95,10 @@ TEST_F(CarFeedback, ASlideOnTheGroundSmokesScreechesAndMarksOnceTheStartIsOver) 
     yard.Wait(0.2f);
     EXPECT_TRUE(Smokes());
     EXPECT_TRUE(sound.skidAudioSource->IsPlaying());
+    for (int check = 0; check < 5; ++check) {
+        EXPECT_THAT(sound.skidAudioSource->pitch, testing::AllOf(testing::Ge(0.9f), testing::Le(1.1f)));
+        yard.Wait(0.1f);
+    }
     ASSERT_GT(Marks(), 4u);
     EXPECT_NEAR(Find<SkidMarks>()->Segments().back().end.center.y, 0, 0.1f);
 
