@@ -108,6 +108,13 @@ TEST_F(CarFeedback, ASlideOnTheGroundSmokesScreechesAndMarksOnceTheStartIsOver) 
     EXPECT_FALSE(Smokes());
     EXPECT_FALSE(sound.skidAudioSource->IsPlaying());
     EXPECT_EQ(Marks(), laid);
+
+    car.isGrounded = true;
+    root.SetPosition(root.Position() + kForward * 5.0f);
+    yard.Step();
+    const SkidMarks::Segment& last = Find<SkidMarks>()->Segments().back();
+    EXPECT_LT(glm::distance(last.start.center, last.end.center), 1)
+        << "a new strip, not a streak across the gap";
 }
 
 TEST_F(CarFeedback, AllWheelsSpinAndTheFrontOnesSteer) {
