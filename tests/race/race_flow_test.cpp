@@ -197,6 +197,7 @@ TEST(RaceRespawn, AWreckStandingStillIsNotAlsoStuck) {
     game.WaitUntil([&] { return game.Tracker().carProcents > 1.12; }, 30);
     game.Release(Key::Up);
     game.Tracker().CrashCar();
+    EXPECT_FALSE(game.Car().isRaceStarted) << "a wreck does not drive";
     game.WaitUntil(
         [&] {
             game.Body().velocity = Vec3(0);

@@ -237,6 +237,7 @@ TEST_F(Drift, ThePlayerShovesTwiceAsHardAndASlowCarNotAtAll) {
     EXPECT_NEAR(speedGiven(std::nullopt, 20), 10, 0.1f);
     EXPECT_NEAR(speedGiven(Faction::Enemy, 20), 11, 0.1f);
     EXPECT_NEAR(speedGiven(Faction::Player, 20), 12, 0.1f);
+    EXPECT_NEAR(speedGiven(Faction::Player, 14), 8.4f, 0.1f);
     EXPECT_NEAR(speedGiven(Faction::Player, 9), 4.5f, 0.1f);
 }
 

@@ -111,10 +111,12 @@ TEST_F(CarFeedback, ASlideOnTheGroundSmokesScreechesAndMarksOnceTheStartIsOver) 
 
     car.isGrounded = true;
     root.SetPosition(root.Position() + kForward * 5.0f);
+    car.rigidBody->velocity = {2, 0, 10};
     yard.Step();
     const SkidMarks::Segment& last = Find<SkidMarks>()->Segments().back();
     EXPECT_LT(glm::distance(last.start.center, last.end.center), 1)
         << "a new strip, not a streak across the gap";
+    EXPECT_NEAR(last.end.opacity, 2.0f / 10 * 1.5f, 0.02f);
 }
 
 TEST_F(CarFeedback, AllWheelsSpinAndTheFrontOnesSteer) {
