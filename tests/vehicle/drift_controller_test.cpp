@@ -222,12 +222,13 @@ TEST_F(Drift, SteeringShiftsTheCentreOfMassAgainstTheTurn) {
 }
 
 TEST_F(Drift, ThePlayerShovesTwiceAsHardAndASlowCarNotAtAll) {
-    const auto speedGiven = [&](std::optional<Faction> pusher, float speed) {
+    const auto speedGiven = [&](std::optional<Faction> pusher, float speed, float height = 0) {
         DriftController& car = Rolling({});
-        const DriftController& victim = Rolling({});
-        car.isRaceStarted = false;
+        DriftController& victim = Rolling({});
+        car.isRaceStarted = victim.isRaceStarted = false;
         car.carFaction = pusher.value_or(Faction::Enemy);
         if (pusher) car.Object().Add<CarPusher>().pushYForce = 0;
+        car.Object().SetPosition(car.Object().Position() + kUp * height);
         victim.Object().SetPosition(car.Object().Position() + kForward * 5.0f);
         BodyOf(car).velocity = kForward * speed;
         track.Step(15);
@@ -239,6 +240,7 @@ TEST_F(Drift, ThePlayerShovesTwiceAsHardAndASlowCarNotAtAll) {
     EXPECT_NEAR(speedGiven(Faction::Player, 20), 12, 0.1f);
     EXPECT_NEAR(speedGiven(Faction::Player, 14), 8.4f, 0.1f);
     EXPECT_NEAR(speedGiven(Faction::Player, 9), 4.5f, 0.1f);
+    EXPECT_NEAR(speedGiven(Faction::Player, 20, 10), 10, 0.5f) << "nor a car in the air";
 }
 
 }  // namespace
