@@ -87,6 +87,11 @@ TEST(RaceMishaps, ReversingFarEndsInOneRespawnAndGainsNothing) {
     EXPECT_FALSE(Player().inReset) << "a second respawn";
     game.TouchUp();
     Autopilot(game).DriveUntil([&] { return Player().carProcents > furthest + 0.1; }, 30);
+
+    // Going the wrong way again is a new episode, with a respawn of its own.
+    game.TouchDown("Brake");
+    game.WaitUntil([] { return Player().inReset; }, 30);
+    game.TouchUp();
 }
 
 TEST(RaceMishaps, ACarThatStopsIsPutBackOnTheRoadButNotOnTheGrid) {

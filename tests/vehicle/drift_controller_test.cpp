@@ -222,17 +222,21 @@ TEST_F(Drift, SteeringShiftsTheCentreOfMassAgainstTheTurn) {
 }
 
 TEST_F(Drift, ThePlayerShovesTwiceAsHardAndASlowCarNotAtAll) {
-    const auto speedGiven = [&](std::optional<Faction> pusher, float speed, float height = 0) {
+    const auto velocityGiven = [&](std::optional<Faction> pusher, float speed, float height = 0,
+                                   float lift = 0) {
         DriftController& car = Rolling({});
         DriftController& victim = Rolling({});
         car.isRaceStarted = victim.isRaceStarted = false;
         car.carFaction = pusher.value_or(Faction::Enemy);
-        if (pusher) car.Object().Add<CarPusher>().pushYForce = 0;
+        if (pusher) car.Object().Add<CarPusher>().pushYForce = lift;
         car.Object().SetPosition(car.Object().Position() + kUp * height);
         victim.Object().SetPosition(car.Object().Position() + kForward * 5.0f);
         BodyOf(car).velocity = kForward * speed;
         track.Step(15);
-        return BodyOf(victim).velocity.z;
+        return BodyOf(victim).velocity;
+    };
+    const auto speedGiven = [&](std::optional<Faction> pusher, float speed, float height = 0) {
+        return velocityGiven(pusher, speed, height).z;
     };
     // The crash itself halves the speed; the shove is 100 times what is left, on a mass of 1000.
     EXPECT_NEAR(speedGiven(std::nullopt, 20), 10, 0.1f);
@@ -241,6 +245,8 @@ TEST_F(Drift, ThePlayerShovesTwiceAsHardAndASlowCarNotAtAll) {
     EXPECT_NEAR(speedGiven(Faction::Player, 14), 8.4f, 0.1f);
     EXPECT_NEAR(speedGiven(Faction::Player, 9), 4.5f, 0.1f);
     EXPECT_NEAR(speedGiven(Faction::Player, 20, 10), 10, 0.5f) << "nor a car in the air";
+    // A lift of 40 gives 40 * 100 * 2 / 1000 = 8 units/s, of which gravity has taken back about 2 since.
+    EXPECT_NEAR(velocityGiven(Faction::Player, 20, 0, 40).y, 5.8f, 0.5f);
 }
 
 }  // namespace
