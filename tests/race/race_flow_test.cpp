@@ -137,6 +137,17 @@ TEST(RaceLaps, AnOpenTrackEndsAtTheRacingLineAndTheCarStopsAtTheRoadsEnd) {
     EXPECT_EQ(Result().playerPosition, 1);
 }
 
+TEST(RaceLaps, BackingOverTheStartLineGainsNothing) {
+    PracticeRace game;
+    Autopilot(game).DriveUntil([&] { return game.Tracker().carProcents > 1.03; });
+    game.Tracker().autoreset = false;
+    game.Hold(Key::Down);
+    game.WaitUntil([&] { return game.Tracker().carProjectorPosition->Fraction() > 0.9; }, 30);
+    game.Wait(0.5f);
+    EXPECT_EQ(game.Tracker().curLap, 1);
+    EXPECT_LT(game.Tracker().carProcents, 1.2) << "the progress holds where the car turned back";
+}
+
 TEST(RaceStandings, ThoseWhoHaveFinishedKeepTheirOrder) {
     PracticeRace game({.circuit = false, .drivers = 5});
     std::vector<CarInRaceController*> finishers;
