@@ -15,6 +15,8 @@
 #include "support/layers.h"
 #include "vehicle/camera/car_player_arrow.h"
 #include "vehicle/camera/player_camera_switcher.h"
+#include "vehicle/car_pusher.h"
+#include "vehicle/center_of_mass_controller.h"
 
 namespace skidline::test {
 namespace {
@@ -172,7 +174,9 @@ TEST(RaceRespawn, OnTheStartLineGhostsForTwoSecondsAndCostsNoProgress) {
     PracticeRace game;
     Autopilot player(game);
     player.DriveUntil([&] { return game.Tracker().carProcents > 1.03; });
+    game.Car().directionTouch = 0.5f;
     game.Tap("Respawn");
+    EXPECT_EQ(game.Car().directionTouch, 0) << "the direction arrow straightens";
     game.Step(3);
     EXPECT_LT(glm::length(game.Car().Object().Position()), 1);
     EXPECT_EQ(game.Tracker().carPusherCollider[0]->Object().Layer(), Layers::kRespawning);
@@ -287,6 +291,25 @@ TEST(RaceCamera, WidensInABoostEvenWhileNarrowingAndChangesForAFlight) {
     game.Car().Object().SetPosition({0, 30, 0});
     game.Wait(0.2f);
     EXPECT_EQ(Find<CameraRig>()->Live(), cameras.cameraPlayerInAir);
+}
+
+TEST(RaceGrid, EveryCarTakesTheStatsOfItsPreset) {
+    PracticeRace game({.drivers = 2});
+    const LevelTypeConfig& level = *game.Drivers().currentLevelType;
+    for (const auto& [car, preset] : {std::pair{&game.Car(), level.playerStatsPresset},
+                                      std::pair{&game.Rival(), level.driversStatsPresset}}) {
+        const DriverStatsConfig& stats = preset->driversStats;
+        SCOPED_TRACE(car->Object().name);
+        EXPECT_EQ(std::tuple(car->topSpeed, car->Accel, car->RotateConfig, car->RotVel, car->AngDragA,
+                             car->AngDragG),
+                  std::tuple(stats.topSpeed, stats.accel, stats.rotation, stats.rotationVelostity,
+                             stats.angDragAir, stats.angDragGround));
+        const auto& pusher = car->Object().Require<CarPusher>();
+        EXPECT_EQ(std::pair(pusher.pushYForce, pusher.pushZForce),
+                  std::pair(stats.pushYForce, stats.pushZForce));
+        EXPECT_EQ(car->Object().Require<CenterOfMassController>().localGravity, stats.carGravity);
+    }
+    EXPECT_EQ(game.Car().targetOffset, 70) << "the player's dead zone, when a zone hands the car over";
 }
 
 TEST(RaceGrid, ThePlayersCarCanBeChangedOnTheGrid) {
