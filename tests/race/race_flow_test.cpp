@@ -1,6 +1,7 @@
 #include "core/data_controller.h"
 #include "driver/practice_race.h"
 #include "engine/render/follow_camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/scenes.h"
 #include "engine/spline/spline.h"
 #include "race/boot/load_scene.h"
@@ -213,6 +214,11 @@ TEST(RaceRespawn, AWreckStandingStillIsNotAlsoStuck) {
     game.Release(Key::Up);
     game.Tracker().CrashCar();
     EXPECT_FALSE(game.Car().isRaceStarted) << "a wreck does not drive";
+    const auto burning = [&] {
+        return std::ranges::count_if(game.Tracker().explosionParticles, &ParticleSystem::IsPlaying);
+    };
+    ASSERT_FALSE(game.Tracker().explosionParticles.empty());
+    EXPECT_EQ(burning(), std::ssize(game.Tracker().explosionParticles));
     game.WaitUntil(
         [&] {
             game.Body().velocity = Vec3(0);
@@ -220,6 +226,7 @@ TEST(RaceRespawn, AWreckStandingStillIsNotAlsoStuck) {
         },
         1.5f);
     EXPECT_FALSE(game.Tracker().carCrashed) << "respawned while still a wreck";
+    EXPECT_EQ(burning(), 0);
 }
 
 TEST(RaceRespawn, FallingBackWithoutPassingAPointTheWrongWayIsNoReason) {
