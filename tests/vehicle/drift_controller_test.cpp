@@ -138,6 +138,15 @@ TEST_F(Drift, ATiltTakesFromTheThrottleAndTheGripsByItsCosine) {
                 -3 * 0.5f * kDt, 1e-3f);
 }
 
+TEST_F(Drift, TheGroundRayReachesOverABump) {
+    for (const auto& [height, grounded] : {std::pair{0.5f, true}, {0.7f, false}}) {
+        DriftController& car = TestTrack::AddCar({nextX += 100, height, 0});
+        BodyOf(car).useGravity = false;
+        track.Step();
+        EXPECT_EQ(car.isGrounded, grounded) << height;
+    }
+}
+
 TEST_F(Drift, InFlightOnlyTheSpeedLimitActs) {
     DriftController& car = TestTrack::AddCar({0, 50, 0});
     BodyOf(car).velocity = {5, 0, 90};
