@@ -121,6 +121,14 @@ TEST(RaceRewards, ABonusRacePaysDiamondsButNoPartAndCanBeReplayed) {
     EXPECT_TRUE(PracticeRace::Race().raceData.inBonusLevel);
 }
 
+TEST(RaceRewards, ABonusTrackRacedWithoutItsFlagIsNoBonusRace) {
+    Game game = Game::InRace(GameModes::kBonus, 0);
+    const int diamonds = game.Record().diamonds;
+    game.FinishRace(1);
+    EXPECT_FALSE(Rewards().gameoverData.inBonusLevel);
+    EXPECT_EQ(game.Saved().diamonds, diamonds);
+}
+
 TEST(RaceRewards, ATestFinishWithNoPlaceAndNothingLeftToWinDoesNoHarm) {
     PracticeRace game;
     SavingsForSDKs& record = game.Record();
