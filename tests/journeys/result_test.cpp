@@ -71,6 +71,7 @@ TEST_P(ResultOffer, OfDoubleBlueprints) {
     Reply(game, "Double blueprints", "Take blueprints");
     const std::string count = fmt::format("{}/{}", price + (Watches() ? 5 : -5), price);
     game.WaitUntil([&] { return Results().carPriceText->text == count; });
+    EXPECT_EQ(Results().templatesCountText->text, Watches() ? "20" : "10");
     if (Watches()) game.WaitAndTap("Take car");
     game.WaitUntil([&] { return game.Shows("Part progress"); });
     game.LeaveResults();
@@ -123,6 +124,7 @@ TEST(Result, ShowsThePlaceAndTheGoldCups) {
         const char *cup, *trophies;
     } cases[] = {{1, 4, 5, "cup_gold", "30"},
                  {1, 99, 5, "cup_gold", "30"},
+                 {2, 1, 1, "cup_silver", "20"},
                  {3, 2, 2, "cup_bronze", "10"},
                  {7, 0, 0, "flag", nullptr}};
     for (const auto& each : cases) {

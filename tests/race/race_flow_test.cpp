@@ -328,6 +328,8 @@ TEST(RaceGrid, ThePlayersCarCanBeChangedOnTheGrid) {
 
     EXPECT_FALSE(before);
     EXPECT_EQ(game.Car().Object().name, "Mule");
+    EXPECT_EQ(game.Body().mass, game.Hub().carsDatabase.Find("Mule")->Object().Require<RigidBody>().mass * 3)
+        << "a swapped car is made three times as heavy";
     EXPECT_EQ(Find<CameraRig>()->Live()->follow, &game.Car().Object());
 }
 

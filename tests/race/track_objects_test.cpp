@@ -16,6 +16,7 @@
 #include "race/track/rotater.h"
 #include "race/track/track_marker.h"
 #include "race/track/zones.h"
+#include "support/layers.h"
 
 namespace skidline::test {
 namespace {
@@ -81,6 +82,22 @@ TEST(TrackObjects, PropsBurstBrakeAndPayThePlayerAlsoWhenSwitchedOnLate) {
     EXPECT_FALSE(game.Shows("Amount"));
 }
 
+TEST(TrackObjects, OnlyAShoveColliderBreaksAProp) {
+    Stage stage;
+    const CrashObstacles& prop = AddProp(0, CrashObstacles::ObjectType::MEDIUM);
+    SceneObject& ball = SceneObject::Create("Ball");
+    ball.Add<SphereCollider>();
+    auto& body = ball.Add<RigidBody>();
+    body.useGravity = false;
+    for (const int layer : {Layers::kDefault, Layers::kCarPusher}) {
+        ball.SetLayer(layer);
+        ball.SetPosition({0, 2, -5});
+        body.velocity = {0, 0, 20};
+        stage.Wait(0.5f);
+        EXPECT_EQ(prop.crashed, layer == Layers::kCarPusher) << layer;
+    }
+}
+
 TEST(TrackObjects, AnOpponentBreaksPropsForNothingAndSetsThePoliceOff) {
     Ref<CrashObstacles> fence;
     Ref<PoliceAI> police;
@@ -108,6 +125,7 @@ TEST(TrackObjects, ZonesChangeTheCarOnlyWhileItIsInside) {
                            pad.rotation = 70;
                            pad.playerToAI = true;
                            AddGate(300, 40).Add<PlayerToAITrigger>();
+                           AddGate(300, 10).Add<ControlChanger>();
                            AddGate(400, 40).Add<ControlChanger>().rotVel = 0.11f;
                        }});
     const DriftController& car = game.Car();
@@ -121,6 +139,8 @@ TEST(TrackObjects, ZonesChangeTheCarOnlyWhileItIsInside) {
               std::tuple(topSpeed, 1.0f, rotVel, rotation, Faction::Player));
     DriveTo(game, 300);
     EXPECT_EQ(car.carFaction, Faction::Enemy);
+    DriveTo(game, 312);
+    EXPECT_EQ(car.carFaction, Faction::Player) << "leaving any zone gives the car back";
     DriveTo(game, 400);
     EXPECT_EQ(std::tuple(car.RotVel, car.RotateConfig, car.carFaction),
               std::tuple(0.11f, rotation, Faction::Player));
