@@ -67,6 +67,9 @@ TEST_P(ResultOffer, OfDoubleBlueprints) {
     game.FinishRace(2);
     game.WaitUntil([&] { return game.CanTap("Double blueprints"); });
     EXPECT_EQ(Results().carPriceText->text, fmt::format("{}/{}", price - 15, price)) << "before the bonus";
+    EXPECT_EQ(
+        std::pair(Results().templatesCountButtonText->text, Results().extraTemplatesCountButtonText->text),
+        std::pair(std::string("10"), std::string("20")));
 
     Reply(game, "Double blueprints", "Take blueprints");
     const std::string count = fmt::format("{}/{}", price + (Watches() ? 5 : -5), price);

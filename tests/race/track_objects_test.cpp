@@ -1,4 +1,5 @@
 #include "content/vehicles/catalog.h"
+#include "core/achievements.h"
 #include "driver/practice_race.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -76,6 +77,10 @@ TEST(TrackObjects, PropsBurstBrakeAndPayThePlayerAlsoWhenSwitchedOnLate) {
     EXPECT_LT(game.Car().pvel.z, speed * 0.8f);
     EXPECT_FALSE(hut->render[0]->IsEnabled());
     EXPECT_EQ(hut->partLocal->parts.at(0)->mass, 10);
+    EXPECT_THAT(
+        game.Record().achievementData,
+        testing::Contains(testing::Field(&AchievementData::achieventType, AchievementsTypes::breakObjects)))
+        << "the player's breakages count towards an achievement";
 
     game.Wait(3.6f);
     EXPECT_FALSE(hut->partLocal);
@@ -272,6 +277,9 @@ TEST(NitroDraws, FollowTheWeightsUntilTheNitroModePicksTheStrongest) {
     }
     EXPECT_NEAR(chosen[0], 300, 30);
     EXPECT_EQ(chosen[2], 0);
+    NitroForceRandomizer& even = AddRandomPad({0, 0});
+    even.Roll();
+    EXPECT_EQ(even.boosterObject->boostAccel, 0) << "without any chance, the first";
 
     auto& mode = SceneObject::Create("Mode").Add<GM_NitroMandess>();
     mode.nitros = {AddRandomPad({50, 50}), pad};
