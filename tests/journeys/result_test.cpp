@@ -51,6 +51,7 @@ TEST_P(ResultOffer, OfDoubleMoney) {
     game.Wait(8);
     EXPECT_EQ(game.TextOf("Balance"), std::to_string(before));
     EXPECT_EQ(game.TextOf("Double money/Value"), std::to_string(2 * won));
+    EXPECT_EQ(Results().extraMoneyCountText->text, std::to_string(2 * won));
 
     Reply(game, "Double money", "Take money");
     const int expected = before + (Watches() ? 2 : 1) * won;
@@ -93,6 +94,15 @@ TEST_P(ResultOffer, OfACompletedPart) {
     const auto reports = game.Events("skin_unlock");
     EXPECT_EQ(std::ranges::count_if(reports, [](auto& event) { return event["result_new"] == "false"; }),
               !Watches());
+    const CarPartData& part = *game.Saved().FindCarPart(id);
+    const CarPart& config = *game.Hub().carPartsDatabase.Find(id);
+    for (const AnalyticsEvent& report : reports) {
+        EXPECT_EQ(std::tuple(report["skin_type"], report["open_type"]),
+                  std::tuple(std::string(NameOf(config.carPartType)), std::string("LOOTBOX")));
+        if (report["result_new"] == "false") {
+            EXPECT_EQ(report["skin_name"], part.carPartName);
+        }
+    }
 }
 
 TEST_P(ResultOffer, OfABonusRaceReplay) {
