@@ -162,10 +162,17 @@ TEST(Result, ShowsThePlaceAndTheGoldCups) {
 
 TEST(Result, WithoutAnOfferReturnsByItselfAndAsksForTheUpgradePrompt) {
     PracticeRace game;
-    PartAt(game, 25);
+    const auto roof = std::ranges::find_if(game.Record().carPartsData, [&](const auto& part) {
+        const CarPart& config = *game.Hub().carPartsDatabase.Find(part->id);
+        return config.carPartType == CarPartObjectType::ROOF &&
+               config.carOpneningType == CarPartOpeningType::LOOTBOX && !part->IsOwned();
+    });
+    ASSERT_NE(roof, game.Record().carPartsData.end());
+    (*roof)->openingProcent = 25;
     game.FinishRace(4);
     game.WaitUntil([&] { return game.Shows("Part progress"); });
     EXPECT_EQ(game.TextOf("Part bar"), "25%");
+    EXPECT_EQ(Results().carPartTypeImage->sprite.name, Results().roofSprite.name);
     game.WaitUntil([] { return Scenes::Current().IsLoading(); });
     EXPECT_EQ(Results().carPartProgressText->text, "50%");
     EXPECT_TRUE(game.Hub().showUpgradeWindow);

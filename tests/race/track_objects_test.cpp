@@ -187,6 +187,9 @@ TEST(TrackObjects, APickUpOutlastsTheZoneItWasTakenInAndASecondRestartsIt) {
     const float base = game.Car().topSpeed;
 
     boosters.ActivateBoostTrigger(1.1f, 1.5f, true);
+    game.Wait(0.5f);
+    EXPECT_GT(game.Car().topSpeed, base);
+    EXPECT_LT(game.Car().topSpeed, base * 1.1f - 0.01f) << "a zone's boost rises over a second";
     boosters.ActivateBoostPickup(1.2f, 2, 1);
     game.Wait(0.8f);
     boosters.ActivateBoostPickup(1.5f, 2, 1);
@@ -278,8 +281,10 @@ TEST(NitroDraws, FollowTheWeightsUntilTheNitroModePicksTheStrongest) {
     EXPECT_NEAR(chosen[0], 300, 30);
     EXPECT_EQ(chosen[2], 0);
     NitroForceRandomizer& even = AddRandomPad({0, 0});
+    even.nitros[0].nitroBeams = even.Object().AddChild("Beams").Add<ParticleSystem>();
     even.Roll();
     EXPECT_EQ(even.boosterObject->boostAccel, 0) << "without any chance, the first";
+    EXPECT_EQ(even.boosterObject->boosterPickupEffect, even.nitros[0].nitroBeams);
 
     auto& mode = SceneObject::Create("Mode").Add<GM_NitroMandess>();
     mode.nitros = {AddRandomPad({50, 50}), pad};
