@@ -203,6 +203,13 @@ TEST(TrackObjects, APickUpOutlastsTheZoneItWasTakenInAndASecondRestartsIt) {
     EXPECT_GT(game.Car().topSpeed, base);
     game.Wait(1.6f);
     EXPECT_EQ(game.Car().topSpeed, base);
+
+    boosters.ActivateBoostPickup(1.2f, 2, 1);
+    game.Wait(0.2f);
+    boosters.ActivateBoostTrigger(1.1f, 1.5f, true);
+    game.Wait(1.5f);
+    EXPECT_EQ(game.Car().Boost, 1.5f) << "entering a zone ends a pick-up's boost";
+    EXPECT_FLOAT_EQ(game.Car().topSpeed, base * 1.1f);
 }
 
 TEST(TrackObjects, AScriptedEventReplaysButNeverTurnsTrafficRound) {
