@@ -80,7 +80,12 @@ TEST_P(ResultOffer, OfDoubleBlueprints) {
     game.WaitUntil([&] { return game.Shows("Part progress"); });
     game.LeaveResults();
     EXPECT_EQ(car.IsOwned(), Watches());
-    EXPECT_EQ(game.Events("templates_for_ads").size(), Watches() ? 1u : 0u);
+    const auto reports = game.Events("templates_for_ads");
+    ASSERT_EQ(reports.size(), Watches() ? 1u : 0u);
+    if (Watches()) {
+        EXPECT_EQ(std::tuple(reports[0]["level_count"], reports[0]["car_name"]),
+                  std::tuple(std::to_string(game.Record().raceCount), car.carSettingsData.carNarrativeName));
+    }
 }
 
 TEST_P(ResultOffer, OfACompletedPart) {

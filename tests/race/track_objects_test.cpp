@@ -196,7 +196,7 @@ TEST(TrackObjects, APickUpOutlastsTheZoneItWasTakenInAndASecondRestartsIt) {
     boosters.ActivateBoostTrigger(1.1f, 1.5f, false);
     game.Wait(0.8f);
     EXPECT_FLOAT_EQ(game.Car().topSpeed, base * 1.5f);
-    EXPECT_GT(game.Car().Boost, 1);
+    EXPECT_EQ(game.Car().Boost, 1.5f) << "the zone's factor, set again as the car leaves";
 
     game.Wait(0.7f);
     EXPECT_EQ(game.Car().Boost, 1);
