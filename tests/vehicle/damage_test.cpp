@@ -73,6 +73,7 @@ TEST_F(SideDamage, TheFirstMatchingStageAppliesOnceAndRelativeToTheCar) {
     car.SetEuler({0, 130, 0});
     SceneObject& glass = car.AddChild("Glass");
     SceneObject& dent = car.AddChild("Dent");
+    SceneObject& sticker = car.AddChild("Sticker");
     dent.Add<MeshCollider>().SetEnabled(false);
     const Template sparks("Sparks", [](SceneObject& root) { root.Add<ParticleSystem>(); });
     SceneObject& part = AddPart({{.minHealth = 20,
@@ -83,7 +84,8 @@ TEST_F(SideDamage, TheFirstMatchingStageAppliesOnceAndRelativeToTheCar) {
                                   .particlePlay = true,
                                   .changePosition = true,
                                   .newPosition = {1, 2, 3}},
-                                 {.minHealth = 40, .maxHealth = 90, .destroyGM = true}});
+                                 {.minHealth = 40, .maxHealth = 90, .destroyGM = true},
+                                 {.minHealth = 91, .maxHealth = 100, .disableObjects = {sticker}}});
     for (const float damage : {0, 55, 5, 30}) {
         front.Hit(damage);
         stage.Step();
@@ -94,6 +96,7 @@ TEST_F(SideDamage, TheFirstMatchingStageAppliesOnceAndRelativeToTheCar) {
     EXPECT_NEAR(glm::dot(part.Forward(), car.Forward()), 1, 1e-5);
     EXPECT_FALSE(glass.IsActive());
     EXPECT_TRUE(dent.Get<MeshCollider>()->IsEnabled());
+    EXPECT_FALSE(sticker.IsActive()) << "the stage of full health, from the first frame";
     EXPECT_EQ(part.ChildCount(), 1);
     stage.Wait(2.1f);
     EXPECT_EQ(part.ChildCount(), 0);
