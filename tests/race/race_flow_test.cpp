@@ -1,6 +1,7 @@
 #include "core/data_controller.h"
 #include "driver/practice_race.h"
 #include "engine/render/follow_camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scenes.h"
 #include "engine/spline/spline.h"
@@ -248,6 +249,20 @@ TEST(RaceRespawn, FallingBackWithoutPassingAPointTheWrongWayIsNoReason) {
     game.WaitUntil([&] { return tracker.inReset || Time::Now() - stopped > 4; }, 10);
     EXPECT_FALSE(tracker.inReset);
     EXPECT_FALSE(tracker.wrogWay);
+}
+
+TEST(RaceArrow, AlmostVanishesWithinHalfASecondInTheAir) {
+    PracticeRace game({.portrait = true});
+    game.WaitForTheStart();
+    game.Wait(0.5f);
+    const CarPlayerArrow& arrow = *game.Race().currentArrows;
+    const float full = arrow.rend->material.baseColor.a;
+    const auto opacity = [&] { return arrow.rend->propertyBlock.value().baseColor.value().a; };
+    EXPECT_NEAR(opacity(), full, 0.01f);
+
+    game.Car().Object().SetPosition(game.Car().Object().Position() + kUp * 80.0f);
+    game.Wait(0.5f);
+    EXPECT_LT(opacity(), 0.05f * full);
 }
 
 TEST(RaceTutorial, StopsTheFirstPortraitRaceUntilTheStickMoves) {
