@@ -76,6 +76,7 @@ TEST(TrackObjects, PropsBurstBrakeAndPayThePlayerAlsoWhenSwitchedOnLate) {
     EXPECT_EQ(game.TextOf("Amount"), "25");
     EXPECT_LT(game.Car().pvel.z, speed * 0.8f);
     EXPECT_FALSE(hut->render[0]->IsEnabled());
+    EXPECT_FALSE(hut->colliders[0]->IsEnabled());
     EXPECT_EQ(hut->partLocal->parts.at(0)->mass, 10);
     EXPECT_THAT(
         game.Record().achievementData,
