@@ -99,13 +99,13 @@ TEST_P(ResultOffer, OfACompletedPart) {
     const auto reports = game.Events("skin_unlock");
     EXPECT_EQ(std::ranges::count_if(reports, [](auto& event) { return event["result_new"] == "false"; }),
               !Watches());
-    const CarPartData& part = *game.Saved().FindCarPart(id);
+    const std::string name = game.Saved().FindCarPart(id)->carPartName;
     const CarPart& config = *game.Hub().carPartsDatabase.Find(id);
     for (const AnalyticsEvent& report : reports) {
         EXPECT_EQ(std::tuple(report["skin_type"], report["open_type"]),
                   std::tuple(std::string(NameOf(config.carPartType)), std::string("LOOTBOX")));
         if (report["result_new"] == "false") {
-            EXPECT_EQ(report["skin_name"], part.carPartName);
+            EXPECT_EQ(report["skin_name"], name);
         }
     }
 }
