@@ -267,7 +267,10 @@ TEST(RaceArrow, AlmostVanishesWithinHalfASecondInTheAir) {
 
 TEST(RaceTutorial, StopsTheFirstPortraitRaceUntilTheStickMoves) {
     PracticeRace game({.portrait = true, .firstRace = true});
+    game.WaitForTheStart();
+    const double start = Time::Now();
     game.WaitUntil([] { return Time::Scale() == 0; });
+    EXPECT_NEAR(Time::Now() - start, 1.5, 0.1) << "a moment after the start";
     EXPECT_TRUE(game.Shows("Steering tutorial"));
     EXPECT_FALSE(game.Race().canTurning);
 
