@@ -46,6 +46,10 @@ TEST_P(FirstRace, IsPlayedByTouchesAloneAndItsRewardsAreSaved) {
     const std::vector<AnalyticsEvent> finishes = game.Events("level_finish");
     ASSERT_EQ(finishes.size(), 1u);
     EXPECT_THAT(finishes[0].parameters, testing::HasSubstr(game.Hub().gameModes[0].levels[1].sceneName));
+    EXPECT_EQ(std::tuple(finishes[0]["level_count"], finishes[0]["playerPosition"], finishes[0]["money"],
+                         finishes[0]["time"]),
+              std::tuple("1", std::to_string(place), std::to_string(result.summMoney),
+                         std::to_string(static_cast<int>(result.raceData.raceTime))));
 }
 
 INSTANTIATE_TEST_SUITE_P(, FirstRace, testing::Combine(testing::ValuesIn(TrackNames()), testing::Bool()),
@@ -62,13 +66,32 @@ TEST(RaceMishaps, ReversingFarEndsInOneRespawnAndGainsNothing) {
     game.WaitUntil([] { return Find<DriversController>()->playerCar->pvel.z < 0; });
     const double furthest = Player().carProcents;
 
-    game.WaitUntil([] { return Player().inReset; }, 30);
+    double behind = 0;
+    game.WaitUntil(
+        [&] {
+            if (!Player().inReset)
+                behind = furthest - Player().curLap - Player().carProjectorPosition->Fraction();
+            return Player().inReset;
+        },
+        30);
+    EXPECT_GT(behind, 0.09) << "not before a tenth of a lap";
     EXPECT_TRUE(Player().wrogWay);
     EXPECT_NEAR(Player().carProcents, furthest, 0.001);
-    game.TouchUp();
     game.Step(2);
     EXPECT_NEAR(1 + Player().carProjectorPosition->Fraction(), furthest, 0.04);
-    Autopilot(game).DriveUntil([&] { return Player().carProcents > furthest + 0.1; }, 15);
+
+    // Reversing on from there is the same backwards episode.
+    game.WaitUntil([] { return !Player().inReset; }, 3);
+    const double respawned = Time::Now();
+    game.WaitUntil([&] { return Player().inReset || Time::Now() - respawned > 8; }, 10);
+    EXPECT_FALSE(Player().inReset) << "a second respawn";
+    game.TouchUp();
+    Autopilot(game).DriveUntil([&] { return Player().carProcents > furthest + 0.1; }, 30);
+
+    // Going the wrong way again is a new episode, with a respawn of its own.
+    game.TouchDown("Brake");
+    game.WaitUntil([] { return Player().inReset; }, 30);
+    game.TouchUp();
 }
 
 TEST(RaceMishaps, ACarThatStopsIsPutBackOnTheRoadButNotOnTheGrid) {

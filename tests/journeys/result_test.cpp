@@ -51,6 +51,7 @@ TEST_P(ResultOffer, OfDoubleMoney) {
     game.Wait(8);
     EXPECT_EQ(game.TextOf("Balance"), std::to_string(before));
     EXPECT_EQ(game.TextOf("Double money/Value"), std::to_string(2 * won));
+    EXPECT_EQ(Results().extraMoneyCountText->text, std::to_string(2 * won));
 
     Reply(game, "Double money", "Take money");
     const int expected = before + (Watches() ? 2 : 1) * won;
@@ -65,15 +66,26 @@ TEST_P(ResultOffer, OfDoubleBlueprints) {
     const CarData& car = DueBlueprints(game, 15);
     const int price = car.carSettingsData.carPriceTemplate;
     game.FinishRace(2);
+    game.WaitUntil([&] { return game.CanTap("Double blueprints"); });
+    EXPECT_EQ(Results().carPriceText->text, fmt::format("{}/{}", price - 15, price)) << "before the bonus";
+    EXPECT_EQ(
+        std::pair(Results().templatesCountButtonText->text, Results().extraTemplatesCountButtonText->text),
+        std::pair(std::string("10"), std::string("20")));
 
     Reply(game, "Double blueprints", "Take blueprints");
     const std::string count = fmt::format("{}/{}", price + (Watches() ? 5 : -5), price);
     game.WaitUntil([&] { return Results().carPriceText->text == count; });
+    EXPECT_EQ(Results().templatesCountText->text, Watches() ? "20" : "10");
     if (Watches()) game.WaitAndTap("Take car");
     game.WaitUntil([&] { return game.Shows("Part progress"); });
     game.LeaveResults();
     EXPECT_EQ(car.IsOwned(), Watches());
-    EXPECT_EQ(game.Events("templates_for_ads").size(), Watches() ? 1u : 0u);
+    const auto reports = game.Events("templates_for_ads");
+    ASSERT_EQ(reports.size(), Watches() ? 1u : 0u);
+    if (Watches()) {
+        EXPECT_EQ(std::tuple(reports[0]["level_count"], reports[0]["car_name"]),
+                  std::tuple(std::to_string(game.Record().raceCount), car.carSettingsData.carNarrativeName));
+    }
 }
 
 TEST_P(ResultOffer, OfACompletedPart) {
@@ -87,6 +99,15 @@ TEST_P(ResultOffer, OfACompletedPart) {
     const auto reports = game.Events("skin_unlock");
     EXPECT_EQ(std::ranges::count_if(reports, [](auto& event) { return event["result_new"] == "false"; }),
               !Watches());
+    const std::string name = game.Saved().FindCarPart(id)->carPartName;
+    const CarPart& config = *game.Hub().carPartsDatabase.Find(id);
+    for (const AnalyticsEvent& report : reports) {
+        EXPECT_EQ(std::tuple(report["skin_type"], report["open_type"]),
+                  std::tuple(std::string(NameOf(config.carPartType)), std::string("LOOTBOX")));
+        if (report["result_new"] == "false") {
+            EXPECT_EQ(report["skin_name"], name);
+        }
+    }
 }
 
 TEST_P(ResultOffer, OfABonusRaceReplay) {
@@ -121,6 +142,7 @@ TEST(Result, ShowsThePlaceAndTheGoldCups) {
         const char *cup, *trophies;
     } cases[] = {{1, 4, 5, "cup_gold", "30"},
                  {1, 99, 5, "cup_gold", "30"},
+                 {2, 1, 1, "cup_silver", "20"},
                  {3, 2, 2, "cup_bronze", "10"},
                  {7, 0, 0, "flag", nullptr}};
     for (const auto& each : cases) {
@@ -145,10 +167,17 @@ TEST(Result, ShowsThePlaceAndTheGoldCups) {
 
 TEST(Result, WithoutAnOfferReturnsByItselfAndAsksForTheUpgradePrompt) {
     PracticeRace game;
-    PartAt(game, 25);
+    const auto roof = std::ranges::find_if(game.Record().carPartsData, [&](const auto& part) {
+        const CarPart& config = *game.Hub().carPartsDatabase.Find(part->id);
+        return config.carPartType == CarPartObjectType::ROOF &&
+               config.carOpneningType == CarPartOpeningType::LOOTBOX && !part->IsOwned();
+    });
+    ASSERT_NE(roof, game.Record().carPartsData.end());
+    (*roof)->openingProcent = 25;
     game.FinishRace(4);
     game.WaitUntil([&] { return game.Shows("Part progress"); });
     EXPECT_EQ(game.TextOf("Part bar"), "25%");
+    EXPECT_EQ(Results().carPartTypeImage->sprite.name, Results().roofSprite.name);
     game.WaitUntil([] { return Scenes::Current().IsLoading(); });
     EXPECT_EQ(Results().carPartProgressText->text, "50%");
     EXPECT_TRUE(game.Hub().showUpgradeWindow);

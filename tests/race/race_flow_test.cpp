@@ -1,6 +1,8 @@
 #include "core/data_controller.h"
 #include "driver/practice_race.h"
 #include "engine/render/follow_camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/scenes.h"
 #include "engine/spline/spline.h"
 #include "race/boot/load_scene.h"
@@ -8,12 +10,15 @@
 #include "race/drivers/move_by_spline.h"
 #include "race/hud/joystick_adapter.h"
 #include "race/hud/main_menu_ui.h"
+#include "race/hud/race_top_panel.h"
 #include "race/result/gameover_controller.h"
 #include "services/ads/ads_analytics_controller.h"
 #include "support/audio/music_controller.h"
 #include "support/layers.h"
 #include "vehicle/camera/car_player_arrow.h"
 #include "vehicle/camera/player_camera_switcher.h"
+#include "vehicle/car_pusher.h"
+#include "vehicle/center_of_mass_controller.h"
 
 namespace skidline::test {
 namespace {
@@ -120,6 +125,7 @@ TEST(RaceLaps, ACircuitEndsAfterItsLapsAndTheClockIsRightAtAnyFrameRate) {
     player.DriveUntil([&] { return game.Tracker().carProcents > 2.02; });
     player.DriveFor(0.3f);
     EXPECT_EQ(game.TextOf("Lap"), "Lap 2/2");
+    EXPECT_NEAR(game.Race().raceTopPanel->lapProgressCounter->Value(), game.Tracker().carProcents - 2, 0.03);
     EXPECT_LT(std::abs(game.Car().Object().Require<MoveBySpline>().angle), 45);
     player.DriveToTheFlag();
 
@@ -133,6 +139,17 @@ TEST(RaceLaps, AnOpenTrackEndsAtTheRacingLineAndTheCarStopsAtTheRoadsEnd) {
     Autopilot(game).DriveToTheFlag();
     EXPECT_NEAR(game.Car().Object().Position().z, 500, 3);
     EXPECT_EQ(Result().playerPosition, 1);
+}
+
+TEST(RaceLaps, BackingOverTheStartLineGainsNothing) {
+    PracticeRace game;
+    Autopilot(game).DriveUntil([&] { return game.Tracker().carProcents > 1.03; });
+    game.Tracker().autoreset = false;
+    game.Hold(Key::Down);
+    game.WaitUntil([&] { return game.Tracker().carProjectorPosition->Fraction() > 0.9; }, 30);
+    game.Wait(0.5f);
+    EXPECT_EQ(game.Tracker().curLap, 1);
+    EXPECT_LT(game.Tracker().carProcents, 1.2) << "the progress holds where the car turned back";
 }
 
 TEST(RaceStandings, ThoseWhoHaveFinishedKeepTheirOrder) {
@@ -159,7 +176,9 @@ TEST(RaceRespawn, OnTheStartLineGhostsForTwoSecondsAndCostsNoProgress) {
     PracticeRace game;
     Autopilot player(game);
     player.DriveUntil([&] { return game.Tracker().carProcents > 1.03; });
+    game.Car().directionTouch = 0.5f;
     game.Tap("Respawn");
+    EXPECT_EQ(game.Car().directionTouch, 0) << "the direction arrow straightens";
     game.Step(3);
     EXPECT_LT(glm::length(game.Car().Object().Position()), 1);
     EXPECT_EQ(game.Tracker().carPusherCollider[0]->Object().Layer(), Layers::kRespawning);
@@ -170,11 +189,88 @@ TEST(RaceRespawn, OnTheStartLineGhostsForTwoSecondsAndCostsNoProgress) {
     EXPECT_FALSE(game.Tracker().wrogWay);
     EXPECT_EQ(game.Tracker().carPusherCollider[0]->Object().Layer(), Layers::kCarPusher);
     EXPECT_GT(game.Tracker().carProcents, 1.04);
+
+    game.Press(Key::R);
+    game.Step();
+    EXPECT_TRUE(game.Tracker().inReset);
+}
+
+TEST(RaceRespawn, ACarCrawlingPastTheStartIsPutBack) {
+    PracticeRace game({.circuit = false});
+    game.Hold(Key::Up);
+    game.WaitUntil([&] { return game.Tracker().carProcents > 1.12; }, 30);
+    game.Release(Key::Up);
+    game.WaitUntil(
+        [&] {
+            game.Body().velocity = game.Car().Object().Forward() * 3.5f;
+            return game.Tracker().inReset;
+        },
+        1.5f);
+}
+
+TEST(RaceRespawn, AWreckStandingStillIsNotAlsoStuck) {
+    PracticeRace game({.circuit = false});
+    game.Hold(Key::Up);
+    game.WaitUntil([&] { return game.Tracker().carProcents > 1.12; }, 30);
+    game.Release(Key::Up);
+    game.Tracker().CrashCar();
+    EXPECT_FALSE(game.Car().isRaceStarted) << "a wreck does not drive";
+    const auto burning = [&] {
+        return std::ranges::count_if(game.Tracker().explosionParticles, &ParticleSystem::IsPlaying);
+    };
+    ASSERT_FALSE(game.Tracker().explosionParticles.empty());
+    EXPECT_EQ(burning(), std::ssize(game.Tracker().explosionParticles));
+    game.WaitUntil(
+        [&] {
+            game.Body().velocity = Vec3(0);
+            return game.Tracker().inReset;
+        },
+        1.5f);
+    EXPECT_FALSE(game.Tracker().carCrashed) << "respawned while still a wreck";
+    EXPECT_EQ(burning(), 0);
+}
+
+TEST(RaceRespawn, FallingBackWithoutPassingAPointTheWrongWayIsNoReason) {
+    PracticeRace game(
+        {.circuit = false, .dress = [](SceneConfig& config) {
+             config.carsPositionSpline = SceneObject::Create("Sparse").Add<Spline>();
+             config.carsPositionSpline->SetPoints({{0, 0.5f, -100}, {0, 0.5f, 300}, {0, 0.5f, 700}}, false);
+         }});
+    game.Tracker().autoreset = false;
+    game.Hold(Key::Up);
+    game.WaitUntil([&] { return game.Car().Object().Position().z > 200; }, 30);
+    game.Release(Key::Up);
+    game.Hold(Key::Down);
+    const CarInRaceController& tracker = game.Tracker();
+    game.WaitUntil([&] { return tracker.inReset || game.Car().Object().Position().z < 100; }, 30);
+    game.Release(Key::Down);
+    EXPECT_LT(1 + tracker.carProjectorPosition->Fraction(), tracker.carProcents - 0.1);
+    const double stopped = Time::Now();
+    game.WaitUntil([&] { return tracker.inReset || Time::Now() - stopped > 4; }, 10);
+    EXPECT_FALSE(tracker.inReset);
+    EXPECT_FALSE(tracker.wrogWay);
+}
+
+TEST(RaceArrow, AlmostVanishesWithinHalfASecondInTheAir) {
+    PracticeRace game({.portrait = true});
+    game.WaitForTheStart();
+    game.Wait(0.5f);
+    const CarPlayerArrow& arrow = *game.Race().currentArrows;
+    const float full = arrow.rend->material.baseColor.a;
+    const auto opacity = [&] { return arrow.rend->propertyBlock.value().baseColor.value().a; };
+    EXPECT_NEAR(opacity(), full, 0.01f);
+
+    game.Car().Object().SetPosition(game.Car().Object().Position() + kUp * 80.0f);
+    game.Wait(0.5f);
+    EXPECT_LT(opacity(), 0.05f * full);
 }
 
 TEST(RaceTutorial, StopsTheFirstPortraitRaceUntilTheStickMoves) {
     PracticeRace game({.portrait = true, .firstRace = true});
+    game.WaitForTheStart();
+    const double start = Time::Now();
     game.WaitUntil([] { return Time::Scale() == 0; });
+    EXPECT_NEAR(Time::Now() - start, 1.5, 0.1) << "a moment after the start";
     EXPECT_TRUE(game.Shows("Steering tutorial"));
     EXPECT_FALSE(game.Race().canTurning);
 
@@ -222,6 +318,25 @@ TEST(RaceCamera, WidensInABoostEvenWhileNarrowingAndChangesForAFlight) {
     EXPECT_EQ(Find<CameraRig>()->Live(), cameras.cameraPlayerInAir);
 }
 
+TEST(RaceGrid, EveryCarTakesTheStatsOfItsPreset) {
+    PracticeRace game({.drivers = 2});
+    const LevelTypeConfig& level = *game.Drivers().currentLevelType;
+    for (const auto& [car, preset] : {std::pair{&game.Car(), level.playerStatsPresset},
+                                      std::pair{&game.Rival(), level.driversStatsPresset}}) {
+        const DriverStatsConfig& stats = preset->driversStats;
+        SCOPED_TRACE(car->Object().name);
+        EXPECT_EQ(std::tuple(car->topSpeed, car->Accel, car->RotateConfig, car->RotVel, car->AngDragA,
+                             car->AngDragG),
+                  std::tuple(stats.topSpeed, stats.accel, stats.rotation, stats.rotationVelostity,
+                             stats.angDragAir, stats.angDragGround));
+        const auto& pusher = car->Object().Require<CarPusher>();
+        EXPECT_EQ(std::pair(pusher.pushYForce, pusher.pushZForce),
+                  std::pair(stats.pushYForce, stats.pushZForce));
+        EXPECT_EQ(car->Object().Require<CenterOfMassController>().localGravity, stats.carGravity);
+    }
+    EXPECT_EQ(game.Car().targetOffset, 70) << "the player's dead zone, when a zone hands the car over";
+}
+
 TEST(RaceGrid, ThePlayersCarCanBeChangedOnTheGrid) {
     PracticeRace game({.drivers = 3});
     const Ref<DriftController> before = game.Car();
@@ -231,6 +346,8 @@ TEST(RaceGrid, ThePlayersCarCanBeChangedOnTheGrid) {
 
     EXPECT_FALSE(before);
     EXPECT_EQ(game.Car().Object().name, "Mule");
+    EXPECT_EQ(game.Body().mass, game.Hub().carsDatabase.Find("Mule")->Object().Require<RigidBody>().mass * 3)
+        << "a swapped car is made three times as heavy";
     EXPECT_EQ(Find<CameraRig>()->Live()->follow, &game.Car().Object());
 }
 

@@ -1,3 +1,4 @@
+#include "core/achievements.h"
 #include "core/data_controller.h"
 #include "core/game_modes.h"
 #include "driver/practice_race.h"
@@ -29,7 +30,8 @@ TEST(RaceRewards, FollowThePlace) {
         size_t chestsBefore;
         int money, cups;
         size_t chests;
-    } cases[] = {{1, 0, 250, 30, 1}, {2, 2, 126, 20, 3}, {3, 3, 62, 10, 3}, {5, 0, 62, 0, 0}};
+    } cases[] = {
+        {1, 0, 250, 30, 1}, {2, 2, 126, 20, 3}, {3, 3, 62, 10, 3}, {4, 0, 62, 0, 0}, {5, 0, 62, 0, 0}};
     for (const auto& each : cases) {
         SCOPED_TRACE(each.place);
         PracticeRace game;
@@ -44,6 +46,9 @@ TEST(RaceRewards, FollowThePlace) {
         EXPECT_EQ(saved.rarityChests.size(), each.chests);
         EXPECT_EQ(saved.gears, Rewards().gameoverData.gears);
         EXPECT_EQ(saved.FindCarPart(Rewards().gameoverData.openingCarPart->id)->openingProcent, 25);
+        const auto wins = std::ranges::count(saved.achievementData, AchievementsTypes::firstPlace,
+                                             &AchievementData::achieventType);
+        EXPECT_EQ(wins > 0, each.place == 1) << "a first place counts towards its achievements";
 
         Rewards().ClameX2Reward();
         EXPECT_EQ(game.Saved().money, 100 + 2 * (each.money + 35));
@@ -98,12 +103,15 @@ TEST(RaceRewards, DoubledBlueprintsCanCompleteTheCar) {
 }
 
 TEST(RaceRewards, ABonusRacePaysDiamondsButNoPartAndCanBeReplayed) {
-    Game game = Game::InRace(GameModes::kBonus, 0,
-                             {.edit = [](SavingsForSDKs& record) { record.inBonusLevel = true; }});
+    Game game = Game::InRace(GameModes::kBonus, 0, {.edit = [](SavingsForSDKs& record) {
+                                 record.inBonusLevel = true;
+                                 record.GetCurrentLevelData().playerPosition = 1;
+                             }});
     const std::string track = game.SceneName();
     EXPECT_FALSE(game.Saved().inBonusLevel) << "entering the race spends it";
     game.FinishRace(1);
     EXPECT_EQ(game.Saved().diamonds, 32);
+    EXPECT_EQ(Rewards().gameoverData.moneyForPosition, 250) << "paid as a first win";
     EXPECT_EQ(Rewards().gameoverData.openingCarPart->id, "");
     EXPECT_EQ(Rewards().gameoverData.rewardForAdsType, GameOverData::kNoOffer);
 
@@ -111,6 +119,14 @@ TEST(RaceRewards, ABonusRacePaysDiamondsButNoPartAndCanBeReplayed) {
     game.WaitForScene();
     EXPECT_EQ(game.SceneName(), track);
     EXPECT_TRUE(PracticeRace::Race().raceData.inBonusLevel);
+}
+
+TEST(RaceRewards, ABonusTrackRacedWithoutItsFlagIsNoBonusRace) {
+    Game game = Game::InRace(GameModes::kBonus, 0);
+    const int diamonds = game.Record().diamonds;
+    game.FinishRace(1);
+    EXPECT_FALSE(Rewards().gameoverData.inBonusLevel);
+    EXPECT_EQ(game.Saved().diamonds, diamonds);
 }
 
 TEST(RaceRewards, ATestFinishWithNoPlaceAndNothingLeftToWinDoesNoHarm) {

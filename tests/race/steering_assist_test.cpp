@@ -75,6 +75,13 @@ TEST(SteeringAssist, GivesTheAngleToThePointAheadAndWrapsAtTheEndOfAnOpenLine) {
         const float angle = each.angle == 180 ? std::abs(assist.angle) : assist.angle;
         EXPECT_NEAR(angle, each.angle, 1) << each.z << ", " << each.heading;
     }
+
+    // Facing away, the car is turned back toward the point the shorter way.
+    DriftController& car = assist.Object().Require<DriftController>();
+    Place(assist, {0, 0, 20}, 120);
+    yard.Step(3);
+    car.ChangeTurn(0.0f);
+    EXPECT_EQ(car.inTurn, -1);
 }
 
 }  // namespace

@@ -61,8 +61,9 @@ TEST(RacePace, HoldsLeadersBackAndSpursFrontStartersOn) {
         {EASY, {300, 1, 0.55, 0.1f}, -30, Relaxed},   {EASY, {9, 2, 0.5, 0.9f}, -3, Relaxed},
         {EASY, {10, 2, 0.5, 0.9f}, -11, Relaxed},     {EASY, {30, 2, 0.5, 0.3f}, -6, Relaxed},
         {EASY, {120, 2, 0.5, 0.5f}, -19, Relaxed},    {HARD, {-3, 2, 0.5, 0.1f}, 4, Sharp},
-        {HARD, {-7, 2, 0.5, 0.1f}, {}, Sharp},        {HARD, {-12, 2, 0.5, 0.3f}, 7, Sharp},
-        {HARD, {-12, 2, 0.5, 0.5f}, {}, Unchanged},   {HARD, {0, 2, 0.5, 0.1f}, {}, Unchanged},
+        {HARD, {-7, 2, 0.5, 0.1f}, {}, Sharp},        {HARD, {-10, 2, 0.5, 0.1f}, {}, Sharp},
+        {HARD, {-12, 2, 0.5, 0.3f}, 7, Sharp},        {HARD, {-12, 2, 0.5, 0.5f}, {}, Unchanged},
+        {HARD, {0, 2, 0.5, 0.1f}, {}, Unchanged},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(&each - cases);

@@ -1,6 +1,8 @@
 #include "content/vehicles/catalog.h"
+#include "core/achievements.h"
 #include "driver/practice_race.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/spline/spline.h"
 #include "engine/tween/animator.h"
 #include "race/drivers/driver_boosters_controller.h"
@@ -15,6 +17,7 @@
 #include "race/track/rotater.h"
 #include "race/track/track_marker.h"
 #include "race/track/zones.h"
+#include "support/layers.h"
 
 namespace skidline::test {
 namespace {
@@ -73,11 +76,32 @@ TEST(TrackObjects, PropsBurstBrakeAndPayThePlayerAlsoWhenSwitchedOnLate) {
     EXPECT_EQ(game.TextOf("Amount"), "25");
     EXPECT_LT(game.Car().pvel.z, speed * 0.8f);
     EXPECT_FALSE(hut->render[0]->IsEnabled());
+    EXPECT_FALSE(hut->colliders[0]->IsEnabled());
     EXPECT_EQ(hut->partLocal->parts.at(0)->mass, 10);
+    EXPECT_THAT(
+        game.Record().achievementData,
+        testing::Contains(testing::Field(&AchievementData::achieventType, AchievementsTypes::breakObjects)))
+        << "the player's breakages count towards an achievement";
 
     game.Wait(3.6f);
     EXPECT_FALSE(hut->partLocal);
     EXPECT_FALSE(game.Shows("Amount"));
+}
+
+TEST(TrackObjects, OnlyAShoveColliderBreaksAProp) {
+    Stage stage;
+    const CrashObstacles& prop = AddProp(0, CrashObstacles::ObjectType::MEDIUM);
+    SceneObject& ball = SceneObject::Create("Ball");
+    ball.Add<SphereCollider>();
+    auto& body = ball.Add<RigidBody>();
+    body.useGravity = false;
+    for (const int layer : {Layers::kDefault, Layers::kCarPusher}) {
+        ball.SetLayer(layer);
+        ball.SetPosition({0, 2, -5});
+        body.velocity = {0, 0, 20};
+        stage.Wait(0.5f);
+        EXPECT_EQ(prop.crashed, layer == Layers::kCarPusher) << layer;
+    }
 }
 
 TEST(TrackObjects, AnOpponentBreaksPropsForNothingAndSetsThePoliceOff) {
@@ -104,8 +128,10 @@ TEST(TrackObjects, ZonesChangeTheCarOnlyWhileItIsInside) {
                            pad.boostType = Booster::BoostType::TRIGGER;
                            pad.topSpeedMultiplyer = 1.5f;
                            pad.rotVel = 0.99f;
+                           pad.rotation = 70;
                            pad.playerToAI = true;
                            AddGate(300, 40).Add<PlayerToAITrigger>();
+                           AddGate(300, 10).Add<ControlChanger>();
                            AddGate(400, 40).Add<ControlChanger>().rotVel = 0.11f;
                        }});
     const DriftController& car = game.Car();
@@ -113,16 +139,47 @@ TEST(TrackObjects, ZonesChangeTheCarOnlyWhileItIsInside) {
 
     DriveTo(game, 90);
     EXPECT_EQ(std::tuple(car.topSpeed, car.Boost, car.RotVel, car.RotateConfig, car.carFaction),
-              std::tuple(topSpeed * 1.5f, 1.2f, 0.99f, rotation, Faction::Enemy));
+              std::tuple(topSpeed * 1.5f, 1.2f, 0.99f, 70.0f, Faction::Enemy));
     DriveTo(game, 270);
-    EXPECT_EQ(std::tuple(car.topSpeed, car.Boost, car.RotVel, car.carFaction),
-              std::tuple(topSpeed, 1.0f, rotVel, Faction::Player));
+    EXPECT_EQ(std::tuple(car.topSpeed, car.Boost, car.RotVel, car.RotateConfig, car.carFaction),
+              std::tuple(topSpeed, 1.0f, rotVel, rotation, Faction::Player));
     DriveTo(game, 300);
     EXPECT_EQ(car.carFaction, Faction::Enemy);
+    DriveTo(game, 312);
+    EXPECT_EQ(car.carFaction, Faction::Player) << "leaving any zone gives the car back";
     DriveTo(game, 400);
-    EXPECT_EQ(std::tuple(car.RotVel, car.carFaction), std::tuple(0.11f, Faction::Player));
+    EXPECT_EQ(std::tuple(car.RotVel, car.RotateConfig, car.carFaction),
+              std::tuple(0.11f, rotation, Faction::Player));
     DriveTo(game, 430);
     EXPECT_EQ(car.RotVel, rotVel);
+}
+
+TEST(TrackObjects, APickUpPadBoostsForItsTimeAndShines) {
+    Ref<ParticleSystem> shine;
+    PracticeRace game({.circuit = false, .dress = [&](SceneConfig&) {
+                           auto& pad = AddGate(50).Add<Booster>();
+                           pad.topSpeedMultiplyer = 1.5f;
+                           pad.boostAccel = 2;
+                           pad.boostTime = 1;
+                           pad.boosterPickupEffect = shine =
+                               pad.Object().AddChild("Shine").Add<ParticleSystem>();
+                       }});
+    const DriftController& car = game.Car();
+    const float topSpeed = car.topSpeed;
+    shine->Stop();
+
+    game.Hold(Key::Up);
+    game.WaitUntil([&] { return car.Boost > 1; }, 10);
+    EXPECT_EQ(std::pair(car.topSpeed, car.Boost), std::pair(topSpeed * 1.5f, 2.0f));
+    EXPECT_TRUE(shine->IsPlaying());
+    game.Wait(0.9f);
+    EXPECT_EQ(car.Boost, 2);
+    game.Wait(0.2f);
+    EXPECT_EQ(car.Boost, 1);
+    game.Wait(1.5f);
+    EXPECT_GT(car.topSpeed, topSpeed) << "easing back over two seconds";
+    game.Wait(0.6f);
+    EXPECT_EQ(car.topSpeed, topSpeed);
 }
 
 TEST(TrackObjects, APickUpOutlastsTheZoneItWasTakenInAndASecondRestartsIt) {
@@ -131,19 +188,29 @@ TEST(TrackObjects, APickUpOutlastsTheZoneItWasTakenInAndASecondRestartsIt) {
     const float base = game.Car().topSpeed;
 
     boosters.ActivateBoostTrigger(1.1f, 1.5f, true);
+    game.Wait(0.5f);
+    EXPECT_GT(game.Car().topSpeed, base);
+    EXPECT_LT(game.Car().topSpeed, base * 1.1f - 0.01f) << "a zone's boost rises over a second";
     boosters.ActivateBoostPickup(1.2f, 2, 1);
     game.Wait(0.8f);
     boosters.ActivateBoostPickup(1.5f, 2, 1);
     boosters.ActivateBoostTrigger(1.1f, 1.5f, false);
     game.Wait(0.8f);
     EXPECT_FLOAT_EQ(game.Car().topSpeed, base * 1.5f);
-    EXPECT_GT(game.Car().Boost, 1);
+    EXPECT_EQ(game.Car().Boost, 1.5f) << "the zone's factor, set again as the car leaves";
 
     game.Wait(0.7f);
     EXPECT_EQ(game.Car().Boost, 1);
     EXPECT_GT(game.Car().topSpeed, base);
     game.Wait(1.6f);
     EXPECT_EQ(game.Car().topSpeed, base);
+
+    boosters.ActivateBoostPickup(1.2f, 2, 1);
+    game.Wait(0.2f);
+    boosters.ActivateBoostTrigger(1.1f, 1.5f, true);
+    game.Wait(1.5f);
+    EXPECT_EQ(game.Car().Boost, 1.5f) << "entering a zone ends a pick-up's boost";
+    EXPECT_FLOAT_EQ(game.Car().topSpeed, base * 1.1f);
 }
 
 TEST(TrackObjects, AScriptedEventReplaysButNeverTurnsTrafficRound) {
@@ -221,6 +288,11 @@ TEST(NitroDraws, FollowTheWeightsUntilTheNitroModePicksTheStrongest) {
     }
     EXPECT_NEAR(chosen[0], 300, 30);
     EXPECT_EQ(chosen[2], 0);
+    NitroForceRandomizer& even = AddRandomPad({0, 0});
+    even.nitros[0].nitroBeams = even.Object().AddChild("Beams").Add<ParticleSystem>();
+    even.Roll();
+    EXPECT_EQ(even.boosterObject->boostAccel, 0) << "without any chance, the first";
+    EXPECT_EQ(even.boosterObject->boosterPickupEffect, even.nitros[0].nitroBeams);
 
     auto& mode = SceneObject::Create("Mode").Add<GM_NitroMandess>();
     mode.nitros = {AddRandomPad({50, 50}), pad};

@@ -72,15 +72,20 @@ TEST_F(SideDamage, OnlySidesThatHoldTheObstacleLoseHealthAndNotTwiceInARow) {
 TEST_F(SideDamage, TheFirstMatchingStageAppliesOnceAndRelativeToTheCar) {
     car.SetEuler({0, 130, 0});
     SceneObject& glass = car.AddChild("Glass");
+    SceneObject& dent = car.AddChild("Dent");
+    SceneObject& sticker = car.AddChild("Sticker");
+    dent.Add<MeshCollider>().SetEnabled(false);
     const Template sparks("Sparks", [](SceneObject& root) { root.Add<ParticleSystem>(); });
     SceneObject& part = AddPart({{.minHealth = 20,
                                   .maxHealth = 50,
+                                  .enableObjects = {glass, dent},
                                   .disableObjects = {nullptr, glass},
                                   .playParticles = sparks,
                                   .particlePlay = true,
                                   .changePosition = true,
                                   .newPosition = {1, 2, 3}},
-                                 {.minHealth = 40, .maxHealth = 90, .destroyGM = true}});
+                                 {.minHealth = 40, .maxHealth = 90, .destroyGM = true},
+                                 {.minHealth = 91, .maxHealth = 100, .disableObjects = {sticker}}});
     for (const float damage : {0, 55, 5, 30}) {
         front.Hit(damage);
         stage.Step();
@@ -90,6 +95,8 @@ TEST_F(SideDamage, TheFirstMatchingStageAppliesOnceAndRelativeToTheCar) {
     EXPECT_EQ(part.LocalPosition(), Vec3(1, 2, 3));
     EXPECT_NEAR(glm::dot(part.Forward(), car.Forward()), 1, 1e-5);
     EXPECT_FALSE(glass.IsActive());
+    EXPECT_TRUE(dent.Get<MeshCollider>()->IsEnabled());
+    EXPECT_FALSE(sticker.IsActive()) << "the stage of full health, from the first frame";
     EXPECT_EQ(part.ChildCount(), 1);
     stage.Wait(2.1f);
     EXPECT_EQ(part.ChildCount(), 0);

@@ -22,6 +22,16 @@ protected:
         return car;
     }
 
+    /// A car at rest on a plane tilted by `euler`, lying as the plane does.
+    DriftController& OnSlope(Vec3 euler) {
+        const Quat tilt = FromEuler(euler);
+        const Vec3 wheels{nextX += 100, 50, 0};
+        TestTrack::AddBox(wheels - tilt * kUp, {20, 2, 20}, Layers::kGround, euler);
+        DriftController& car = TestTrack::AddCar(wheels + (tilt * kUp - kUp) * kRideHeight, euler);
+        car.SlipL = car.SlipU = {};
+        return car;
+    }
+
     float YawRate(DriftController& car) {
         const float before = Heading(car);
         track.Step();
@@ -105,6 +115,38 @@ TEST_F(Drift, ASlideBeginsAtExactlyOneAndEndsAtExactlyZero) {
     EXPECT_NEAR(YawRate(car), 35, 0.1f);
 }
 
+TEST_F(Drift, ATiltTakesFromTheThrottleAndTheGripsByItsCosine) {
+    DriftController& climbing = OnSlope({-60, 0, 0});
+    climbing.ChangeGass(1);
+    track.Step();
+    EXPECT_TRUE(climbing.isGrounded);
+    EXPECT_NEAR(climbing.pvel.z, climbing.Accel * climbing.Boost * 0.5f * kDt, 1e-3f);
+
+    // Speeds too low to yaw; the same car without grip shows what the slope itself does.
+    const auto speedLeft = [&](Vec3 euler, Vec3 velocity, float gripX, float gripZ) {
+        DriftController& car = OnSlope(euler);
+        car.GripX = gripX;
+        car.GripZ = gripZ;
+        BodyOf(car).velocity = car.Object().Rotation() * velocity;
+        track.Step();
+        return car.Object().ToLocalDirection(BodyOf(car).velocity);
+    };
+    const Vec3 rolled{0, 0, 60}, pitched{-60, 0, 0};
+    EXPECT_NEAR(speedLeft(rolled, kRight * 0.5f, 12, 0).x - speedLeft(rolled, kRight * 0.5f, 0, 0).x,
+                -12 * 0.5f * kDt, 1e-3f);
+    EXPECT_NEAR(speedLeft(pitched, kForward * 0.5f, 0, 3).z - speedLeft(pitched, kForward * 0.5f, 0, 0).z,
+                -3 * 0.5f * kDt, 1e-3f);
+}
+
+TEST_F(Drift, TheGroundRayReachesOverABump) {
+    for (const auto& [height, grounded] : {std::pair{0.5f, true}, {0.7f, false}}) {
+        DriftController& car = TestTrack::AddCar({nextX += 100, height, 0});
+        BodyOf(car).useGravity = false;
+        track.Step();
+        EXPECT_EQ(car.isGrounded, grounded) << height;
+    }
+}
+
 TEST_F(Drift, InFlightOnlyTheSpeedLimitActs) {
     DriftController& car = TestTrack::AddCar({0, 50, 0});
     BodyOf(car).velocity = {5, 0, 90};
@@ -123,6 +165,8 @@ TEST_F(Drift, APlayerFacingAwayIsTurnedBackAtTwiceTheRate) {
     track.Step();
     car.ChangeTurn(1.0f);
     EXPECT_NEAR(YawRate(car), -100, 0.1f);
+    EXPECT_NEAR(SignedAngle(kForward, BodyOf(car).velocity, kUp), -car.RotVel / 2 * 100 * kDt, 0.02f)
+        << "half the share of the velocity turns";
 
     car.CorrectingRotation(-75);
     track.Step();
@@ -130,6 +174,14 @@ TEST_F(Drift, APlayerFacingAwayIsTurnedBackAtTwiceTheRate) {
     EXPECT_NEAR(YawRate(car), -55, 0.1f);
     EXPECT_FLOAT_EQ(DriftController::GetSteerMultiplier(75, -1, 20), 0.9f);
     EXPECT_FLOAT_EQ(DriftController::GetSteerMultiplier(75, -1, 1.9f), 1);
+
+    car.CorrectingRotation(91);
+    car.GripX = 12;
+    BodyOf(car).velocity = {0.5f, 0, 0};  // Too slow to yaw.
+    track.Step();
+    const float sideways = BodyOf(car).velocity.x;
+    track.Step();
+    EXPECT_NEAR(BodyOf(car).velocity.x, sideways - 6 * kDt, 1e-3f) << "half the grip";
 }
 
 TEST_F(Drift, APlayerTurnsOnlyOnceTheAssistHasSpokenAndAComputerDriverAlways) {
@@ -179,22 +231,31 @@ TEST_F(Drift, SteeringShiftsTheCentreOfMassAgainstTheTurn) {
 }
 
 TEST_F(Drift, ThePlayerShovesTwiceAsHardAndASlowCarNotAtAll) {
-    const auto speedGiven = [&](std::optional<Faction> pusher, float speed) {
+    const auto velocityGiven = [&](std::optional<Faction> pusher, float speed, float height = 0,
+                                   float lift = 0) {
         DriftController& car = Rolling({});
-        const DriftController& victim = Rolling({});
-        car.isRaceStarted = false;
+        DriftController& victim = Rolling({});
+        car.isRaceStarted = victim.isRaceStarted = false;
         car.carFaction = pusher.value_or(Faction::Enemy);
-        if (pusher) car.Object().Add<CarPusher>().pushYForce = 0;
+        if (pusher) car.Object().Add<CarPusher>().pushYForce = lift;
+        car.Object().SetPosition(car.Object().Position() + kUp * height);
         victim.Object().SetPosition(car.Object().Position() + kForward * 5.0f);
         BodyOf(car).velocity = kForward * speed;
         track.Step(15);
-        return BodyOf(victim).velocity.z;
+        return BodyOf(victim).velocity;
+    };
+    const auto speedGiven = [&](std::optional<Faction> pusher, float speed, float height = 0) {
+        return velocityGiven(pusher, speed, height).z;
     };
     // The crash itself halves the speed; the shove is 100 times what is left, on a mass of 1000.
     EXPECT_NEAR(speedGiven(std::nullopt, 20), 10, 0.1f);
     EXPECT_NEAR(speedGiven(Faction::Enemy, 20), 11, 0.1f);
     EXPECT_NEAR(speedGiven(Faction::Player, 20), 12, 0.1f);
+    EXPECT_NEAR(speedGiven(Faction::Player, 14), 8.4f, 0.1f);
     EXPECT_NEAR(speedGiven(Faction::Player, 9), 4.5f, 0.1f);
+    EXPECT_NEAR(speedGiven(Faction::Player, 20, 10), 10, 0.5f) << "nor a car in the air";
+    // A lift of 40 gives 40 * 100 * 2 / 1000 = 8 units/s, of which gravity has taken back about 2 since.
+    EXPECT_NEAR(velocityGiven(Faction::Player, 20, 0, 40).y, 5.8f, 0.5f);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "content/vehicles/catalog.h"
 #include "content/vehicles/chassis.h"
 #include "driver/car_yard.h"
+#include "engine/audio/audio.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -49,13 +50,29 @@ TEST_F(CarFeedback, TheEnginesPitchFollowsTheSpeed) {
     EXPECT_TRUE(sound.engineAudioSource->IsPlaying());
 }
 
+TEST_F(CarFeedback, ThePlayersCarIsHeardInFullFromFurtherAwayAndItsSkidSoftly) {
+    DriftController& rival = yard.Park("Comet", {20, 0, 0});
+    rival.carFaction = Faction::Enemy;
+    yard.Step(2);
+    const CarEngineSound& rivalSound = rival.Object().Require<CarEngineSound>();
+    for (const auto& source : {sound.engineAudioSource, sound.skidAudioSource, sound.nitroAudioSource})
+        EXPECT_EQ(source->minDistance, 20);
+    for (const auto& source :
+         {rivalSound.engineAudioSource, rivalSound.skidAudioSource, rivalSound.nitroAudioSource})
+        EXPECT_LT(source->minDistance, 20);
+    EXPECT_FLOAT_EQ(sound.skidAudioSource->volume, 0.07f);
+}
+
 TEST_F(CarFeedback, FlamesBurnUntilTheBoostIsExactlyOneAndTheSoundUntilItIsNoMore) {
     const auto& effects = root.Require<CarEffects>();
     const auto burning = [&] { return effects.nitroParticles[0]->IsPlaying() + effects.trails[0]->emitting; };
     EXPECT_EQ(burning(), 0);
 
     car.Boost = 2;
+    yard.Step(2);
+    EXPECT_THAT(PlayingClips(), testing::Not(testing::Contains(sound.nitroLoop.name))) << "the start first";
     yard.Wait(sound.nitroStart.Length() + 0.2f);
+    EXPECT_THAT(PlayingClips(), testing::Contains(sound.nitroLoop.name));
     EXPECT_EQ(burning(), 2);
     EXPECT_TRUE(sound.nitroAudioSource->IsPlaying());
 
@@ -82,6 +99,10 @@ TEST_F(CarFeedback, ASlideOnTheGroundSmokesScreechesAndMarksOnceTheStartIsOver) 
     yard.Wait(0.2f);
     EXPECT_TRUE(Smokes());
     EXPECT_TRUE(sound.skidAudioSource->IsPlaying());
+    for (int check = 0; check < 5; ++check) {
+        EXPECT_THAT(sound.skidAudioSource->pitch, testing::AllOf(testing::Ge(0.9f), testing::Le(1.1f)));
+        yard.Wait(0.1f);
+    }
     ASSERT_GT(Marks(), 4u);
     EXPECT_NEAR(Find<SkidMarks>()->Segments().back().end.center.y, 0, 0.1f);
 
@@ -91,6 +112,15 @@ TEST_F(CarFeedback, ASlideOnTheGroundSmokesScreechesAndMarksOnceTheStartIsOver) 
     EXPECT_FALSE(Smokes());
     EXPECT_FALSE(sound.skidAudioSource->IsPlaying());
     EXPECT_EQ(Marks(), laid);
+
+    car.isGrounded = true;
+    root.SetPosition(root.Position() + kForward * 5.0f);
+    car.rigidBody->velocity = {2, 0, 10};
+    yard.Step();
+    const SkidMarks::Segment& last = Find<SkidMarks>()->Segments().back();
+    EXPECT_LT(glm::distance(last.start.center, last.end.center), 1)
+        << "a new strip, not a streak across the gap";
+    EXPECT_NEAR(last.end.opacity, 2.0f / 10 * 1.5f, 0.02f);
 }
 
 TEST_F(CarFeedback, AllWheelsSpinAndTheFrontOnesSteer) {
