@@ -77,6 +77,19 @@ bool Put(const std::optional<Descriptor>& file, std::string_view text) {
     return true;
 }
 
+/// The whole text of a regular file; nothing when there is no such file.
+std::optional<std::string> ReadRegular(const fs::path& path) {
+    const std::optional<Descriptor> file = OpenRegular("read", path, O_RDONLY);
+    if (!file) return std::nullopt;
+    std::string text;
+    std::array<char, 65536> block{};
+    for (ssize_t size = 0; (size = read(file->fd, block.data(), block.size())) != 0;) {
+        if (size < 0 && errno != EINTR) Fail("read", path);
+        if (size > 0) text.append(block.data(), size);
+    }
+    return text;
+}
+
 }  // namespace
 
 /// One thread that writes the files handed to it, one commit at a time. A rename over a file makes ext4 start
@@ -157,17 +170,11 @@ std::string Fingerprint(const std::optional<std::string>& text) {
 /// The file's text, nothing when there is none, or "" when it is no regular file or cannot be read. It never
 /// waits on the other end of a pipe, and throws nothing.
 std::optional<std::string> Peek(const fs::path& path) {
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (file < 0) return errno == ENOENT ? std::nullopt : std::optional<std::string>("");
-    std::string text;
-    struct stat status {};
-    if (fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
-        std::array<char, 16384> buffer{};
-        for (ssize_t got = 0; (got = read(file, buffer.data(), buffer.size())) > 0;)
-            text.append(buffer.data(), static_cast<size_t>(got));
+    try {
+        return ReadRegular(path);
+    } catch (const FileError&) {
+        return "";
     }
-    close(file);
-    return text;
 }
 
 /// Each file of a commit: its text, and the fingerprint of what it replaces.
@@ -366,16 +373,7 @@ void FolderFiles::ReplaceTogether(Texts texts) {
 std::optional<std::string> FolderFiles::Read(std::string_view name) const {
     if (const auto entry = staged.find(name); entry != staged.end()) return entry->second;
     WaitFor(name);
-    const fs::path path = folder / name;
-    const std::optional<Descriptor> file = OpenRegular("read", path, O_RDONLY);
-    if (!file) return std::nullopt;
-    std::string text;
-    std::array<char, 65536> block{};
-    for (ssize_t size = 0; (size = read(file->fd, block.data(), block.size())) != 0;) {
-        if (size < 0 && errno != EINTR) Fail("read", path);
-        if (size > 0) text.append(block.data(), size);
-    }
-    return text;
+    return ReadRegular(folder / name);
 }
 
 void FolderFiles::Write(std::string_view name, std::string_view text) {
