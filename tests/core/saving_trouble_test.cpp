@@ -3,6 +3,7 @@
 #include "core/record/saving_system.h"
 #include "driver/chests.h"
 #include "driver/data_folder.h"
+#include "engine/ui/ui_rect.h"
 #include "rewards/daily/daily_rewards1.h"
 
 namespace skidline::test {
@@ -115,6 +116,24 @@ TEST(SavingTrouble, AFailedSavePaysNoRaceAndTheResultShowsNothingWon) {
     EXPECT_EQ(game.Record().money, money);
     EXPECT_EQ(game.Record().gears, gears);
     EXPECT_TRUE(game.ShowsText(kCannotSave));
+}
+
+// At the top it would lie over the race's heading, so in a race it sits under the HUD's top row, clear of all
+// of it.
+TEST(SavingTrouble, TheLineInARaceCoversNothingOfTheHud) {
+    for (const bool portrait : {false, true}) {
+        SCOPED_TRACE(portrait ? "portrait" : "landscape");
+        Game game = Game::InRace("", 0, {.portrait = portrait});
+        game.WaitUntil([&] { return game.Shows("Lap block"); });
+        BlockSaving(game);
+        ASSERT_TRUE(game.Shows("Saving trouble line"));
+
+        const Rect line = ScreenRectOf(game.Shown("Saving trouble line"));
+        for (const char* part : {"Place plate", "Speedometer", "Lap block/Level", "Lap block/Lap", "Lap bar",
+                                 "Pause", "Respawn"}) {
+            EXPECT_TRUE(line.Intersection(ScreenRectOf(game.Shown(part))).IsEmpty()) << part;
+        }
+    }
 }
 
 }  // namespace

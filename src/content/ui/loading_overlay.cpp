@@ -13,8 +13,8 @@ namespace {
 constexpr int kSortingOrder = 1000;
 }
 
-// Along the top edge, above the counters and the race's heading, and thin enough to leave every button free;
-// between races in landscape, under the banner ad. It takes no touches.
+// Along the top edge, above the counters, and thin enough to leave every button free; between races in
+// landscape, under the banner ad; in a race, under the HUD's top row. It takes no touches.
 void AddSavingTroubleLine() {
     SceneObject& canvas = AddCanvas("Saving trouble", kSortingOrder + 1);
     Image& pill = AddShape(canvas, "Saving trouble line", Top(0, -14, Oriented(1100.0f, 1040.0f), 58),
@@ -28,6 +28,8 @@ void AddSavingTroubleLine() {
     notice.atTop = {pill.Object().Require<UiRect>().AnchoredPosition(),
                     pill.Object().Require<UiRect>().SizeDelta()};
     notice.belowBanner = {{0, -106}, {600, 60}};  // Between the counters and the league, under the banner.
+    // Between the top row of the HUD and the road; in portrait, between the place and the respawn button.
+    notice.belowHud = {{0, -200}, {Oriented(1100.0f, 660.0f), 48}};
 }
 
 SceneObject& AddLoadingPicture(Node parent) {

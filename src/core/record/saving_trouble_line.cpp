@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/ui_rect.h"
+#include "race/hud/race_top_panel.h"
 #include "support/single_instance.h"
 
 namespace skidline {
@@ -26,13 +27,19 @@ void SavingTroubleLine::OnCreate() {
     if (ClaimInstance(instance, *this)) KeepAcrossScenes(Object());
 }
 
-// The banner is the ad network's own, over everything, so the line makes room for it.
-void SavingTroubleLine::OnFrame() {
+// The banner is the ad network's own, over everything, so the line makes room for it, as it does for the HUD.
+const SavingTroubleLine::Spot& SavingTroubleLine::SpotNow() const {
     const bool banner = DataController::instance && !DataController::instance->IsVertical &&
                         Scenes::Current().ActiveName().starts_with(ScenesController::kMetaScene);
-    if (banner != underBanner || !line->IsActive()) {
-        underBanner = banner;
-        const Spot& spot = banner ? belowBanner : atTop;
+    if (banner) return belowBanner;
+    const bool racing = RaceTopPanel::shown && RaceTopPanel::shown->IsActiveAndEnabled();
+    return racing ? belowHud : atTop;
+}
+
+void SavingTroubleLine::OnFrame() {
+    const Spot& spot = SpotNow();
+    if (&spot != placedAt || !line->IsActive()) {
+        placedAt = &spot;
         auto& place = line->Require<UiRect>();
         place.SetSizeDelta(spot.size);
         place.SetAnchoredPosition(spot.position);

@@ -25,6 +25,7 @@ public:
     };
     Spot atTop;
     Spot belowBanner;  ///< While a banner ad is at the top: in landscape, between races.
+    Spot belowHud;     ///< In a race, under the HUD's top row, whose heading would cover it at the top.
 
     /// The caption's key for the trouble; empty for none.
     static std::string_view KeyOf(SavingTrouble trouble);
@@ -33,8 +34,10 @@ private:
     void OnCreate() override;
     void OnFrame() override;
 
+    const Spot& SpotNow() const;
+
     SavingTrouble shown = SavingTrouble::None;
-    bool underBanner = false;
+    const Spot* placedAt = nullptr;
 };
 
 }  // namespace skidline
