@@ -1,6 +1,7 @@
 #include <bit>
 #include <random>
 
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <gtest/gtest.h>
@@ -32,6 +33,27 @@ struct BulletRows : btSequentialImpulseConstraintSolver {
         initSolverBody(&body, original, 0.02f);
         return body;
     }
+
+    /// Bullet's rows for a point between two bodies: its contact row and its friction row, which Bullet makes
+    /// also where there is no friction.
+    std::pair<btSolverConstraint, btSolverConstraint> Convert(btManifoldPoint& point, btRigidBody& a,
+                                                              btRigidBody& b,
+                                                              const btContactSolverInfo& settings) {
+        m_tmpSolverBodyPool.resize(0);
+        m_tmpSolverContactConstraintPool.resize(0);
+        m_tmpSolverContactFrictionConstraintPool.resize(0);
+        m_fixedBodyId = -1;
+        a.setCompanionId(-1);
+        b.setCompanionId(-1);
+        btPersistentManifold manifold(&a, &b, 0, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+        manifold.setNumContacts(1);
+        manifold.getContactPoint(0) = point;
+        convertContact(&manifold, settings);
+        EXPECT_EQ(m_tmpSolverContactConstraintPool.size(), 1);
+        EXPECT_EQ(m_tmpSolverContactFrictionConstraintPool.size(), 1);
+        return {m_tmpSolverContactConstraintPool[0], m_tmpSolverContactFrictionConstraintPool[0]};
+    }
+    const btSolverBody& Body(int id) const { return m_tmpSolverBodyPool[id]; }
 };
 
 /// A row with nothing in it, as Bullet's set-up of a contact leaves a fixed side: zeros throughout.
@@ -130,6 +152,129 @@ TEST(ContactRow, IsSolvedAndPushedAsBulletDoesItToTheBit) {
         EXPECT_GT(held, 0);
         EXPECT_EQ(capped > 0, pass.friction);
         EXPECT_LT(held + capped, 5 * static_cast<int>(rows.size()));
+    }
+}
+
+/// Every float that Bullet's set-up of a contact or friction row writes.
+testing::AssertionResult SameRow(const btSolverConstraint& ours, const btSolverConstraint& theirs) {
+    const std::pair<const char*, bool> fields[] = {
+        {"angular component A", SameBits(ours.m_angularComponentA, theirs.m_angularComponentA)},
+        {"angular component B", SameBits(ours.m_angularComponentB, theirs.m_angularComponentB)},
+        {"normal 1", SameBits(ours.m_contactNormal1, theirs.m_contactNormal1)},
+        {"normal 2", SameBits(ours.m_contactNormal2, theirs.m_contactNormal2)},
+        {"turn 1", SameBits(ours.m_relpos1CrossNormal, theirs.m_relpos1CrossNormal)},
+        {"turn 2", SameBits(ours.m_relpos2CrossNormal, theirs.m_relpos2CrossNormal)},
+        {"weight", SameBits(ours.m_jacDiagABInv, theirs.m_jacDiagABInv)},
+        {"friction", SameBits(ours.m_friction, theirs.m_friction)},
+        {"impulse", SameBits(ours.m_appliedImpulse, theirs.m_appliedImpulse)},
+        {"push impulse", SameBits(ours.m_appliedPushImpulse, theirs.m_appliedPushImpulse)},
+        {"rhs", SameBits(ours.m_rhs, theirs.m_rhs)},
+        {"rhs of penetration", SameBits(ours.m_rhsPenetration, theirs.m_rhsPenetration)},
+        {"cfm", SameBits(ours.m_cfm, theirs.m_cfm)},
+        {"lower limit", SameBits(ours.m_lowerLimit, theirs.m_lowerLimit)},
+        {"upper limit", SameBits(ours.m_upperLimit, theirs.m_upperLimit)},
+    };
+    for (const auto& [what, same] : fields) {
+        if (!same) return testing::AssertionFailure() << what << " differs";
+    }
+    return testing::AssertionSuccess();
+}
+
+btContactSolverInfo StepSettings() {
+    btContactSolverInfo settings;
+    settings.m_timeStep = 0.02f;
+    settings.m_solverMode = SOLVER_SIMD;
+    settings.m_restitutionVelocityThreshold = 2;
+    settings.m_splitImpulsePenetrationThreshold = 0;
+    settings.m_erp2 = 0.4f;
+    return settings;
+}
+
+// Points between a car, a kinematic body, another car and the road, moving, turned and pushed every way, that
+// touch, overlap or are about to meet, fast and slowly, with friction and without: our set-up of each point's
+// rows must make every float that Bullet's does, to the bit, under the step's settings and under others that
+// take each term in.
+TEST(ContactRow, IsSetUpAsBulletDoesItToTheBit) {
+    btContactSolverInfo unsplit = StepSettings(), loose = StepSettings();
+    unsplit.m_splitImpulse = false;
+    loose.m_globalCfm = 0.01f;
+    loose.m_linearSlop = 0.004f;
+    loose.m_sor = 0.9f;
+    loose.m_splitImpulsePenetrationThreshold = -0.04f;
+    btContactSolverInfo defaults;
+    defaults.m_solverMode = SOLVER_SIMD;
+    const std::pair<const char*, btContactSolverInfo> settings[] = {
+        {"step", StepSettings()}, {"unsplit", unsplit}, {"loose", loose}, {"Bullet's", defaults}};
+
+    BulletRows bullet;
+    std::mt19937 dice(11);
+    std::uniform_real_distribution<float> any(-1, 1);
+    auto vector = [&] { return btVector3(any(dice), any(dice), any(dice)); };
+    btRigidBody car(1000, nullptr, nullptr, btVector3(900, 1300, 500)),
+        other(400, nullptr, nullptr, btVector3(100, 60, 200)), lift(0, nullptr, nullptr),
+        road(0, nullptr, nullptr);
+    lift.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
+    // Some of them still or creeping, so that a point does not slide, or hardly.
+    auto place = [&](btRigidBody& body, float speed) {
+        body.setWorldTransform(btTransform(btQuaternion(vector(), any(dice) * 3), vector() * 50));
+        body.updateInertiaTensor();
+        body.setLinearVelocity(vector() * 30 * speed);
+        body.setAngularVelocity(vector() * 5 * speed);
+    };
+    btRigidBody* const sides[][2] = {
+        {&car, &road}, {&car, &lift}, {&car, &other}, {&road, &car}, {&lift, &other}};
+
+    for (const auto& [what, setting] : settings) {
+        SCOPED_TRACE(what);
+        int split = 0, bounced = 0, rubbed = 0;
+        for (int i = 0; i < 600; ++i) {
+            SCOPED_TRACE(testing::Message() << "point " << i);
+            for (btRigidBody* body : {&car, &other, &lift, &road})
+                place(*body, i % 7 == 0 ? 0 : i % 7 == 1 ? 1e-5f : 1);
+            car.applyCentralForce(vector() * 5000);
+            car.applyTorque(vector() * 800);
+            btRigidBody &a = *sides[i % 5][0], &b = *sides[i % 5][1];
+
+            const btVector3 normal = vector().normalized(), onA = vector() * 50;
+            const float gap = i % 4 == 0 ? 0 : any(dice) * 0.5f;
+            const btVector3 onB = onA - normal * gap;
+            const float friction = i % 2 ? any(dice) * 0.5f + 0.5f : 0,
+                        bounciness = i % 3 ? any(dice) * 0.5f + 0.5f : 0;
+            btManifoldPoint point(btVector3(0, 0, 0), btVector3(0, 0, 0), normal, gap);
+            point.m_positionWorldOnA = onA;
+            point.m_positionWorldOnB = onB;
+            point.m_combinedFriction = friction;
+            point.m_combinedRestitution = bounciness;
+            const auto [theirs, theirFriction] = bullet.Convert(point, a, b, setting);
+            car.clearForces();
+
+            const btSolverBody &bodyA = bullet.Body(theirs.m_solverBodyIdA),
+                               &bodyB = bullet.Body(theirs.m_solverBodyIdB);
+            const RowPoint ours{normal,
+                                gap,
+                                friction,
+                                bounciness,
+                                onA - a.getWorldTransform().getOrigin(),
+                                onB - b.getWorldTransform().getOrigin()};
+            btSolverConstraint row{};
+            SetUpContactRow(row, bodyA, bodyB, ours, setting);
+            ASSERT_TRUE(SameRow(row, theirs));
+            // Without friction, the row of friction that Bullet makes is left out.
+            if (friction > 0) {
+                btSolverConstraint rub{};
+                SetUpFrictionRow(rub, bodyA, bodyB, ours, setting);
+                ASSERT_TRUE(SameRow(rub, theirFriction)) << "friction";
+                ++rubbed;
+            }
+            split += theirs.m_rhsPenetration != 0;
+            const btScalar approach =
+                normal.dot(a.getVelocityInLocalPoint(ours.fromA) - b.getVelocityInLocalPoint(ours.fromB));
+            bounced += bounciness > 0 && approach < -setting.m_restitutionVelocityThreshold;
+        }
+        // Both ways of undoing overlap where the settings split it, bounces and friction were met.
+        EXPECT_EQ(split > 0, setting.m_splitImpulse);
+        EXPECT_GT(bounced, 0);
+        EXPECT_GT(rubbed, 0);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <deque>
 
-#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <LinearMath/btTransformUtil.h>
@@ -29,6 +28,7 @@ btContactSolverInfo Settings(int iterations) {
     settings.m_numIterations = iterations;
     settings.m_leastSquaresResidualThreshold = 1e-6f;
     // No warm starting: the contacts are found afresh each step, so there is never an impulse to start from.
+    // One direction of friction. `ContactSolver` sets up its rows for this mode.
     settings.m_solverMode = SOLVER_SIMD;
     settings.m_restitutionVelocityThreshold = kSlowestBounce;
     // Overlap is undone by moving, never by speed, which would toss a car into the air.
@@ -99,19 +99,29 @@ btScalar PushOf(btSolverBody& body, const btVector3& normal, const btVector3& tu
     return static_cast<btScalar>(impulse * (1. / row.m_jacDiagABInv));
 }
 
-btManifoldPoint PointFor(const Pair& pair, const Contact& contact) {
-    const Collider &a = pair.a->collider, &b = pair.b->collider;
-    btManifoldPoint point({0, 0, 0}, {0, 0, 0}, ToBullet(contact.normal),
-                          std::max(contact.gap, -kDeepestOverlap));
-    point.m_positionWorldOnA = ToBullet(contact.point);
-    point.m_positionWorldOnB = ToBullet(contact.point - contact.normal * contact.gap);
-    point.m_combinedFriction = a.friction * b.friction;
-    point.m_combinedRestitution = std::max(a.bounciness, b.bounciness);
-    return point;
+/// How fast a point of a body's is moving along a row's normal, with what the step's forces add to it, as the
+/// solver body holds it.
+btScalar ClosingOf(const btSolverBody& body, const btVector3& normal, const btVector3& turn) {
+    const btVector3 force = body.m_originalBody ? body.m_externalForceImpulse : btVector3(0, 0, 0);
+    const btVector3 torque = body.m_originalBody ? body.m_externalTorqueImpulse : btVector3(0, 0, 0);
+    return normal.dot(body.m_linearVelocity + force) + turn.dot(body.m_angularVelocity + torque);
 }
+
+/// A pair's contacts, as the solver takes them.
+struct Batch {
+    btRigidBody* a;
+    btRigidBody* b;
+    std::span<Contact> contacts;
+    btScalar friction, bounciness;
+};
 
 /// Bullet's solver, spared the rows that can do nothing.
 class ContactSolver final : public btSequentialImpulseConstraintSolver {
+public:
+    /// The contacts of the group that is solved next. Settings never start from last step's impulses.
+    std::span<const Batch> batches;
+
+private:
     /// A pass of Bullet's over the rows: the same rows in the same order, for the modes set here, with the
     /// contact and friction rows solved in place, where Bullet calls its own solvers through pointers.
     btScalar solveSingleIteration(int iteration, btCollisionObject** bodies, int bodyCount,
@@ -198,52 +208,192 @@ class ContactSolver final : public btSequentialImpulseConstraintSolver {
 
     /// Bullet gives each contact point a row for friction, also where the shapes have none. Such a row only
     /// ever applies a zero impulse, yet costs as much as any other to set up and in each iteration; cars are
-    /// frictionless, so most rows are of that kind. A pair's points share one friction.
-    void convertContacts(btPersistentManifold** manifolds, int count,
+    /// frictionless, so most rows are of that kind. So the rows are set up here, as Bullet sets up those of
+    /// its manifolds, less those rows, but straight from the contacts, which each contact row points back at.
+    void convertContacts(btPersistentManifold** /*manifolds*/, int /*count*/,
                          const btContactSolverInfo& settings) override {
-        for (btPersistentManifold* manifold : std::span(manifolds, count)) {
-            if (manifold->getContactPoint(0).m_combinedFriction == 0)
-                ConvertFrictionless(*manifold, settings);
-            else
-                convertContact(manifold, settings);
-        }
+        for (const Batch& batch : batches) Convert(batch, settings);
     }
 
-    /// As Bullet converts a manifold, less the friction. Every point is within its processing threshold.
-    void ConvertFrictionless(btPersistentManifold& manifold, const btContactSolverInfo& settings) {
-        const btCollisionObject &a = *manifold.getBody0(), &b = *manifold.getBody1();
-        const int idA = getOrInitSolverBody(const_cast<btCollisionObject&>(a), settings.m_timeStep);
-        const int idB = getOrInitSolverBody(const_cast<btCollisionObject&>(b), settings.m_timeStep);
-        if (m_tmpSolverBodyPool[idA].m_invMass.fuzzyZero() && m_tmpSolverBodyPool[idB].m_invMass.fuzzyZero())
+    void Convert(const Batch& batch, const btContactSolverInfo& settings) {
+        const int idA = getOrInitSolverBody(*batch.a, settings.m_timeStep);
+        const int idB = getOrInitSolverBody(*batch.b, settings.m_timeStep);
+        const btSolverBody &a = m_tmpSolverBodyPool[idA], &b = m_tmpSolverBodyPool[idB];
+        if (a.m_invMass.fuzzyZero() && b.m_invMass.fuzzyZero()) {
+            for (Contact& contact : batch.contacts) contact.impulse = 0;
             return;
-        for (int i = 0; i < manifold.getNumContacts(); ++i) {
-            btManifoldPoint& point = manifold.getContactPoint(i);
+        }
+        const btVector3 &centreA = batch.a->getWorldTransform().getOrigin(),
+                        &centreB = batch.b->getWorldTransform().getOrigin();
+        for (Contact& contact : batch.contacts) {
+            const RowPoint point{ToBullet(contact.normal),
+                                 std::max(contact.gap, -kDeepestOverlap),
+                                 batch.friction,
+                                 batch.bounciness,
+                                 ToBullet(contact.point) - centreA,
+                                 ToBullet(contact.point - contact.normal * contact.gap) - centreB};
+            const int index = m_tmpSolverContactConstraintPool.size();
             btSolverConstraint& row = m_tmpSolverContactConstraintPool.expandNonInitializing();
             row.m_solverBodyIdA = idA;
             row.m_solverBodyIdB = idB;
-            row.m_originalContactPoint = &point;
-            row.m_frictionIndex = -1;
-            btScalar relaxation = 0;
-            setupContactConstraint(row, idA, idB, point, settings, relaxation,
-                                   point.getPositionWorldOnA() - a.getWorldTransform().getOrigin(),
-                                   point.getPositionWorldOnB() - b.getWorldTransform().getOrigin());
+            row.m_originalContactPoint = &contact;
+            SetUpContactRow(row, a, b, point, settings);
+            if (batch.friction == 0) {
+                row.m_frictionIndex = -1;
+                continue;
+            }
+            row.m_frictionIndex = m_tmpSolverContactFrictionConstraintPool.size();
+            btSolverConstraint& rub = m_tmpSolverContactFrictionConstraintPool.expandNonInitializing();
+            rub.m_solverBodyIdA = idA;
+            rub.m_solverBodyIdB = idB;
+            rub.m_frictionIndex = index;
+            SetUpFrictionRow(rub, a, b, point, settings);
         }
     }
 
-    /// Without warm starting Bullet hands no impulses back to the points, so that is done here, before it
-    /// clears its rows. It would also read each point's friction row, which may be gone.
+    /// Without warm starting Bullet hands no impulses back, so that is done here, before it clears its rows.
+    /// It would also read each point's friction row, which may be gone.
     btScalar solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int count,
                                            const btContactSolverInfo& settings) override {
         for (int i = 0; i < m_tmpSolverContactConstraintPool.size(); ++i) {
             const btSolverConstraint& row = m_tmpSolverContactConstraintPool[i];
-            static_cast<btManifoldPoint*>(row.m_originalContactPoint)->m_appliedImpulse =
-                row.m_appliedImpulse;
+            static_cast<Contact*>(row.m_originalContactPoint)->impulse = row.m_appliedImpulse;
         }
         return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlyFinish(bodies, count, settings);
     }
 };
 
 }  // namespace
+
+void SetUpContactRow(btSolverConstraint& row, const btSolverBody& a, const btSolverBody& b,
+                     const RowPoint& point, const btContactSolverInfo& settings) {
+    const btRigidBody *bodyA = a.m_originalBody, *bodyB = b.m_originalBody;
+    const btVector3 &normal = point.normal, &fromA = point.fromA, &fromB = point.fromB;
+    const btScalar relaxation = settings.m_sor;
+    const btScalar invStep = btScalar(1) / settings.m_timeStep;
+    const btScalar cfm = settings.m_globalCfm * invStep;
+    const btScalar erp = settings.m_erp2;
+
+    const btVector3 turnA = fromA.cross(normal), turnB = fromB.cross(normal);
+    row.m_angularComponentA =
+        bodyA ? bodyA->getInvInertiaTensorWorld() * turnA * bodyA->getAngularFactor() : btVector3(0, 0, 0);
+    row.m_angularComponentB =
+        bodyB ? bodyB->getInvInertiaTensorWorld() * -turnB * bodyB->getAngularFactor() : btVector3(0, 0, 0);
+    btScalar weightA = 0, weightB = 0;
+    if (bodyA) weightA = bodyA->getInvMass() + normal.dot(row.m_angularComponentA.cross(fromA));
+    if (bodyB) weightB = bodyB->getInvMass() + normal.dot((-row.m_angularComponentB).cross(fromB));
+    row.m_jacDiagABInv = relaxation / (weightA + weightB + cfm);
+
+    if (bodyA) {
+        row.m_contactNormal1 = normal;
+        row.m_relpos1CrossNormal = turnA;
+    } else {
+        row.m_contactNormal1.setZero();
+        row.m_relpos1CrossNormal.setZero();
+    }
+    if (bodyB) {
+        row.m_contactNormal2 = -normal;
+        row.m_relpos2CrossNormal = -turnB;
+    } else {
+        row.m_contactNormal2.setZero();
+        row.m_relpos2CrossNormal.setZero();
+    }
+
+    const btScalar penetration = point.gap + settings.m_linearSlop;
+    const btVector3 velocityA = bodyA ? bodyA->getVelocityInLocalPoint(fromA) : btVector3(0, 0, 0);
+    const btVector3 velocityB = bodyB ? bodyB->getVelocityInLocalPoint(fromB) : btVector3(0, 0, 0);
+    const btScalar approach = normal.dot(velocityA - velocityB);
+    row.m_friction = point.friction;
+    // A bounce only from a speed that is worth one.
+    btScalar bounce =
+        btFabs(approach) < settings.m_restitutionVelocityThreshold ? 0 : point.bounciness * -approach;
+    if (bounce <= btScalar(0)) bounce = 0;
+    row.m_appliedImpulse = 0;
+    row.m_appliedPushImpulse = 0;
+
+    const btScalar closing = ClosingOf(a, row.m_contactNormal1, row.m_relpos1CrossNormal) +
+                             ClosingOf(b, row.m_contactNormal2, row.m_relpos2CrossNormal);
+    btScalar positionError = 0;
+    btScalar velocityError = bounce - closing;
+    if (penetration > 0)
+        velocityError -= penetration * invStep;  // A gap may close within the step, and no more.
+    else
+        positionError = -penetration * erp * invStep;
+    const btScalar positionImpulse = positionError * row.m_jacDiagABInv;
+    const btScalar velocityImpulse = velocityError * row.m_jacDiagABInv;
+    if (!settings.m_splitImpulse || penetration > settings.m_splitImpulsePenetrationThreshold) {
+        row.m_rhs = positionImpulse + velocityImpulse;
+        row.m_rhsPenetration = 0;
+    } else {
+        row.m_rhs = velocityImpulse;
+        row.m_rhsPenetration = positionImpulse;
+    }
+    row.m_cfm = cfm * row.m_jacDiagABInv;
+    row.m_lowerLimit = 0;
+    row.m_upperLimit = 1e10f;
+}
+
+void SetUpFrictionRow(btSolverConstraint& row, const btSolverBody& a, const btSolverBody& b,
+                      const RowPoint& point, const btContactSolverInfo& settings) {
+    const btRigidBody *bodyA = a.m_originalBody, *bodyB = b.m_originalBody;
+    const btVector3 &normal = point.normal, &fromA = point.fromA, &fromB = point.fromB;
+
+    // Across the sliding, where the point slides.
+    btVector3 velocityA, velocityB;
+    a.getVelocityInLocalPointNoDelta(fromA, velocityA);
+    b.getVelocityInLocalPointNoDelta(fromB, velocityB);
+    const btVector3 velocity = velocityA - velocityB;
+    btVector3 across = velocity - normal * normal.dot(velocity);
+    const btScalar sliding = across.length2();
+    if (sliding > SIMD_EPSILON) {
+        across *= 1.f / btSqrt(sliding);
+    } else {
+        btVector3 unused;
+        btPlaneSpace1(normal, across, unused);
+    }
+
+    row.m_friction = point.friction;
+    row.m_originalContactPoint = nullptr;
+    row.m_appliedImpulse = 0;
+    row.m_appliedPushImpulse = 0;
+    if (bodyA) {
+        row.m_contactNormal1 = across;
+        row.m_relpos1CrossNormal = fromA.cross(row.m_contactNormal1);
+        row.m_angularComponentA =
+            bodyA->getInvInertiaTensorWorld() * row.m_relpos1CrossNormal * bodyA->getAngularFactor();
+    } else {
+        row.m_contactNormal1.setZero();
+        row.m_relpos1CrossNormal.setZero();
+        row.m_angularComponentA.setZero();
+    }
+    if (bodyB) {
+        row.m_contactNormal2 = -across;
+        row.m_relpos2CrossNormal = fromB.cross(row.m_contactNormal2);
+        row.m_angularComponentB =
+            bodyB->getInvInertiaTensorWorld() * row.m_relpos2CrossNormal * bodyB->getAngularFactor();
+    } else {
+        row.m_contactNormal2.setZero();
+        row.m_relpos2CrossNormal.setZero();
+        row.m_angularComponentB.setZero();
+    }
+    btScalar weightA = 0, weightB = 0;
+    if (bodyA) weightA = bodyA->getInvMass() + across.dot(row.m_angularComponentA.cross(fromA));
+    if (bodyB) weightB = bodyB->getInvMass() + across.dot((-row.m_angularComponentB).cross(fromB));
+    row.m_jacDiagABInv = settings.m_sor / (weightA + weightB);
+
+    const btScalar slidingA =
+        row.m_contactNormal1.dot(bodyA ? a.m_linearVelocity + a.m_externalForceImpulse : btVector3(0, 0, 0)) +
+        row.m_relpos1CrossNormal.dot(bodyA ? a.m_angularVelocity : btVector3(0, 0, 0));
+    const btScalar slidingB =
+        row.m_contactNormal2.dot(bodyB ? b.m_linearVelocity + b.m_externalForceImpulse : btVector3(0, 0, 0)) +
+        row.m_relpos2CrossNormal.dot(bodyB ? b.m_angularVelocity : btVector3(0, 0, 0));
+    const btScalar velocityError = btScalar(0) - (slidingA + slidingB);
+    row.m_rhs = btScalar(0) + velocityError * row.m_jacDiagABInv;
+    row.m_rhsPenetration = 0;
+    row.m_cfm = 0;
+    row.m_lowerLimit = -row.m_friction;
+    row.m_upperLimit = row.m_friction;
+}
 
 float SolveContactRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row) {
     return SolveRow<false>(a, b, row);
@@ -262,11 +412,11 @@ struct Solver::Bullet {
     struct Group {
         btContactSolverInfo settings;
         std::vector<btCollisionObject*> proxies;
-        std::vector<btPersistentManifold*> manifolds;
+        std::vector<Batch> batches;  ///< In the order of the pairs.
 
         void Clear() {
             proxies.clear();
-            manifolds.clear();
+            batches.clear();
         }
     };
 
@@ -277,11 +427,9 @@ struct Solver::Bullet {
 
     // Pools that only grow, and the part of each that this step uses.
     std::deque<btRigidBody> proxyPool;
-    std::deque<btPersistentManifold> manifoldPool;
-    std::vector<btCollisionObject*> proxies;       ///< By body, then the stand-ins.
-    std::vector<btPersistentManifold*> manifolds;  ///< In the order of the pairs.
-    std::vector<btRigidBody*> standIns;            ///< By body: a copy that nothing can move, made on demand.
-    std::vector<char> solvedRoughly;               ///< By body.
+    std::vector<btCollisionObject*> proxies;  ///< By body, then the stand-ins.
+    std::vector<btRigidBody*> standIns;       ///< By body: a copy that nothing can move, made on demand.
+    std::vector<char> solvedRoughly;          ///< By body.
 
     btRigidBody& AddProxy(const Body& body, bool movable) {
         if (proxies.size() == proxyPool.size()) proxyPool.emplace_back(0, nullptr, nullptr).setFlags(0);
@@ -337,21 +485,13 @@ struct Solver::Bullet {
 
     Group& GroupOf(const Body& body) { return solvedRoughly[body.index] ? rough : together; }
 
-    void AddContacts(const Pair& pair, std::span<const Contact> contacts) {
-        const btRigidBody &a = ProxyOf(pair.a->body, pair.movesA), &b = ProxyOf(pair.b->body, pair.movesB);
+    void AddContacts(const Pair& pair, std::span<Contact> contacts) {
+        btRigidBody &a = ProxyOf(pair.a->body, pair.movesA), &b = ProxyOf(pair.b->body, pair.movesB);
         // One side is moved, and it decides; if both are, neither is solved roughly.
         Group& group = GroupOf(*(pair.movesA ? pair.a : pair.b)->body);
-        for (size_t i = 0; i < contacts.size(); ++i) {
-            const int slot = static_cast<int>(i % MANIFOLD_CACHE_SIZE);
-            if (slot == 0) {
-                if (manifolds.size() == manifoldPool.size())
-                    manifoldPool.emplace_back(&a, &b, 0, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
-                manifolds.emplace_back(&manifoldPool[manifolds.size()])->setBodies(&a, &b);
-                group.manifolds.push_back(manifolds.back());
-            }
-            manifolds.back()->setNumContacts(slot + 1);
-            manifolds.back()->getContactPoint(slot) = PointFor(pair, contacts[i]);
-        }
+        const Collider &colliderA = pair.a->collider, &colliderB = pair.b->collider;
+        group.batches.push_back({&a, &b, contacts, colliderA.friction * colliderB.friction,
+                                 std::max(colliderA.bounciness, colliderB.bounciness)});
     }
 
     /// Stand-ins and kinematic bodies may be in the rows of both groups; nothing moves them in either, and
@@ -369,9 +509,9 @@ struct Solver::Bullet {
     }
 
     void SolveGroup(Group& group, std::span<btTypedConstraint*> joints) {
-        solver.solveGroup(group.proxies.data(), static_cast<int>(group.proxies.size()),
-                          group.manifolds.data(), static_cast<int>(group.manifolds.size()), joints.data(),
-                          static_cast<int>(joints.size()), group.settings, nullptr, nullptr);
+        solver.batches = group.batches;
+        solver.solveGroup(group.proxies.data(), static_cast<int>(group.proxies.size()), nullptr, 0,
+                          joints.data(), static_cast<int>(joints.size()), group.settings, nullptr, nullptr);
     }
 
     void Move(Body& body) {
@@ -393,7 +533,6 @@ Solver::~Solver() = default;
 void Solver::Advance(std::span<Body* const> bodies, PairFinder& pairs, std::span<const Link> links) {
     if (bodies.empty()) return;
     bullet->proxies.clear();
-    bullet->manifolds.clear();
     bullet->together.Clear();
     bullet->rough.Clear();
     bullet->standIns.assign(bodies.size(), nullptr);
@@ -406,13 +545,6 @@ void Solver::Advance(std::span<Body* const> bodies, PairFinder& pairs, std::span
     }
 
     bullet->Solve(links);
-
-    auto contact = pairs.contacts.begin();
-    for (const btPersistentManifold* manifold : bullet->manifolds) {
-        for (int i = 0; i < manifold->getNumContacts(); ++i) {
-            (contact++)->impulse = manifold->getContactPoint(i).getAppliedImpulse();
-        }
-    }
     for (Body* body : bodies) {
         if (!body->state.isKinematic) bullet->Move(*body);
     }
