@@ -311,8 +311,16 @@ void SetUpContactRow(btSolverConstraint& row, const btSolverBody& a, const btSol
     row.m_appliedImpulse = 0;
     row.m_appliedPushImpulse = 0;
 
-    const btScalar closing = ClosingOf(a, row.m_contactNormal1, row.m_relpos1CrossNormal) +
-                             ClosingOf(b, row.m_contactNormal2, row.m_relpos2CrossNormal);
+    // Most rows are against the road. A fixed side's part is an exact +0: adding it could only turn the other
+    // side's -0 into +0, and the difference from the bounce, which is +0 or more, is the same for either.
+    btScalar closing;
+    if (!bodyB)
+        closing = ClosingOf(a, row.m_contactNormal1, row.m_relpos1CrossNormal);
+    else if (!bodyA)
+        closing = ClosingOf(b, row.m_contactNormal2, row.m_relpos2CrossNormal);
+    else
+        closing = ClosingOf(a, row.m_contactNormal1, row.m_relpos1CrossNormal) +
+                  ClosingOf(b, row.m_contactNormal2, row.m_relpos2CrossNormal);
     btScalar positionError = 0;
     btScalar velocityError = bounce - closing;
     if (penetration > 0)
