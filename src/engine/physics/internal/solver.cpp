@@ -184,7 +184,9 @@ private:
         return residual;
     }
 
-    /// Bullet's passes that undo overlap by moving, as it makes them, with the rows pushed in place.
+    /// Bullet's passes that undo overlap by moving, as it makes them, with the rows pushed in place. A row
+    /// without overlap to undo pushes nothing and adds a residual of zero, so the passes leave it out; most
+    /// rows are of that kind.
     void solveGroupCacheFriendlySplitImpulseIterations(btCollisionObject** /*bodies*/, int /*bodyCount*/,
                                                        btPersistentManifold** /*manifolds*/,
                                                        int /*manifoldCount*/, btTypedConstraint** /*joints*/,
@@ -192,12 +194,16 @@ private:
                                                        const btContactSolverInfo& settings,
                                                        btIDebugDraw* /*drawer*/) override {
         if (!settings.m_splitImpulse) return;
+        overlapping.clear();
+        for (int i = 0; i < m_tmpSolverContactConstraintPool.size(); ++i) {
+            const btSolverConstraint& row = m_tmpSolverContactConstraintPool[m_orderTmpConstraintPool[i]];
+            if (row.m_rhsPenetration) overlapping.push_back(&row);
+        }
         for (int iteration = 0; iteration < settings.m_numIterations; ++iteration) {
             btScalar residual = 0;
-            for (int i = 0; i < m_tmpSolverContactConstraintPool.size(); ++i) {
-                const btSolverConstraint& row = m_tmpSolverContactConstraintPool[m_orderTmpConstraintPool[i]];
-                const btScalar rowResidual = PushRow(m_tmpSolverBodyPool[row.m_solverBodyIdA],
-                                                     m_tmpSolverBodyPool[row.m_solverBodyIdB], row);
+            for (const btSolverConstraint* row : overlapping) {
+                const btScalar rowResidual = PushRow(m_tmpSolverBodyPool[row->m_solverBodyIdA],
+                                                     m_tmpSolverBodyPool[row->m_solverBodyIdB], *row);
                 residual = btMax(residual, rowResidual * rowResidual);
             }
             if (residual <= settings.m_leastSquaresResidualThreshold ||
@@ -205,6 +211,9 @@ private:
                 break;
         }
     }
+
+    std::vector<const btSolverConstraint*>
+        overlapping;  ///< The contact rows that undo overlap, in their order.
 
     /// Bullet gives each contact point a row for friction, also where the shapes have none. Such a row only
     /// ever applies a zero impulse, yet costs as much as any other to set up and in each iteration; cars are
