@@ -1,4 +1,6 @@
+#include <array>
 #include <bit>
+#include <deque>
 #include <random>
 
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
@@ -6,7 +8,8 @@
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <gtest/gtest.h>
 
-#include "engine/physics/internal/solver.h"
+#include "engine/physics/internal/bullet_math.h"
+#include "engine/physics/internal/contact_solver.h"
 
 namespace skidline::physics {
 namespace {
@@ -187,6 +190,9 @@ btContactSolverInfo StepSettings() {
     settings.m_restitutionVelocityThreshold = 2;
     settings.m_splitImpulsePenetrationThreshold = 0;
     settings.m_erp2 = 0.4f;
+    settings.m_erp = 0.5f;
+    settings.m_numIterations = 5;
+    settings.m_leastSquaresResidualThreshold = 1e-6f;
     return settings;
 }
 
@@ -276,6 +282,153 @@ TEST(ContactRow, IsSetUpAsBulletDoesItToTheBit) {
         EXPECT_GT(bounced, 0);
         EXPECT_GT(rubbed, 0);
     }
+}
+
+/// Bullet's own solver, which hands each contact row's impulse back to its point, as ours hands it to its
+/// contact.
+struct ImpulsesBack : btSequentialImpulseConstraintSolver {
+    btScalar solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int count,
+                                           const btContactSolverInfo& settings) override {
+        for (int i = 0; i < m_tmpSolverContactConstraintPool.size(); ++i) {
+            const btSolverConstraint& row = m_tmpSolverContactConstraintPool[i];
+            static_cast<btManifoldPoint*>(row.m_originalContactPoint)->m_appliedImpulse =
+                row.m_appliedImpulse;
+        }
+        return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlyFinish(bodies, count, settings);
+    }
+};
+
+/// Two cars, a kinematic lift and the road, as a step hands them to the solver, placed and set moving by
+/// the dice.
+struct Bodies {
+    btRigidBody car{0, nullptr, nullptr}, other{0, nullptr, nullptr}, lift{0, nullptr, nullptr},
+        road{0, nullptr, nullptr};
+
+    explicit Bodies(unsigned seed) {
+        std::mt19937 dice(seed);
+        std::uniform_real_distribution<float> any(-1, 1);
+        auto vector = [&] { return btVector3(any(dice), any(dice), any(dice)); };
+        auto place = [&](btRigidBody& body, float mass, const btVector3& inertia) {
+            body.setFlags(0);
+            body.setWorldTransform(btTransform(btQuaternion(vector(), any(dice) * 3), vector() * 3));
+            body.setMassProps(mass, inertia);
+            body.updateInertiaTensor();
+            body.setLinearVelocity(vector() * 20);
+            body.setAngularVelocity(vector() * 4);
+        };
+        place(car, 1000, {900, 1300, 500});
+        place(other, 400, {100, 60, 200});
+        place(lift, 0, {0, 0, 0});
+        lift.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
+    }
+    /// Those that the step hands over as its own.
+    std::array<btCollisionObject*, 3> Solved() { return {&car, &other, &lift}; }
+};
+
+testing::AssertionResult SameBody(const btRigidBody& ours, const btRigidBody& theirs) {
+    const btTransform &at = ours.getWorldTransform(), &expected = theirs.getWorldTransform();
+    if (!SameBits(ours.getLinearVelocity(), theirs.getLinearVelocity()))
+        return testing::AssertionFailure() << "velocity differs";
+    if (!SameBits(ours.getAngularVelocity(), theirs.getAngularVelocity()))
+        return testing::AssertionFailure() << "spin differs";
+    if (!SameBits(at.getOrigin(), expected.getOrigin()))
+        return testing::AssertionFailure() << "place differs";
+    for (int i = 0; i < 3; ++i) {
+        if (!SameBits(at.getBasis()[i], expected.getBasis()[i]))
+            return testing::AssertionFailure() << "turn differs";
+    }
+    return testing::AssertionSuccess();
+}
+
+// A step's contacts between the cars, the lift and the road, with friction and without, bouncy and not, some
+// overlapping and some about to meet, and some between the lift and the road, which nothing moves: our solver
+// must move every body as Bullet's own does with manifolds of the same points, and give each contact the
+// impulse that Bullet gives its point, to the bit.
+TEST(ContactRow, AreSolvedAsBulletSolvesAStepToTheBit) {
+    const btContactSolverInfo settings = StepSettings();
+    ContactSolver ours;
+    ImpulsesBack bullet;
+    int pushed = 0;
+    for (unsigned seed = 1; seed <= 30; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        Bodies mine(seed), theirs(seed);
+        std::mt19937 dice(seed);
+        std::uniform_real_distribution<float> any(-1, 1), unit(0, 1);
+        auto vector = [&] { return Vec3(any(dice), any(dice), any(dice)); };
+
+        struct PairOf {
+            btRigidBody Bodies::*a;
+            btRigidBody Bodies::*b;
+            float friction, bounciness;
+        };
+        std::vector<PairOf> pairs;
+        std::vector<int> counts;
+        std::vector<Contact> contacts;
+        const std::pair<btRigidBody Bodies::*, btRigidBody Bodies::*> sides[] = {
+            {&Bodies::car, &Bodies::road},
+            {&Bodies::other, &Bodies::road},
+            {&Bodies::car, &Bodies::other},
+            {&Bodies::car, &Bodies::lift},
+            {&Bodies::lift, &Bodies::road}};
+        // From a single pair, whose rows settle within the passes, to many.
+        for (int i = 0; i < 1 + static_cast<int>(seed % 14); ++i) {
+            const auto [a, b] = sides[dice() % 5];
+            pairs.push_back({a, b, i % 3 ? 0 : unit(dice), i % 4 ? 0 : unit(dice)});
+            counts.push_back(1 + static_cast<int>(dice() % 7));
+            const Vec3 normal = Normalized(vector());
+            for (int j = 0; j < counts.back(); ++j) {
+                const float gap = unit(dice) < 0.6f ? -0.3f * unit(dice) : 0.15f * unit(dice);
+                contacts.push_back({FromBullet((mine.*a).getWorldTransform().getOrigin()) + vector() * 2.0f,
+                                    Normalized(normal + vector() * 0.1f), gap, 99});
+            }
+        }
+
+        std::vector<Batch> batches;
+        std::deque<btPersistentManifold> manifolds;
+        std::vector<btPersistentManifold*> theirManifolds;
+        size_t first = 0;
+        for (size_t i = 0; i < pairs.size(); ++i) {
+            const PairOf& pair = pairs[i];
+            const std::span<Contact> some = std::span(contacts).subspan(first, counts[i]);
+            batches.push_back({&(mine.*pair.a), &(mine.*pair.b), some, pair.friction, pair.bounciness});
+            for (size_t j = 0; j < some.size(); ++j) {
+                if (j % MANIFOLD_CACHE_SIZE == 0) {
+                    theirManifolds.push_back(&manifolds.emplace_back(&(theirs.*pair.a), &(theirs.*pair.b), 0,
+                                                                     BT_LARGE_FLOAT, BT_LARGE_FLOAT));
+                }
+                btPersistentManifold& manifold = *theirManifolds.back();
+                const Contact& contact = some[j];
+                btManifoldPoint point({0, 0, 0}, {0, 0, 0}, ToBullet(contact.normal), contact.gap);
+                point.m_positionWorldOnA = ToBullet(contact.point);
+                point.m_positionWorldOnB = ToBullet(contact.point - contact.normal * contact.gap);
+                point.m_combinedFriction = pair.friction;
+                point.m_combinedRestitution = pair.bounciness;
+                manifold.setNumContacts(manifold.getNumContacts() + 1);
+                manifold.getContactPoint(manifold.getNumContacts() - 1) = point;
+                pushed += contact.gap < 0;
+            }
+            first += some.size();
+        }
+
+        ours.batches = batches;
+        auto solved = mine.Solved();
+        ours.solveGroup(solved.data(), 3, nullptr, 0, nullptr, 0, settings, nullptr, nullptr);
+        auto theirSolved = theirs.Solved();
+        bullet.solveGroup(theirSolved.data(), 3, theirManifolds.data(),
+                          static_cast<int>(theirManifolds.size()), nullptr, 0, settings, nullptr, nullptr);
+
+        EXPECT_TRUE(SameBody(mine.car, theirs.car)) << "car";
+        EXPECT_TRUE(SameBody(mine.other, theirs.other)) << "other";
+        size_t next = 0;
+        for (const btPersistentManifold* manifold : theirManifolds) {
+            for (int j = 0; j < manifold->getNumContacts(); ++j, ++next) {
+                ASSERT_TRUE(SameBits(contacts[next].impulse, manifold->getContactPoint(j).m_appliedImpulse))
+                    << "contact " << next << ": " << contacts[next].impulse << " for "
+                    << manifold->getContactPoint(j).m_appliedImpulse;
+            }
+        }
+    }
+    EXPECT_GT(pushed, 0);
 }
 
 }  // namespace
