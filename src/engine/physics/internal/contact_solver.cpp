@@ -244,14 +244,18 @@ void SetUpContactRow(btSolverConstraint& row, const btSolverBody& a, const btSol
     }
 
     const btScalar penetration = point.gap + settings.m_linearSlop;
-    const btVector3 velocityA = bodyA ? bodyA->getVelocityInLocalPoint(fromA) : btVector3(0, 0, 0);
-    const btVector3 velocityB = bodyB ? bodyB->getVelocityInLocalPoint(fromB) : btVector3(0, 0, 0);
-    const btScalar approach = normal.dot(velocityA - velocityB);
     row.m_friction = point.friction;
-    // A bounce only from a speed that is worth one.
-    btScalar bounce =
-        btFabs(approach) < settings.m_restitutionVelocityThreshold ? 0 : point.bounciness * -approach;
-    if (bounce <= btScalar(0)) bounce = 0;
+    // A bounce only from a speed that is worth one, and none at all where neither shape bounces, as between
+    // most of them: Bullet's product of a bounciness of zero and any finite speed comes to +0 there too.
+    btScalar bounce = 0;
+    if (point.bounciness != 0) {
+        const btVector3 velocityA = bodyA ? bodyA->getVelocityInLocalPoint(fromA) : btVector3(0, 0, 0);
+        const btVector3 velocityB = bodyB ? bodyB->getVelocityInLocalPoint(fromB) : btVector3(0, 0, 0);
+        const btScalar approach = normal.dot(velocityA - velocityB);
+        bounce =
+            btFabs(approach) < settings.m_restitutionVelocityThreshold ? 0 : point.bounciness * -approach;
+        if (bounce <= btScalar(0)) bounce = 0;
+    }
     row.m_appliedImpulse = 0;
     row.m_appliedPushImpulse = 0;
 
