@@ -2,12 +2,11 @@
 
 #include <deque>
 
-#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
-#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <LinearMath/btTransformUtil.h>
 
 #include "engine/physics/internal/bullet_math.h"
+#include "engine/physics/internal/contact_solver.h"
 #include "engine/scene/time.h"
 
 namespace skidline::physics {
@@ -19,8 +18,6 @@ constexpr int kIterations = 5;
 /// into it; with two, 4 cm (2.5 with five), and one that meets a wall squarely at 70 m/s comes off it at
 /// about 2 % of its speed (0.4 % with five).
 constexpr int kRoughIterations = 2;
-/// Shapes that appear inside each other part as if they overlapped by no more than this.
-constexpr float kDeepestOverlap = 0.5f;
 constexpr float kSlowestBounce = 2;
 
 btContactSolverInfo Settings(int iterations) {
@@ -29,6 +26,7 @@ btContactSolverInfo Settings(int iterations) {
     settings.m_numIterations = iterations;
     settings.m_leastSquaresResidualThreshold = 1e-6f;
     // No warm starting: the contacts are found afresh each step, so there is never an impulse to start from.
+    // One direction of friction. `ContactSolver` sets up its rows for this mode.
     settings.m_solverMode = SOLVER_SIMD;
     settings.m_restitutionVelocityThreshold = kSlowestBounce;
     // Overlap is undone by moving, never by speed, which would toss a car into the air.
@@ -38,235 +36,18 @@ btContactSolverInfo Settings(int iterations) {
     return settings;
 }
 
-/// How fast a row's two points are approaching on account of one side's changes of velocity so far.
-btScalar ApproachOf(btSolverBody& body, const btVector3& normal, const btVector3& turn) {
-    return normal.dot(body.internalGetDeltaLinearVelocity()) +
-           turn.dot(body.internalGetDeltaAngularVelocity());
-}
-
-/// `SolveContactRow`, or `SolveFrictionRow` when `capped`, made inline: a pass calls it for every such row.
-template <bool capped>
-[[gnu::always_inline]] inline btScalar SolveRow(btSolverBody& a, btSolverBody& b,
-                                                const btSolverConstraint& row) {
-    btScalar impulse = row.m_rhs - btScalar(row.m_appliedImpulse) * row.m_cfm;
-    if (a.m_originalBody)
-        impulse -= ApproachOf(a, row.m_contactNormal1, row.m_relpos1CrossNormal) * row.m_jacDiagABInv;
-    if (b.m_originalBody)
-        impulse -= ApproachOf(b, row.m_contactNormal2, row.m_relpos2CrossNormal) * row.m_jacDiagABInv;
-    const btScalar sum = btScalar(row.m_appliedImpulse) + impulse;
-    if (sum < row.m_lowerLimit) {
-        impulse = row.m_lowerLimit - row.m_appliedImpulse;
-        row.m_appliedImpulse = row.m_lowerLimit;
-    } else if (capped && sum > row.m_upperLimit) {
-        impulse = row.m_upperLimit - row.m_appliedImpulse;
-        row.m_appliedImpulse = row.m_upperLimit;
-    } else {
-        row.m_appliedImpulse = sum;
-    }
-    a.internalApplyImpulse(row.m_contactNormal1 * a.internalGetInvMass(), row.m_angularComponentA, impulse);
-    b.internalApplyImpulse(row.m_contactNormal2 * b.internalGetInvMass(), row.m_angularComponentB, impulse);
-    return static_cast<btScalar>(impulse * (1. / row.m_jacDiagABInv));
-}
-
-/// How fast a row's two points are being pushed together on account of one side's push so far.
-btScalar PushOf(btSolverBody& body, const btVector3& normal, const btVector3& turn) {
-    return normal.dot(body.internalGetPushVelocity()) + turn.dot(body.internalGetTurnVelocity());
-}
-
-/// As `SolveRow`, for the passes that undo overlap by moving: Bullet's arithmetic in its order, less the
-/// terms of a fixed side, which are exactly zero.
-[[gnu::always_inline]] inline btScalar PushRow(btSolverBody& a, btSolverBody& b,
-                                               const btSolverConstraint& row) {
-    btScalar impulse = 0;
-    if (row.m_rhsPenetration) {
-        impulse = row.m_rhsPenetration - btScalar(row.m_appliedPushImpulse) * row.m_cfm;
-        if (a.m_originalBody)
-            impulse -= PushOf(a, row.m_contactNormal1, row.m_relpos1CrossNormal) * row.m_jacDiagABInv;
-        if (b.m_originalBody)
-            impulse -= PushOf(b, row.m_contactNormal2, row.m_relpos2CrossNormal) * row.m_jacDiagABInv;
-        const btScalar sum = btScalar(row.m_appliedPushImpulse) + impulse;
-        if (sum < row.m_lowerLimit) {
-            impulse = row.m_lowerLimit - row.m_appliedPushImpulse;
-            row.m_appliedPushImpulse = row.m_lowerLimit;
-        } else {
-            row.m_appliedPushImpulse = sum;
-        }
-        a.internalApplyPushImpulse(row.m_contactNormal1 * a.internalGetInvMass(), row.m_angularComponentA,
-                                   impulse);
-        b.internalApplyPushImpulse(row.m_contactNormal2 * b.internalGetInvMass(), row.m_angularComponentB,
-                                   impulse);
-    }
-    return static_cast<btScalar>(impulse * (1. / row.m_jacDiagABInv));
-}
-
-btManifoldPoint PointFor(const Pair& pair, const Contact& contact) {
-    const Collider &a = pair.a->collider, &b = pair.b->collider;
-    btManifoldPoint point({0, 0, 0}, {0, 0, 0}, ToBullet(contact.normal),
-                          std::max(contact.gap, -kDeepestOverlap));
-    point.m_positionWorldOnA = ToBullet(contact.point);
-    point.m_positionWorldOnB = ToBullet(contact.point - contact.normal * contact.gap);
-    point.m_combinedFriction = a.friction * b.friction;
-    point.m_combinedRestitution = std::max(a.bounciness, b.bounciness);
-    return point;
-}
-
-/// Bullet's solver, spared the rows that can do nothing.
-class ContactSolver final : public btSequentialImpulseConstraintSolver {
-    /// A pass of Bullet's over the rows: the same rows in the same order, for the modes set here, with the
-    /// contact and friction rows solved in place, where Bullet calls its own solvers through pointers.
-    btScalar solveSingleIteration(int iteration, btCollisionObject** bodies, int bodyCount,
-                                  btPersistentManifold** manifolds, int manifoldCount,
-                                  btTypedConstraint** joints, int jointCount,
-                                  const btContactSolverInfo& settings, btIDebugDraw* drawer) override {
-        if (settings.m_solverMode &
-            (SOLVER_RANDMIZE_ORDER | SOLVER_INTERLEAVE_CONTACT_AND_FRICTION_CONSTRAINTS)) {
-            return btSequentialImpulseConstraintSolver::solveSingleIteration(
-                iteration, bodies, bodyCount, manifolds, manifoldCount, joints, jointCount, settings, drawer);
-        }
-        btScalar residual = 0;
-        auto solved = [&](btScalar rowResidual) { residual = btMax(residual, rowResidual * rowResidual); };
-        auto bodyA = [&](const btSolverConstraint& row) -> btSolverBody& {
-            return m_tmpSolverBodyPool[row.m_solverBodyIdA];
-        };
-        auto bodyB = [&](const btSolverConstraint& row) -> btSolverBody& {
-            return m_tmpSolverBodyPool[row.m_solverBodyIdB];
-        };
-
-        for (int i = 0; i < m_tmpSolverNonContactConstraintPool.size(); ++i) {
-            btSolverConstraint& row = m_tmpSolverNonContactConstraintPool[m_orderNonContactConstraintPool[i]];
-            if (iteration < row.m_overrideNumSolverIterations)
-                solved(resolveSingleConstraintRowGeneric(bodyA(row), bodyB(row), row));
-        }
-        if (iteration >= settings.m_numIterations) return residual;
-
-        for (btTypedConstraint* joint : std::span(joints, jointCount)) {
-            if (!joint->isEnabled()) continue;
-            const int a = getOrInitSolverBody(joint->getRigidBodyA(), settings.m_timeStep);
-            const int b = getOrInitSolverBody(joint->getRigidBodyB(), settings.m_timeStep);
-            joint->solveConstraintObsolete(m_tmpSolverBodyPool[a], m_tmpSolverBodyPool[b],
-                                           settings.m_timeStep);
-        }
-        for (int i = 0; i < m_tmpSolverContactConstraintPool.size(); ++i) {
-            const btSolverConstraint& row = m_tmpSolverContactConstraintPool[m_orderTmpConstraintPool[i]];
-            solved(SolveRow<false>(bodyA(row), bodyB(row), row));
-        }
-        for (int i = 0; i < m_tmpSolverContactFrictionConstraintPool.size(); ++i) {
-            btSolverConstraint& row =
-                m_tmpSolverContactFrictionConstraintPool[m_orderFrictionConstraintPool[i]];
-            const btScalar pressing = m_tmpSolverContactConstraintPool[row.m_frictionIndex].m_appliedImpulse;
-            if (pressing > btScalar(0)) {
-                row.m_lowerLimit = -(row.m_friction * pressing);
-                row.m_upperLimit = row.m_friction * pressing;
-                solved(SolveRow<true>(bodyA(row), bodyB(row), row));
-            }
-        }
-        for (int i = 0; i < m_tmpSolverContactRollingFrictionConstraintPool.size(); ++i) {
-            btSolverConstraint& row = m_tmpSolverContactRollingFrictionConstraintPool[i];
-            const btScalar pressing = m_tmpSolverContactConstraintPool[row.m_frictionIndex].m_appliedImpulse;
-            if (pressing > btScalar(0)) {
-                btScalar most = row.m_friction * pressing;
-                if (most > row.m_friction) most = row.m_friction;
-                row.m_lowerLimit = -most;
-                row.m_upperLimit = most;
-                solved(resolveSingleConstraintRowGeneric(bodyA(row), bodyB(row), row));
-            }
-        }
-        return residual;
-    }
-
-    /// Bullet's passes that undo overlap by moving, as it makes them, with the rows pushed in place.
-    void solveGroupCacheFriendlySplitImpulseIterations(btCollisionObject** /*bodies*/, int /*bodyCount*/,
-                                                       btPersistentManifold** /*manifolds*/,
-                                                       int /*manifoldCount*/, btTypedConstraint** /*joints*/,
-                                                       int /*jointCount*/,
-                                                       const btContactSolverInfo& settings,
-                                                       btIDebugDraw* /*drawer*/) override {
-        if (!settings.m_splitImpulse) return;
-        for (int iteration = 0; iteration < settings.m_numIterations; ++iteration) {
-            btScalar residual = 0;
-            for (int i = 0; i < m_tmpSolverContactConstraintPool.size(); ++i) {
-                const btSolverConstraint& row = m_tmpSolverContactConstraintPool[m_orderTmpConstraintPool[i]];
-                const btScalar rowResidual = PushRow(m_tmpSolverBodyPool[row.m_solverBodyIdA],
-                                                     m_tmpSolverBodyPool[row.m_solverBodyIdB], row);
-                residual = btMax(residual, rowResidual * rowResidual);
-            }
-            if (residual <= settings.m_leastSquaresResidualThreshold ||
-                iteration >= settings.m_numIterations - 1)
-                break;
-        }
-    }
-
-    /// Bullet gives each contact point a row for friction, also where the shapes have none. Such a row only
-    /// ever applies a zero impulse, yet costs as much as any other to set up and in each iteration; cars are
-    /// frictionless, so most rows are of that kind. A pair's points share one friction.
-    void convertContacts(btPersistentManifold** manifolds, int count,
-                         const btContactSolverInfo& settings) override {
-        for (btPersistentManifold* manifold : std::span(manifolds, count)) {
-            if (manifold->getContactPoint(0).m_combinedFriction == 0)
-                ConvertFrictionless(*manifold, settings);
-            else
-                convertContact(manifold, settings);
-        }
-    }
-
-    /// As Bullet converts a manifold, less the friction. Every point is within its processing threshold.
-    void ConvertFrictionless(btPersistentManifold& manifold, const btContactSolverInfo& settings) {
-        const btCollisionObject &a = *manifold.getBody0(), &b = *manifold.getBody1();
-        const int idA = getOrInitSolverBody(const_cast<btCollisionObject&>(a), settings.m_timeStep);
-        const int idB = getOrInitSolverBody(const_cast<btCollisionObject&>(b), settings.m_timeStep);
-        if (m_tmpSolverBodyPool[idA].m_invMass.fuzzyZero() && m_tmpSolverBodyPool[idB].m_invMass.fuzzyZero())
-            return;
-        for (int i = 0; i < manifold.getNumContacts(); ++i) {
-            btManifoldPoint& point = manifold.getContactPoint(i);
-            btSolverConstraint& row = m_tmpSolverContactConstraintPool.expandNonInitializing();
-            row.m_solverBodyIdA = idA;
-            row.m_solverBodyIdB = idB;
-            row.m_originalContactPoint = &point;
-            row.m_frictionIndex = -1;
-            btScalar relaxation = 0;
-            setupContactConstraint(row, idA, idB, point, settings, relaxation,
-                                   point.getPositionWorldOnA() - a.getWorldTransform().getOrigin(),
-                                   point.getPositionWorldOnB() - b.getWorldTransform().getOrigin());
-        }
-    }
-
-    /// Without warm starting Bullet hands no impulses back to the points, so that is done here, before it
-    /// clears its rows. It would also read each point's friction row, which may be gone.
-    btScalar solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int count,
-                                           const btContactSolverInfo& settings) override {
-        for (int i = 0; i < m_tmpSolverContactConstraintPool.size(); ++i) {
-            const btSolverConstraint& row = m_tmpSolverContactConstraintPool[i];
-            static_cast<btManifoldPoint*>(row.m_originalContactPoint)->m_appliedImpulse =
-                row.m_appliedImpulse;
-        }
-        return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlyFinish(bodies, count, settings);
-    }
-};
-
 }  // namespace
-
-float SolveContactRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row) {
-    return SolveRow<false>(a, b, row);
-}
-
-float SolveFrictionRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row) {
-    return SolveRow<true>(a, b, row);
-}
-
-float PushContactRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row) {
-    return PushRow(a, b, row);
-}
 
 struct Solver::Bullet {
     /// Bodies and their contacts that are solved together.
     struct Group {
         btContactSolverInfo settings;
         std::vector<btCollisionObject*> proxies;
-        std::vector<btPersistentManifold*> manifolds;
+        std::vector<Batch> batches;  ///< In the order of the pairs.
 
         void Clear() {
             proxies.clear();
-            manifolds.clear();
+            batches.clear();
         }
     };
 
@@ -277,11 +58,9 @@ struct Solver::Bullet {
 
     // Pools that only grow, and the part of each that this step uses.
     std::deque<btRigidBody> proxyPool;
-    std::deque<btPersistentManifold> manifoldPool;
-    std::vector<btCollisionObject*> proxies;       ///< By body, then the stand-ins.
-    std::vector<btPersistentManifold*> manifolds;  ///< In the order of the pairs.
-    std::vector<btRigidBody*> standIns;            ///< By body: a copy that nothing can move, made on demand.
-    std::vector<char> solvedRoughly;               ///< By body.
+    std::vector<btCollisionObject*> proxies;  ///< By body, then the stand-ins.
+    std::vector<btRigidBody*> standIns;       ///< By body: a copy that nothing can move, made on demand.
+    std::vector<char> solvedRoughly;          ///< By body.
 
     btRigidBody& AddProxy(const Body& body, bool movable) {
         if (proxies.size() == proxyPool.size()) proxyPool.emplace_back(0, nullptr, nullptr).setFlags(0);
@@ -337,21 +116,13 @@ struct Solver::Bullet {
 
     Group& GroupOf(const Body& body) { return solvedRoughly[body.index] ? rough : together; }
 
-    void AddContacts(const Pair& pair, std::span<const Contact> contacts) {
-        const btRigidBody &a = ProxyOf(pair.a->body, pair.movesA), &b = ProxyOf(pair.b->body, pair.movesB);
+    void AddContacts(const Pair& pair, std::span<Contact> contacts) {
+        btRigidBody &a = ProxyOf(pair.a->body, pair.movesA), &b = ProxyOf(pair.b->body, pair.movesB);
         // One side is moved, and it decides; if both are, neither is solved roughly.
         Group& group = GroupOf(*(pair.movesA ? pair.a : pair.b)->body);
-        for (size_t i = 0; i < contacts.size(); ++i) {
-            const int slot = static_cast<int>(i % MANIFOLD_CACHE_SIZE);
-            if (slot == 0) {
-                if (manifolds.size() == manifoldPool.size())
-                    manifoldPool.emplace_back(&a, &b, 0, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
-                manifolds.emplace_back(&manifoldPool[manifolds.size()])->setBodies(&a, &b);
-                group.manifolds.push_back(manifolds.back());
-            }
-            manifolds.back()->setNumContacts(slot + 1);
-            manifolds.back()->getContactPoint(slot) = PointFor(pair, contacts[i]);
-        }
+        const Collider &colliderA = pair.a->collider, &colliderB = pair.b->collider;
+        group.batches.push_back({&a, &b, contacts, colliderA.friction * colliderB.friction,
+                                 std::max(colliderA.bounciness, colliderB.bounciness)});
     }
 
     /// Stand-ins and kinematic bodies may be in the rows of both groups; nothing moves them in either, and
@@ -369,9 +140,9 @@ struct Solver::Bullet {
     }
 
     void SolveGroup(Group& group, std::span<btTypedConstraint*> joints) {
-        solver.solveGroup(group.proxies.data(), static_cast<int>(group.proxies.size()),
-                          group.manifolds.data(), static_cast<int>(group.manifolds.size()), joints.data(),
-                          static_cast<int>(joints.size()), group.settings, nullptr, nullptr);
+        solver.batches = group.batches;
+        solver.solveGroup(group.proxies.data(), static_cast<int>(group.proxies.size()), nullptr, 0,
+                          joints.data(), static_cast<int>(joints.size()), group.settings, nullptr, nullptr);
     }
 
     void Move(Body& body) {
@@ -393,7 +164,6 @@ Solver::~Solver() = default;
 void Solver::Advance(std::span<Body* const> bodies, PairFinder& pairs, std::span<const Link> links) {
     if (bodies.empty()) return;
     bullet->proxies.clear();
-    bullet->manifolds.clear();
     bullet->together.Clear();
     bullet->rough.Clear();
     bullet->standIns.assign(bodies.size(), nullptr);
@@ -406,13 +176,6 @@ void Solver::Advance(std::span<Body* const> bodies, PairFinder& pairs, std::span
     }
 
     bullet->Solve(links);
-
-    auto contact = pairs.contacts.begin();
-    for (const btPersistentManifold* manifold : bullet->manifolds) {
-        for (int i = 0; i < manifold->getNumContacts(); ++i) {
-            (contact++)->impulse = manifold->getContactPoint(i).getAppliedImpulse();
-        }
-    }
     for (Body* body : bodies) {
         if (!body->state.isKinematic) bullet->Move(*body);
     }
