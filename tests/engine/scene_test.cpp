@@ -1,4 +1,5 @@
 #include <bit>
+#include <span>
 
 #include "driver/stage.h"
 #include "engine/base/event.h"
@@ -242,6 +243,64 @@ TEST(Scene, TheCountOfAllStalingsHoldsWhileNoObjectMoves) {
         EXPECT_EQ(read(), before);  // Reading moves nothing.
         make();
         EXPECT_NE(SceneObject::AllStalings(), before);
+    }
+}
+
+TEST(Scene, APoseSetToWhatItAlreadyIsMovesNothingButAZeroOfTheOtherSignDoes) {
+    Stage stage;
+    const Quat kTurned(0.5f, 0.5f, 0.5f, 0.5f);  // Its length is exactly 1.
+    const std::pair<const char*, std::function<void(SceneObject&)>> stills[] = {
+        {"its position",
+         [](SceneObject& object) {
+             object.SetLocalPosition({1, 0, 2});
+         }},
+        {"its rotation, twice as long",
+         [](SceneObject& object) {
+             object.SetLocalRotation({1, 1, 1, 1});
+         }},
+        {"its scale",
+         [](SceneObject& object) {
+             object.SetLocalScale({2, 1, 3});
+         }},
+    };
+    const std::pair<const char*, std::function<void(SceneObject&)>> moves[] = {
+        {"a zero of the other sign",
+         [](SceneObject& object) {
+             object.SetLocalPosition({1, -0.0f, 2});
+         }},
+        {"the opposite quaternion, which turns alike",
+         [&](SceneObject& object) { object.SetLocalRotation(-kTurned); }},
+        {"another scale",
+         [](SceneObject& object) {
+             object.SetLocalScale({2, 1, 4});
+         }},
+    };
+    for (const auto& cases : {std::span(stills), std::span(moves)}) {
+        for (const auto& [change, make] : cases) {
+            SCOPED_TRACE(change);
+            SceneObject& top = SceneObject::Create("Top");
+            top.SetPose({3, 1, 0}, FromEuler({0, 30, 0}));
+            SceneObject& object = top.AddChild("Object");
+            object.SetLocalPosition({1, 0, 2});
+            object.SetLocalRotation(kTurned);
+            object.SetLocalScale({2, 1, 3});
+            SceneObject& child = object.AddChild("Child");
+            child.SetLocalPosition({0, 1, 0});
+            object.ReportMoves();
+            const MoveCounter& counter = object.Add<MoveCounter>();
+            const auto before = PoseBits(child);
+            const std::uint64_t stalings = child.Stalings(), all = SceneObject::AllStalings();
+
+            make(object);
+
+            const bool moved = cases.data() == moves;
+            EXPECT_EQ(counter.moves, moved ? 1 : 0);
+            EXPECT_EQ(child.Stalings() != stalings, moved);
+            EXPECT_EQ(SceneObject::AllStalings() != all, moved);
+            if (!moved) {
+                EXPECT_EQ(PoseBits(child), before);
+            }
+        }
     }
 }
 

@@ -110,17 +110,24 @@ void SceneObject::ThrowMissing(const std::type_info& type) const {
     throw std::logic_error(fmt::format("\"{}\" has no {}", Path(), TypeName(type)));
 }
 
+// What was worked out from a pose, and told of it, still holds when it is set to what it already is, as
+// game code often does: a car that does not steer is turned by an angle of zero each step.
+
 void SceneObject::SetLocalPosition(Vec3 position) {
+    if (SameBits(position, localPosition)) return;
     localPosition = position;
     InvalidatePose();
 }
 
 void SceneObject::SetLocalRotation(Quat rotation) {
-    localRotation = glm::normalize(rotation);  // An all-zero rotation becomes the identity.
+    const Quat normalized = glm::normalize(rotation);  // An all-zero rotation becomes the identity.
+    if (SameBits(normalized, localRotation)) return;
+    localRotation = normalized;
     InvalidatePose();
 }
 
 void SceneObject::SetLocalScale(Vec3 scale) {
+    if (SameBits(scale, localScale)) return;
     localScale = scale;
     InvalidatePose();
 }

@@ -135,7 +135,8 @@ public:
         return nullptr;
     }
 
-    // Pose, relative to the parent
+    // Pose, relative to the parent. Set to what it already is, to the bit, it has not moved: nothing goes
+    // stale and nobody hears of it.
 
     Vec3 LocalPosition() const { return localPosition; }
     Quat LocalRotation() const { return localRotation; }
