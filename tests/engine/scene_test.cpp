@@ -158,6 +158,43 @@ TEST(Scene, AChildKeepsItsWorldPoseUnderATurnedAndScaledParent) {
     EXPECT_LT(glm::distance(child.Position(), Vec3(4, 5, 0)), 1e-4f);
 }
 
+TEST(Scene, AChildStandsWhereEachChangeOfItsOwnPoseOrOfItsParentsPutsIt) {
+    Stage stage;
+    SceneObject& parent = SceneObject::Create("Parent");
+    parent.SetPose({1, 2, 3}, FromEuler({10, 70, 0}));
+    SceneObject& child = parent.AddChild("Child");
+    child.SetPose({4, 0, 1}, FromEuler({0, 20, 5}));
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"moved",
+         [&] {
+             child.SetLocalPosition({0, 3, -2});
+         }},
+        {"turned",
+         [&] {
+             child.SetLocalEuler({30, 0, 10});
+         }},
+        {"stretched",
+         [&] {
+             child.SetLocalScale({2, 1, 0.5f});
+         }},
+        {"its parent moved",
+         [&] {
+             parent.SetPosition({-6, 0, 2});
+         }},
+        {"its parent turned",
+         [&] {
+             parent.SetEuler({0, 200, 15});
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        (void)child.Position();  // Works the poses out, to be kept where they hold.
+        make();
+        const Vec3 ahead = child.LocalPosition() + child.LocalRotation() * (child.LocalScale() * kForward);
+        EXPECT_LT(glm::distance(child.ToWorldPoint(kForward), parent.ToWorldPoint(ahead)), 1e-4f);
+    }
+}
+
 TEST(Scene, ARestoredPoseIsTheOneSetUntilSomethingAboveMoves) {
     Stage stage;
     struct Case {
@@ -211,6 +248,11 @@ TEST(Scene, ARestoredPoseIsTheOneSetUntilSomethingAboveMoves) {
         EXPECT_EQ(object.RestorePose(saved), each.restores);
         EXPECT_EQ(PoseBits(object), each.restores ? set : elsewhere);
         EXPECT_EQ(counter.moves, moves + (each.restores ? 1 : 0));
+
+        // Moved from above, it goes where its local pose puts it.
+        top.SetPosition({-2, 4, 0});
+        const Vec3 ahead = object.LocalPosition() + object.LocalRotation() * (object.LocalScale() * kForward);
+        EXPECT_LT(glm::distance(object.ToWorldPoint(kForward), object.Parent()->ToWorldPoint(ahead)), 1e-4f);
     }
 }
 

@@ -237,6 +237,10 @@ private:
     Quat localRotation;
     Vec3 localScale{1};
     mutable CachedPose worldPose;
+    /// The local pose as a matrix, kept while the local pose holds: most objects stand still in a parent
+    /// that moves, and then only the product with the parent's matrix is worked out again.
+    mutable Mat4 localMatrix;
+    mutable bool localMatrixStale = true;
     /// How often the world pose has gone stale. Read while the pose is up to date, it stays the same exactly
     /// as long as nothing at or above this object moves, as any such move makes the object stale.
     std::uint64_t stalings = 0;
