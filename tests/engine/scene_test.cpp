@@ -1,4 +1,5 @@
 #include <bit>
+#include <span>
 
 #include "driver/stage.h"
 #include "engine/base/event.h"
@@ -157,6 +158,43 @@ TEST(Scene, AChildKeepsItsWorldPoseUnderATurnedAndScaledParent) {
     EXPECT_LT(glm::distance(child.Position(), Vec3(4, 5, 0)), 1e-4f);
 }
 
+TEST(Scene, AChildStandsWhereEachChangeOfItsOwnPoseOrOfItsParentsPutsIt) {
+    Stage stage;
+    SceneObject& parent = SceneObject::Create("Parent");
+    parent.SetPose({1, 2, 3}, FromEuler({10, 70, 0}));
+    SceneObject& child = parent.AddChild("Child");
+    child.SetPose({4, 0, 1}, FromEuler({0, 20, 5}));
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"moved",
+         [&] {
+             child.SetLocalPosition({0, 3, -2});
+         }},
+        {"turned",
+         [&] {
+             child.SetLocalEuler({30, 0, 10});
+         }},
+        {"stretched",
+         [&] {
+             child.SetLocalScale({2, 1, 0.5f});
+         }},
+        {"its parent moved",
+         [&] {
+             parent.SetPosition({-6, 0, 2});
+         }},
+        {"its parent turned",
+         [&] {
+             parent.SetEuler({0, 200, 15});
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        (void)child.Position();  // Works the poses out, to be kept where they hold.
+        make();
+        const Vec3 ahead = child.LocalPosition() + child.LocalRotation() * (child.LocalScale() * kForward);
+        EXPECT_LT(glm::distance(child.ToWorldPoint(kForward), parent.ToWorldPoint(ahead)), 1e-4f);
+    }
+}
+
 TEST(Scene, ARestoredPoseIsTheOneSetUntilSomethingAboveMoves) {
     Stage stage;
     struct Case {
@@ -210,6 +248,11 @@ TEST(Scene, ARestoredPoseIsTheOneSetUntilSomethingAboveMoves) {
         EXPECT_EQ(object.RestorePose(saved), each.restores);
         EXPECT_EQ(PoseBits(object), each.restores ? set : elsewhere);
         EXPECT_EQ(counter.moves, moves + (each.restores ? 1 : 0));
+
+        // Moved from above, it goes where its local pose puts it.
+        top.SetPosition({-2, 4, 0});
+        const Vec3 ahead = object.LocalPosition() + object.LocalRotation() * (object.LocalScale() * kForward);
+        EXPECT_LT(glm::distance(object.ToWorldPoint(kForward), object.Parent()->ToWorldPoint(ahead)), 1e-4f);
     }
 }
 
@@ -242,6 +285,64 @@ TEST(Scene, TheCountOfAllStalingsHoldsWhileNoObjectMoves) {
         EXPECT_EQ(read(), before);  // Reading moves nothing.
         make();
         EXPECT_NE(SceneObject::AllStalings(), before);
+    }
+}
+
+TEST(Scene, APoseSetToWhatItAlreadyIsMovesNothingButAZeroOfTheOtherSignDoes) {
+    Stage stage;
+    const Quat kTurned(0.5f, 0.5f, 0.5f, 0.5f);  // Its length is exactly 1.
+    const std::pair<const char*, std::function<void(SceneObject&)>> stills[] = {
+        {"its position",
+         [](SceneObject& object) {
+             object.SetLocalPosition({1, 0, 2});
+         }},
+        {"its rotation, twice as long",
+         [](SceneObject& object) {
+             object.SetLocalRotation({1, 1, 1, 1});
+         }},
+        {"its scale",
+         [](SceneObject& object) {
+             object.SetLocalScale({2, 1, 3});
+         }},
+    };
+    const std::pair<const char*, std::function<void(SceneObject&)>> moves[] = {
+        {"a zero of the other sign",
+         [](SceneObject& object) {
+             object.SetLocalPosition({1, -0.0f, 2});
+         }},
+        {"the opposite quaternion, which turns alike",
+         [&](SceneObject& object) { object.SetLocalRotation(-kTurned); }},
+        {"another scale",
+         [](SceneObject& object) {
+             object.SetLocalScale({2, 1, 4});
+         }},
+    };
+    for (const auto& cases : {std::span(stills), std::span(moves)}) {
+        for (const auto& [change, make] : cases) {
+            SCOPED_TRACE(change);
+            SceneObject& top = SceneObject::Create("Top");
+            top.SetPose({3, 1, 0}, FromEuler({0, 30, 0}));
+            SceneObject& object = top.AddChild("Object");
+            object.SetLocalPosition({1, 0, 2});
+            object.SetLocalRotation(kTurned);
+            object.SetLocalScale({2, 1, 3});
+            SceneObject& child = object.AddChild("Child");
+            child.SetLocalPosition({0, 1, 0});
+            object.ReportMoves();
+            const MoveCounter& counter = object.Add<MoveCounter>();
+            const auto before = PoseBits(child);
+            const std::uint64_t stalings = child.Stalings(), all = SceneObject::AllStalings();
+
+            make(object);
+
+            const bool moved = cases.data() == moves;
+            EXPECT_EQ(counter.moves, moved ? 1 : 0);
+            EXPECT_EQ(child.Stalings() != stalings, moved);
+            EXPECT_EQ(SceneObject::AllStalings() != all, moved);
+            if (!moved) {
+                EXPECT_EQ(PoseBits(child), before);
+            }
+        }
     }
 }
 

@@ -72,6 +72,30 @@ TEST(Frames, ALongOneCountsAsATenthOfASecond) {
     EXPECT_NEAR(Time::Now() - before, Time::kLongestFrame, 1e-6);
 }
 
+TEST(Frames, AStepIsDueBeforeTheStepsExactlyWhenOneFollowsAndInOneWhenAnotherDoes) {
+    struct Stepper : Component {
+        std::vector<std::string> diary;
+        Stepper() {
+            World::Current().OnPhase(Phase::BeforeSteps, [this] { Note("before"); });
+        }
+        void OnFixedStep() override { Note("step"); }
+        void OnFrame() override { diary.emplace_back("|"); }
+        void Note(const char* moment) { diary.emplace_back(fmt::format("{} {}", moment, Time::StepDue())); }
+    };
+    Stage stage;
+    Stepper& stepper = SceneObject::Create("Stepper").Add<Stepper>();
+    stage.frameSeconds = Time::kFixedStep / 2;
+    stage.Step(2);
+    stage.frameSeconds = Time::kFixedStep * 2;
+    stage.Step();
+    Time::SetScale(0);
+    stage.Step();
+
+    EXPECT_THAT(stepper.diary,
+                testing::ElementsAre("before false", "|", "before true", "step false", "|", "before true",
+                                     "step true", "step false", "|", "before false", "|"));
+}
+
 TEST(Sequences, OnlyRealTimeWaitsEndWhileTheGameIsPaused) {
     Stage stage;
     Actor& actor = SceneObject::Create("Actor").Add<Actor>();

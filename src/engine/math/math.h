@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <numbers>
 
 #include <glm/glm.hpp>
@@ -30,10 +31,9 @@ inline constexpr Vec3 kForward{0, 0, 1};
 /// Equal to the bit: a zero of the other sign differs, as it can lead to a different result.
 template <class Vector>
 bool SameBits(const Vector& a, const Vector& b) {
-    for (int i = 0; i < Vector::length(); ++i) {
-        if (std::bit_cast<std::uint32_t>(a[i]) != std::bit_cast<std::uint32_t>(b[i])) return false;
-    }
-    return true;
+    // The components fill the whole, so that comparing its bytes compares them all, at one go.
+    static_assert(sizeof(Vector) == Vector::length() * sizeof(float));
+    return std::memcmp(&a, &b, sizeof(Vector)) == 0;
 }
 
 inline float Clamp01(float value) {

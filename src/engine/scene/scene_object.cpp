@@ -110,18 +110,28 @@ void SceneObject::ThrowMissing(const std::type_info& type) const {
     throw std::logic_error(fmt::format("\"{}\" has no {}", Path(), TypeName(type)));
 }
 
+// What was worked out from a pose, and told of it, still holds when it is set to what it already is, as
+// game code often does: a car that does not steer is turned by an angle of zero each step.
+
 void SceneObject::SetLocalPosition(Vec3 position) {
+    if (SameBits(position, localPosition)) return;
     localPosition = position;
+    localMatrixStale = true;
     InvalidatePose();
 }
 
 void SceneObject::SetLocalRotation(Quat rotation) {
-    localRotation = glm::normalize(rotation);  // An all-zero rotation becomes the identity.
+    const Quat normalized = glm::normalize(rotation);  // An all-zero rotation becomes the identity.
+    if (SameBits(normalized, localRotation)) return;
+    localRotation = normalized;
+    localMatrixStale = true;
     InvalidatePose();
 }
 
 void SceneObject::SetLocalScale(Vec3 scale) {
+    if (SameBits(scale, localScale)) return;
     localScale = scale;
+    localMatrixStale = true;
     InvalidatePose();
 }
 
@@ -145,13 +155,18 @@ Vec3 SceneObject::ToLocalPoint(Vec3 world) const {
 
 void SceneObject::ComputeWorldPose() const {
     // Called from everywhere: the cache is written once, not stored and then read back for the product.
-    const Mat4 local = ComposeMatrix(localPosition, localRotation, localScale);
     if (!Parent()) {
-        worldPose = {local, localRotation, localScale, /*stale=*/false};
+        // At the top the world pose goes stale with the local pose, so there is no matrix worth keeping.
+        worldPose = {ComposeMatrix(localPosition, localRotation, localScale), localRotation, localScale,
+                     /*stale=*/false};
         return;
     }
+    if (localMatrixStale) {
+        localMatrix = ComposeMatrix(localPosition, localRotation, localScale);
+        localMatrixStale = false;
+    }
     const CachedPose& above = parent->WorldPose();
-    worldPose = {above.matrix * local, above.rotation * localRotation, localScale * above.scale,
+    worldPose = {above.matrix * localMatrix, above.rotation * localRotation, localScale * above.scale,
                  /*stale=*/false};
 }
 
@@ -174,6 +189,7 @@ bool SceneObject::RestorePose(const SavedPose& saved) {
     localPosition = saved.localPosition;
     InvalidatePose();
     localRotation = saved.localRotation;
+    localMatrixStale = true;
     worldPose = saved.world;
     return true;
 }

@@ -135,7 +135,8 @@ public:
         return nullptr;
     }
 
-    // Pose, relative to the parent
+    // Pose, relative to the parent. Set to what it already is, to the bit, it has not moved: nothing goes
+    // stale and nobody hears of it.
 
     Vec3 LocalPosition() const { return localPosition; }
     Quat LocalRotation() const { return localRotation; }
@@ -236,6 +237,10 @@ private:
     Quat localRotation;
     Vec3 localScale{1};
     mutable CachedPose worldPose;
+    /// The local pose as a matrix, kept while the local pose holds: most objects stand still in a parent
+    /// that moves, and then only the product with the parent's matrix is worked out again.
+    mutable Mat4 localMatrix;
+    mutable bool localMatrixStale = true;
     /// How often the world pose has gone stale. Read while the pose is up to date, it stays the same exactly
     /// as long as nothing at or above this object moves, as any such move makes the object stale.
     std::uint64_t stalings = 0;

@@ -25,6 +25,8 @@ long FrameCount();
 float Scale();
 void SetScale(float scale);
 
+/// Whether a fixed step is yet to come in this frame: from `Phase::BeforeSteps`, whether any is.
+bool StepDue();
 /// How far the frame lies between the last fixed step (0) and the next (1).
 float StepFraction();
 

@@ -99,8 +99,8 @@ void World::RunFixedSteps() {
     Clocks& clocks = Local<Clocks>();
     SceneGraph& graph = Local<SceneGraph>();
 
-    Run(Phase::BeforeSteps);
     clocks.unstepped += clocks.delta;
+    Run(Phase::BeforeSteps);
     while (clocks.unstepped >= Time::kFixedStep) {
         clocks.unstepped -= Time::kFixedStep;
         clocks.inFixedStep = true;
@@ -175,6 +175,10 @@ float Time::Scale() {
 
 void Time::SetScale(float scale) {
     CurrentClocks().scale = std::max(scale, 0.0f);
+}
+
+bool Time::StepDue() {
+    return CurrentClocks().unstepped >= kFixedStep;
 }
 
 float Time::StepFraction() {

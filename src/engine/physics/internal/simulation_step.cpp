@@ -50,6 +50,9 @@ void Simulation::FindPairs() {
 
 void Simulation::ShowTruePoses() {
     for (const auto& body : bodies) body->TakePose(false);
+    // Without a step the drawn poses are shown again at once, and nothing runs between that could read the
+    // true ones. Most frames are such when the game draws faster than it steps.
+    if (!Time::StepDue()) return;
     for (const auto& body : bodies) body->ShowTrue();
 }
 
