@@ -300,28 +300,31 @@ Simulation::NearbySearch& Simulation::SearchAround(const Aabb& box, const RigidB
     return search;
 }
 
-Simulation::NearbySearch& Simulation::CollectNearby(const Aabb& box, LayerMask mask,
-                                                    std::vector<Shape*>& found, const RigidBody* except) {
+void Simulation::CollectNearby(const Aabb& box, LayerMask mask, std::vector<Shape*>& found,
+                               const RigidBody* except, bool reachingOnly) {
     FileShapes();
     NearbySearch& search = SearchAround(box, except);
+    // One pass over what the search found: a shape is read, placed and ruled out in turn, as each of these
+    // reads only the shape itself.
+    const auto keep = [&](Shape& shape) {
+        if (!(mask & MaskOf(shape.Layer())) || shape.collider.isTrigger || shape.collider.IsBeingDestroyed())
+            return false;
+        shape.Place();
+        return !reachingOnly || search.MayReach(box, shape);
+    };
     const size_t before = found.size();
     const btDbvtVolume volume = VolumeOf(box);
     for (Shape* shape : search.statics) {
-        if (::Intersect(shape->leaf->volume, volume)) found.push_back(shape);
+        if (::Intersect(shape->leaf->volume, volume) && keep(*shape)) found.push_back(shape);
     }
     // The tree's layout may depend on addresses, and the order of contacts must not.
     if (before > 0) std::ranges::sort(found, {}, &Shape::id);
     for (const Placing* placing : search.placed) {
         if (!box.Overlaps(placing->bounds)) continue;
-        const std::vector<Shape*>& shapes = placing->body->shapes;
-        found.insert(found.end(), shapes.begin(), shapes.end());
+        for (Shape* shape : placing->body->shapes) {
+            if (keep(*shape)) found.push_back(shape);
+        }
     }
-    std::erase_if(found, [mask](const Shape* shape) {
-        return !(mask & MaskOf(shape->Layer())) || shape->collider.isTrigger ||
-               shape->collider.IsBeingDestroyed();
-    });
-    for (Shape* shape : found) shape->Place();
-    return search;
 }
 
 void Simulation::CollectStaticSolids(const Aabb& box, LayerMask mask, std::vector<Shape*>& found) {
@@ -346,16 +349,6 @@ void Simulation::MeasureBodies() {
         if (!body->IsMeasured()) body->Measure();
     }
     measuredAt = SceneObject::AllStalings();
-}
-
-void Simulation::CollectReaching(const Aabb& box, LayerMask mask, std::vector<Shape*>& found,
-                                 const RigidBody* except) {
-    const size_t before = found.size();
-    NearbySearch& search = CollectNearby(box, mask, found, except);
-    // Most shapes found lie near the box but not within it, and are cheaply ruled out.
-    found.erase(std::remove_if(found.begin() + static_cast<std::ptrdiff_t>(before), found.end(),
-                               [&](const Shape* shape) { return !search.MayReach(box, *shape); }),
-                found.end());
 }
 
 }  // namespace skidline::physics
