@@ -24,7 +24,8 @@ void CenterOfMassController::OnStart() {
 }
 
 void CenterOfMassController::OnFixedStep() {
-    localRotation = PitchOf(Object().LocalRotation());
+    // Its pitch is read seldom, when the car is righted, and then worked out from this.
+    stepRotation = Object().LocalRotation();
     if (!carController->isRaceStarted) return;
 
     Vec3 center = carCenterOfMassOnWheels->LocalPosition();
@@ -44,6 +45,7 @@ void CenterOfMassController::OnCollisionStay(const Collision& touch) {
         return;
     }
     PlaceCenter(carCenterOfMassInAir->LocalPosition());
+    const float localRotation = PitchOf(stepRotation);  // 0 to 360.
     if (!IsNoseLevel(localRotation)) return;
     const Quat q = Object().LocalRotation();
     carRigidbody->AddRelativeTorque({q.x, q.y, q.z - kRollBySteering * carController->inTurn},

@@ -24,7 +24,7 @@ private:
 
     Ref<RigidBody> carRigidbody;
     Ref<DriftController> carController;
-    float localRotation = 0;  ///< The car's pitch, 0 to 360.
+    Quat stepRotation;  ///< The car's own, as the last physics step began.
 };
 
 }  // namespace skidline

@@ -50,8 +50,10 @@ void DriftModel::MeasureBody() {
 }
 
 void DriftModel::BeginStep(float accelFactor, float gripFactor, float rotVelFactor) {
-    const Quat facing = Object().Rotation();
-    const float pitch = PitchOf(facing) * kDegToRad, roll = RollOf(facing) * kDegToRad;
+    // All three angles at once cost little more than one: they share the car's axes.
+    const Vec3 facing = ToEuler(Object().Rotation());
+    const float pitch = facing.x * kDegToRad, roll = facing.z * kDegToRad;
+    heading = facing.y;
     rotate = Rotate;
     accel = std::max(Accel * accelFactor * std::cos(pitch), 0.0f);
     gripZ = std::max(GripZ * std::cos(pitch), 0.0f);
@@ -81,7 +83,7 @@ void DriftModel::SteerAtTarget(float deadZone) {
     inTurn = 0;
     if (!Target) return;  // A chased car may be gone.
     const float bearing = AngleOffset(Angle2Points(Object().Position(), Target->Position()), 0);
-    const float turn = DeltaAngle(HeadingOf(Object().Rotation()), bearing);
+    const float turn = DeltaAngle(heading, bearing);
     if (turn > deadZone)
         inTurn = 1;
     else if (turn < -deadZone)

@@ -54,11 +54,13 @@ public:
 
 protected:
     void MeasureBody();
-    /// Loads the working values and weakens them by the car's tilt.
+    /// Loads the working values and weakens them by the car's tilt, and reads its heading for the stages up
+    /// to the yaw.
     void BeginStep(float accelFactor, float gripFactor, float rotVelFactor);
     void SenseGround(float extraLength, LayerMask layers, float dragOnGround, float dragInAir);
     /// Scales the yaw rate by the speed, and decides whether the car slides.
     void UpdateSlip();
+    /// Steers at `Target`, from the heading that `BeginStep` read.
     void SteerAtTarget(float deadZone);
     void ApplyThrottle();
     /// Turns part of the velocity after the car, bleeds off speed by grip and limits it.
@@ -75,6 +77,7 @@ private:
 
     Bounds groupCollider;
     float distToGround = 0;
+    float heading = 0;  ///< As the step began, degrees.
     float rotate = 0, gripX = 0, gripZ = 0, rotVel = 0;
     Vec3 vel, drot;
     float isRight = 1, isForward = 1;

@@ -65,29 +65,33 @@ struct Simulation::Placing {
 /// is dropped with the static searches and the placings, and of no use once any other body has moved. Layers,
 /// triggers and destruction are read anew for each box.
 struct Simulation::NearbySearch {
+    /// A static shape found, and for a mesh, whether any part of it comes within the box a little larger
+    /// than the search's: when none does, none comes within a box inside it either, whatever the box asks
+    /// for. A car's sides mostly lie far from the walls, whose bounds hold the whole track, and then pass
+    /// over them without a look. A mesh is placed anew only when it is filed anew, which drops the search.
+    struct Static {
+        Shape* shape;
+        enum class Reach : std::uint8_t { Unknown, Near, Far } reach = Reach::Unknown;
+    };
+
     const RigidBody* except = nullptr;
     Aabb box;
     /// The count of all objects' stalings when the other bodies' placings last matched their objects. While
     /// it holds, no object has moved since, and the placings need not be looked at: most boxes are asked
     /// about one after another, with nothing moved in between.
     std::uint64_t placedAt = 0;
-    std::vector<Shape*> statics;
+    std::vector<Static> statics;
     std::vector<const Placing*> placed;
-    /// The static meshes asked about, and whether any part of each comes within the box a little larger than
-    /// this one: when none does, none comes within a box inside it either. A car's sides mostly lie far from
-    /// the walls, whose bounds hold the whole track, and then need not each search the walls. A mesh is
-    /// placed anew only when it is filed anew, which drops the search, so this holds as long as `statics`.
-    std::vector<std::pair<const Shape*, bool>> meshesNear;
 
-    bool MayReach(const Aabb& asked, const Shape& shape) {
+    bool MayReach(const Aabb& asked, Static& found) {
+        const Shape& shape = *found.shape;
         if (!asked.Overlaps(shape.convex.bounds)) return false;
         if (!shape.triangles) return true;
-        auto known = std::ranges::find(meshesNear, &shape, &std::pair<const Shape*, bool>::first);
-        if (known == meshesNear.end()) {
-            meshesNear.emplace_back(&shape, physics::MayReach(box.Grown(kMeshApartMargin), shape));
-            known = meshesNear.end() - 1;
+        if (found.reach == Static::Reach::Unknown) {
+            const bool near = physics::MayReach(box.Grown(kMeshApartMargin), shape);
+            found.reach = near ? Static::Reach::Near : Static::Reach::Far;
         }
-        return known->second && physics::MayReach(asked, shape);
+        return found.reach == Static::Reach::Near && physics::MayReach(asked, shape);
     }
 
     bool Answers(const Aabb& asked, const RigidBody* leftOut, std::span<const Placing> placings) {
@@ -274,9 +278,11 @@ Simulation::NearbySearch& Simulation::SearchAround(const Aabb& box, const RigidB
     NearbySearch& search = *nearbySearch;
     search.except = except;
     search.box = box.Grown(kNearbySearchMargin);
+    static thread_local std::vector<Shape*> statics;
+    statics.clear();
+    CollectStatics(search.box, statics);
     search.statics.clear();
-    search.meshesNear.clear();
-    CollectStatics(search.box, search.statics);
+    for (Shape* shape : statics) search.statics.push_back({shape});
     if (placings.size() != bodies.size()) {
         placings.clear();
         for (const auto& body : bodies) placings.push_back({body.get(), &body->state.Object()});
@@ -300,28 +306,34 @@ Simulation::NearbySearch& Simulation::SearchAround(const Aabb& box, const RigidB
     return search;
 }
 
-Simulation::NearbySearch& Simulation::CollectNearby(const Aabb& box, LayerMask mask,
-                                                    std::vector<Shape*>& found, const RigidBody* except) {
+void Simulation::CollectNearby(const Aabb& box, LayerMask mask, std::vector<Shape*>& found,
+                               const RigidBody* except, bool reachingOnly) {
     FileShapes();
     NearbySearch& search = SearchAround(box, except);
+    // One pass over what the search found: a shape is read, placed and ruled out in turn, as each of these
+    // reads only the shape itself.
+    const auto keep = [&](Shape& shape) {
+        if (!(mask & MaskOf(shape.Layer())) || shape.collider.isTrigger || shape.collider.IsBeingDestroyed())
+            return false;
+        shape.Place();
+        return true;
+    };
     const size_t before = found.size();
     const btDbvtVolume volume = VolumeOf(box);
-    for (Shape* shape : search.statics) {
-        if (::Intersect(shape->leaf->volume, volume)) found.push_back(shape);
+    for (NearbySearch::Static& each : search.statics) {
+        if (reachingOnly && each.reach == NearbySearch::Static::Reach::Far) continue;
+        Shape& shape = *each.shape;
+        if (!::Intersect(shape.leaf->volume, volume) || !keep(shape)) continue;
+        if (!reachingOnly || search.MayReach(box, each)) found.push_back(&shape);
     }
     // The tree's layout may depend on addresses, and the order of contacts must not.
     if (before > 0) std::ranges::sort(found, {}, &Shape::id);
     for (const Placing* placing : search.placed) {
         if (!box.Overlaps(placing->bounds)) continue;
-        const std::vector<Shape*>& shapes = placing->body->shapes;
-        found.insert(found.end(), shapes.begin(), shapes.end());
+        for (Shape* shape : placing->body->shapes) {
+            if (keep(*shape) && (!reachingOnly || physics::MayReach(box, *shape))) found.push_back(shape);
+        }
     }
-    std::erase_if(found, [mask](const Shape* shape) {
-        return !(mask & MaskOf(shape->Layer())) || shape->collider.isTrigger ||
-               shape->collider.IsBeingDestroyed();
-    });
-    for (Shape* shape : found) shape->Place();
-    return search;
 }
 
 void Simulation::CollectStaticSolids(const Aabb& box, LayerMask mask, std::vector<Shape*>& found) {
@@ -346,16 +358,6 @@ void Simulation::MeasureBodies() {
         if (!body->IsMeasured()) body->Measure();
     }
     measuredAt = SceneObject::AllStalings();
-}
-
-void Simulation::CollectReaching(const Aabb& box, LayerMask mask, std::vector<Shape*>& found,
-                                 const RigidBody* except) {
-    const size_t before = found.size();
-    NearbySearch& search = CollectNearby(box, mask, found, except);
-    // Most shapes found lie near the box but not within it, and are cheaply ruled out.
-    found.erase(std::remove_if(found.begin() + static_cast<std::ptrdiff_t>(before), found.end(),
-                               [&](const Shape* shape) { return !search.MayReach(box, *shape); }),
-                found.end());
 }
 
 }  // namespace skidline::physics

@@ -44,12 +44,14 @@ public:
     }
     /// Appends the solid shapes on those layers that may reach into the box, placed.
     void CollectSolids(const Aabb& box, LayerMask mask, std::vector<Shape*>& found, const RigidBody* except) {
-        CollectNearby(box, mask, found, except);
+        CollectNearby(box, mask, found, except, false);
     }
     /// As `CollectSolids`, leaving out those of which no part comes within the box: of a mesh, no triangle.
     /// What is left out cannot overlap the box.
     void CollectReaching(const Aabb& box, LayerMask mask, std::vector<Shape*>& found,
-                         const RigidBody* except);
+                         const RigidBody* except) {
+        CollectNearby(box, mask, found, except, true);
+    }
     bool Overlaps(const Convex& probe, const Shape& shape) { return pairs.Overlaps(probe, shape); }
     /// As `CollectSolids` among the static shapes as they are filed, in order, and changing nothing that a
     /// step reads: no shape is filed, placed or measured.
@@ -73,9 +75,9 @@ private:
     struct NearbySearch;
     /// What may reach into the box, but for a body left out, as a search of a box around it found it.
     NearbySearch& SearchAround(const Aabb& box, const RigidBody* except);
-    /// `CollectSolids`, giving the search that answered it.
-    NearbySearch& CollectNearby(const Aabb& box, LayerMask mask, std::vector<Shape*>& found,
-                                const RigidBody* except);
+    /// `CollectSolids`, or with `reachingOnly` `CollectReaching`.
+    void CollectNearby(const Aabb& box, LayerMask mask, std::vector<Shape*>& found, const RigidBody* except,
+                       bool reachingOnly);
 
     void Step();
     void FindPairs();
