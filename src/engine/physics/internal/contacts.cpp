@@ -25,6 +25,23 @@ struct Axis {
     size_t face = 0;
 };
 
+/// How one shape moves relative to another in this step, and what follows from that alone: the same for
+/// every triangle of a mesh that the shape is tried against.
+struct Course {
+    Course(const Convex& shape, Vec3 shapeMotion, float shapeMargin)
+        : motion(shapeMotion),
+          margin(shapeMargin),
+          travel(glm::length(motion)),
+          ballReach(shape.radius + margin + travel + kSurelyApart),
+          boxReach(margin + travel + kSurelyApart) {}
+
+    Vec3 motion;
+    float margin;
+    float travel;     ///< How far it moves.
+    float ballReach;  ///< For a ball, how far out past an edge of a triangle it may meet it.
+    float boxReach;   ///< For a box, how far out past an edge its nearest point may meet it.
+};
+
 /// Scratch space is written by index, so it only ever grows.
 template <class T>
 void GrowTo(std::vector<T>& scratch, size_t size) {
@@ -142,11 +159,10 @@ bool IsPastAnEdge(const Convex& triangle, float reach, Beyond beyond) {
 /// Whether a ball lies so far out past an edge of a triangle that the line between their closest points parts
 /// them for the whole step. The triangle lies within the slab behind each edge, so it is at least that far.
 /// A ball centred on the triangle's plane is left to the full test, which finds no closest point there.
-bool IsFarBeside(const Convex& ball, const Convex& triangle, Vec3 motion, float margin) {
+bool IsFarBeside(const Convex& ball, const Convex& triangle, const Course& course) {
     const Vec3 center = ball.corners[0];
     if (!(triangle.planes[0].Height(center) != 0)) return false;
-    const float reach = ball.radius + margin + glm::length(motion) + kSurelyApart;
-    return IsPastAnEdge(triangle, reach,
+    return IsPastAnEdge(triangle, course.ballReach,
                         [&](Vec3 outward, Vec3 from) { return glm::dot(outward, center - from); });
 }
 
@@ -177,13 +193,12 @@ bool IsThickSquareBox(const Convex& box, float least) {
 /// That face's gap is then below minus the box's thickness and the reach, but a face is chosen only within a
 /// step of the overlap; so none is while the box is square and thicker than a step plus its overlap with the
 /// triangle's plane. Kept apart from the search for axes, which it would slow.
-[[gnu::noinline]] bool IsBoxFarBeside(const Convex& box, const Convex& triangle, Vec3 motion, float margin,
+[[gnu::noinline]] bool IsBoxFarBeside(const Convex& box, const Convex& triangle, const Course& course,
                                       float widest) {
     if (!box.IsBox()) return false;
     const Vec3 middle = (box.corners[0] + box.corners[7]) * 0.5f;
     const auto [x, y, z] = EdgesOf(box);
-    const float reach = margin + glm::length(motion) + kSurelyApart;
-    return IsPastAnEdge(triangle, reach,
+    return IsPastAnEdge(triangle, course.boxReach,
                         [&](Vec3 outward, Vec3 from) {
                             // A box whose middle lies behind the edge is not past it.
                             const float middlePast = glm::dot(outward, middle - from);
@@ -197,9 +212,9 @@ bool IsThickSquareBox(const Convex& box, float least) {
 }
 
 /// The axis to keep the shapes apart along; nothing when they stay apart by themselves.
-std::optional<Axis> ChooseAxis(const Convex& a, const Convex& b, Vec3 motion, float margin) {
-    // Most triangles near a wheel lie beside it; this spares them the search for the closest point.
-    if (a.IsSphere() && b.IsTriangle() && IsFarBeside(a, b, motion, margin)) return std::nullopt;
+std::optional<Axis> ChooseAxis(const Convex& a, const Convex& b, const Course& course) {
+    const Vec3 motion = course.motion;
+    const float margin = course.margin;
     // Room for every axis that `ForEachAxis` may offer, kept from call to call.
     static thread_local std::vector<Axis> axes;
     GrowTo(axes, a.planes.size() + b.planes.size() + 1);
@@ -212,7 +227,7 @@ std::optional<Axis> ChooseAxis(const Convex& a, const Convex& b, Vec3 motion, fl
         // Many triangles near a box, as of debris on the road, lie beside it too: once the triangle's two
         // faces are tried, the box's own are spared.
         const bool pastTrianglesFaces = count == 2 && b.IsTriangle() && !a.IsSphere();
-        return !(pastTrianglesFaces && IsBoxFarBeside(a, b, motion, margin, widest));
+        return !(pastTrianglesFaces && IsBoxFarBeside(a, b, course, widest));
     });
     if (!near) return std::nullopt;
 
@@ -282,11 +297,18 @@ std::span<const Vec3> FacingPatch(const Axis& axis, const Convex& other) {
     return std::span(patch).first(count);
 }
 
-}  // namespace
+/// Most triangles near a wheel lie beside it; this spares them the search for the closest point, and gives
+/// what it would.
+bool IsBallFarBeside(const Convex& a, const Convex& b, const Course& course) {
+    return a.IsSphere() && b.IsTriangle() && IsFarBeside(a, b, course);
+}
 
-void FindContacts(const Convex& a, const Convex& b, Vec3 motion, float margin, std::vector<Contact>& found) {
-    const std::optional<Axis> axis = ChooseAxis(a, b, motion, margin);
+/// `FindContacts`, once a ball is known not to be far beside a triangle.
+void AddContacts(const Convex& a, const Convex& b, const Course& course, std::vector<Contact>& found) {
+    const std::optional<Axis> axis = ChooseAxis(a, b, course);
     if (!axis) return;
+    const Vec3 motion = course.motion;
+    const float margin = course.margin;
     const Vec3 normal = axis->normal;
     if (a.IsSphere()) return found.push_back({a.corners[0] - normal * a.radius, normal, axis->gap});
     if (b.IsSphere())
@@ -297,6 +319,35 @@ void FindContacts(const Convex& a, const Convex& b, Vec3 motion, float margin, s
     for (const Vec3& point : FacingPatch(*axis, onFaceOfA ? b : a)) {
         const float gap = std::max(axis->owner->planes[axis->face].Height(point), axis->gap);
         if (gap <= reach) found.push_back({onFaceOfA ? point + normal * gap : point, normal, gap});
+    }
+}
+
+/// A ball over a seam touches both triangles in the same way; one contact is enough.
+void MergeRepeat(std::vector<Contact>& contacts, size_t first) {
+    const Contact added = contacts.back();
+    for (size_t i = first; i + 1 < contacts.size(); ++i) {
+        if (glm::dot(contacts[i].normal, added.normal) < 0.99999f) continue;
+        contacts[i].gap = std::min(contacts[i].gap, added.gap);
+        return contacts.pop_back();
+    }
+}
+
+}  // namespace
+
+void FindContacts(const Convex& a, const Convex& b, Vec3 motion, float margin, std::vector<Contact>& found) {
+    const Course course(a, motion, margin);
+    if (!IsBallFarBeside(a, b, course)) AddContacts(a, b, course, found);
+}
+
+void FindTriangleContacts(const Convex& shape, const Aabb& reach, std::span<const Convex* const> triangles,
+                          Vec3 motion, float margin, std::vector<Contact>& found) {
+    const Course course(shape, motion, margin);
+    const size_t first = found.size();
+    for (const Convex* triangle : triangles) {
+        if (!triangle->bounds.Overlaps(reach) || IsBallFarBeside(shape, *triangle, course)) continue;
+        const size_t before = found.size();
+        AddContacts(shape, *triangle, course, found);
+        if (shape.IsSphere() && found.size() > before) MergeRepeat(found, first);
     }
 }
 

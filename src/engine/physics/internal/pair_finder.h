@@ -42,7 +42,6 @@ private:
     void Add(Shape& a, Shape& b);
     /// The mesh's triangles that may reach into the body's reach, gathered once for all its shapes.
     const std::vector<const Convex*>& TrianglesNear(const Body& body, const Shape& mesh);
-    void FindMeshContacts(const Shape& shape, const Shape& mesh, Vec3 motion, float margin);
     /// Fills `nearby`.
     void GatherTriangles(const Shape& mesh, const Aabb& box);
 
