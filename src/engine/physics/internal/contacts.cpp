@@ -215,15 +215,21 @@ bool IsThickSquareBox(const Convex& box, float least) {
 std::optional<Axis> ChooseAxis(const Convex& a, const Convex& b, const Course& course) {
     const Vec3 motion = course.motion;
     const float margin = course.margin;
-    // Room for every axis that `ForEachAxis` may offer, kept from call to call.
-    static thread_local std::vector<Axis> axes;
-    GrowTo(axes, a.planes.size() + b.planes.size() + 1);
+    // Each axis that `ForEachAxis` may offer, with its gap after the motion; the room is kept from call to
+    // call.
+    struct Offered {
+        Axis axis;
+        float after = 0;
+    };
+    static thread_local std::vector<Offered> offered;
+    GrowTo(offered, a.planes.size() + b.planes.size() + 1);
     size_t count = 0;
     float widest = kLowest;
     const bool near = ForEachAxis(a, b, [&](const Axis& axis) {
-        axes[count++] = axis;
+        const float after = GapAfter(axis, motion);
+        offered[count++] = {axis, after};
         widest = std::max(widest, axis.gap);
-        if (std::min(axis.gap, GapAfter(axis, motion)) > margin) return false;
+        if (std::min(axis.gap, after) > margin) return false;
         // Many triangles near a box, as of debris on the road, lie beside it too: once the triangle's two
         // faces are tried, the box's own are spared.
         const bool pastTrianglesFaces = count == 2 && b.IsTriangle() && !a.IsSphere();
@@ -232,14 +238,15 @@ std::optional<Axis> ChooseAxis(const Convex& a, const Convex& b, const Course& c
     if (!near) return std::nullopt;
 
     const float overlap = std::min(widest, 0.0f);
-    std::optional<Axis> best;
+    const Axis* chosen = nullptr;
     float bestScore = kLowest;
-    for (const Axis& axis : std::span(axes).first(count)) {
+    for (const auto& [axis, after] : std::span(offered).first(count)) {
         // Faces are the steadier choice, so a closest-point line must be clearly better.
-        const float score = GapAfter(axis, motion) - (axis.owner ? 0 : kSkin);
-        if (axis.gap >= overlap - kStepHeight && score > bestScore + 1e-3f) best = axis, bestScore = score;
+        const float score = after - (axis.owner ? 0 : kSkin);
+        if (axis.gap >= overlap - kStepHeight && score > bestScore + 1e-3f) chosen = &axis, bestScore = score;
     }
-    if (!best) return std::nullopt;
+    if (!chosen) return std::nullopt;
+    std::optional<Axis> best = *chosen;
     if (b.IsTriangle() && widest > kSkin && std::abs(glm::dot(best->normal, b.planes[0].normal)) < kEdgeOn) {
         return std::nullopt;
     }
