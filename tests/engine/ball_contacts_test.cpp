@@ -1,3 +1,5 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/physics/internal/contacts.h"
@@ -31,6 +33,40 @@ TEST(BallContacts, ABallBesideATriangleMeetsItWhileItReachesOverAnEdge) {
                     EXPECT_EQ(!found.empty(), touches)
                         << "edge " << edge << (side > 0 ? " above" : " below") << ", " << past << " out"
                         << (flipped ? ", flipped" : "");
+                }
+            }
+        }
+    }
+}
+
+// A ball that reaches over an edge of a road triangle from beside it is pushed away along the line from the
+// edge to its centre, and one over the triangle straight off the face. Each edge is tried, from above and
+// below, with the triangle either way round.
+TEST(BallContacts, ABallIsPushedOffTheFaceItLiesOverAndAwayFromTheEdgeItLiesPast) {
+    constexpr float kRadius = 0.4f;
+    const std::array<Vec3, 3> corners{Vec3(0, 0, 0), Vec3(0, 0, 2), Vec3(6, 0, 0)};
+    const Vec3 middle = (corners[0] + corners[1] + corners[2]) / 3.0f;
+    for (const bool flipped : {false, true}) {
+        Convex road;
+        road.SetTriangle(flipped ? std::array{corners[2], corners[1], corners[0]} : corners);
+        for (size_t edge = 0; edge < 3; ++edge) {
+            const Vec3 from = corners[edge], to = corners[(edge + 1) % 3];
+            const Vec3 halfway = (from + to) / 2.0f;
+            Vec3 out = Normalized(glm::cross(to - from, kUp));
+            if (glm::dot(out, halfway - middle) < 0) out = -out;
+            for (const float side : {1.0f, -1.0f}) {
+                for (const float past : {-0.3f, 0.3f}) {
+                    const Vec3 center = halfway + out * past + kUp * (0.1f * side);
+                    Convex ball;
+                    ball.SetSphere(center, kRadius);
+                    std::vector<Contact> found;
+                    FindContacts(ball, road, {}, kSkin, found);
+                    const std::string where =
+                        "edge " + std::to_string(edge) + (side > 0 ? " above" : " below") +
+                        (past > 0 ? ", past it" : ", within it") + (flipped ? ", flipped" : "");
+                    ASSERT_EQ(found.size(), 1u) << where;
+                    const Vec3 away = past > 0 ? Normalized(center - halfway) : kUp * side;
+                    EXPECT_GT(glm::dot(found[0].normal, away), 0.99999f) << where;
                 }
             }
         }
