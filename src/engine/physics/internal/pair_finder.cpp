@@ -40,8 +40,12 @@ void PairFinder::AddBetween(Body& a, Body& b) {
 void PairFinder::AddAgainstStatic(Body& body, Shape& fixed) {
     gatheredFrom = nullptr;
     for (Shape* shape : body.shapes) {
-        if (MayMeet(*shape, fixed)) Add(*shape, fixed);
+        if (!IsApartFromMesh(*shape, fixed) && MayMeet(*shape, fixed)) Add(*shape, fixed);
     }
+}
+
+bool PairFinder::IsApartFromMesh(const Shape& shape, const Shape& mesh) const {
+    return gatheredFrom == &mesh && nearby.empty() && !shape.collider.isTrigger && !mesh.collider.isTrigger;
 }
 
 void PairFinder::Add(Shape& a, Shape& b) {
