@@ -124,7 +124,8 @@ bool ForEachAxis(const Convex& a, const Convex& b, Visit visit, bool ballWithinE
             if (!visit(Axis{b.planes[i].normal, HeightAbove(b.planes[i], a), &b, i})) return false;
         }
     }
-    if (a.IsBox()) {
+    // A ball has no faces to offer, and is spared the question.
+    if (!a.IsSphere() && a.IsBox()) {
         for (size_t i = 0; i < a.planes.size(); i += 2) {
             const auto [front, back] = HeightsAbove(a.planes[i], a.planes[i + 1], b);
             if (!visit(Axis{-a.planes[i].normal, front, &a, i})) return false;
@@ -386,14 +387,15 @@ void FindContacts(const Convex& a, const Convex& b, Vec3 motion, float margin, s
 void FindTriangleContacts(const Convex& shape, const Aabb& reach, std::span<const Convex* const> triangles,
                           Vec3 motion, float margin, std::vector<Contact>& found) {
     const Course course(shape, motion, margin);
+    const bool ball = shape.IsSphere();
     const size_t first = found.size();
     for (const Convex* triangle : triangles) {
         if (!triangle->bounds.Overlaps(reach)) continue;
-        const Beside beside = ShapeBeside(shape, *triangle, course);
+        const Beside beside = ball ? BallBeside(shape, *triangle, course) : Beside::kNear;
         if (beside == Beside::kFar) continue;
         const size_t before = found.size();
         AddContacts(shape, *triangle, course, beside, found);
-        if (shape.IsSphere() && found.size() > before) MergeRepeat(found, first);
+        if (ball && found.size() > before) MergeRepeat(found, first);
     }
 }
 
