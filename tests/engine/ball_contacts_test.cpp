@@ -1,3 +1,5 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/physics/internal/contacts.h"
@@ -5,12 +7,11 @@
 namespace skidline::physics {
 namespace {
 
-// A ball that lies out past an edge of a road triangle is turned away before its closest point is looked for,
-// so one that still reaches over the edge must not be. The triangle's edges are 1, 6 and about 6.1 long, and
-// each is tried from above and below, with the triangle either way round.
-TEST(BallContacts, ABallBesideATriangleMeetsItWhileItReachesOverAnEdge) {
-    constexpr float kRadius = 0.4f;
-    const std::array<Vec3, 3> corners{Vec3(0, 0, 0), Vec3(0, 0, 1), Vec3(6, 0, 0)};
+/// Calls `each(road, halfway, out, where)` for each edge of a road triangle in the plane y = 0 with these
+/// corners, and with them the other way round: the triangle, the middle of the edge, the direction square to
+/// the edge in the road's plane away from the triangle, and words that say which case it is.
+template <class Each>
+void ForEachEdge(const std::array<Vec3, 3>& corners, Each each) {
     const Vec3 middle = (corners[0] + corners[1] + corners[2]) / 3.0f;
     for (const bool flipped : {false, true}) {
         Convex road;
@@ -18,23 +19,56 @@ TEST(BallContacts, ABallBesideATriangleMeetsItWhileItReachesOverAnEdge) {
         for (size_t edge = 0; edge < 3; ++edge) {
             const Vec3 from = corners[edge], to = corners[(edge + 1) % 3];
             const Vec3 halfway = (from + to) / 2.0f;
-            // Square to the edge, in the road's plane, away from the triangle.
             Vec3 out = Normalized(glm::cross(to - from, kUp));
             if (glm::dot(out, halfway - middle) < 0) out = -out;
-            for (const float side : {1.0f, -1.0f}) {
-                // 0.32 from the edge, and 0.63.
-                for (const auto& [past, touches] : {std::pair{0.25f, true}, std::pair{0.6f, false}}) {
-                    Convex ball;
-                    ball.SetSphere(halfway + out * past + kUp * (0.2f * side), kRadius);
-                    std::vector<Contact> found;
-                    FindContacts(ball, road, {}, kSkin, found);
-                    EXPECT_EQ(!found.empty(), touches)
-                        << "edge " << edge << (side > 0 ? " above" : " below") << ", " << past << " out"
-                        << (flipped ? ", flipped" : "");
-                }
-            }
+            each(road, halfway, out, "edge " + std::to_string(edge) + (flipped ? ", flipped" : ""));
         }
     }
+}
+
+// A ball that lies out past an edge of a road triangle is turned away before its closest point is looked for,
+// so one that still reaches over the edge must not be. The triangle's edges are 1, 6 and about 6.1 long, and
+// each is tried from above and below, with the triangle either way round.
+TEST(BallContacts, ABallBesideATriangleMeetsItWhileItReachesOverAnEdge) {
+    constexpr float kRadius = 0.4f;
+    ForEachEdge({Vec3(0, 0, 0), Vec3(0, 0, 1), Vec3(6, 0, 0)},
+                [&](const Convex& road, Vec3 halfway, Vec3 out, const std::string& where) {
+                    for (const float side : {1.0f, -1.0f}) {
+                        // 0.32 from the edge, and 0.63.
+                        for (const auto& [past, touches] : {std::pair{0.25f, true}, std::pair{0.6f, false}}) {
+                            Convex ball;
+                            ball.SetSphere(halfway + out * past + kUp * (0.2f * side), kRadius);
+                            std::vector<Contact> found;
+                            FindContacts(ball, road, {}, kSkin, found);
+                            EXPECT_EQ(!found.empty(), touches)
+                                << where << (side > 0 ? ", above" : ", below") << ", " << past << " out";
+                        }
+                    }
+                });
+}
+
+// A ball that reaches over an edge of a road triangle from beside it is pushed away along the line from the
+// edge to its centre, and one over the triangle straight off the face. Each edge is tried, from above and
+// below, with the triangle either way round.
+TEST(BallContacts, ABallIsPushedOffTheFaceItLiesOverAndAwayFromTheEdgeItLiesPast) {
+    constexpr float kRadius = 0.4f;
+    ForEachEdge({Vec3(0, 0, 0), Vec3(0, 0, 2), Vec3(6, 0, 0)},
+                [&](const Convex& road, Vec3 halfway, Vec3 out, const std::string& where) {
+                    for (const float side : {1.0f, -1.0f}) {
+                        for (const float past : {-0.3f, 0.3f}) {
+                            const Vec3 center = halfway + out * past + kUp * (0.1f * side);
+                            Convex ball;
+                            ball.SetSphere(center, kRadius);
+                            std::vector<Contact> found;
+                            FindContacts(ball, road, {}, kSkin, found);
+                            const std::string what = where + (side > 0 ? ", above" : ", below") +
+                                                     (past > 0 ? ", past it" : ", within it");
+                            ASSERT_EQ(found.size(), 1u) << what;
+                            const Vec3 away = past > 0 ? Normalized(center - halfway) : kUp * side;
+                            EXPECT_GT(glm::dot(found[0].normal, away), 0.99999f) << what;
+                        }
+                    }
+                });
 }
 
 }  // namespace

@@ -16,6 +16,12 @@ constexpr float kLowest = std::numeric_limits<float>::lowest();
 /// Far more than rounding can move a point on a track, so a ball this much further off is surely out of
 /// reach.
 constexpr float kSurelyApart = 0.01f;
+/// Which side of an edge of a triangle a point lies on is told by a product of the edge, the point's offset
+/// from an end of it and the triangle's normal. Taken in another order or from the other end, it may round
+/// otherwise by a few millionths of the edge's length times the point's distance from the further end; a
+/// point more than a ten-thousandth of that inside is inside by every order. This is that ten-thousandth,
+/// squared.
+constexpr float kSurelyWithin = 1e-8f;
 
 /// A direction along which two shapes might be apart.
 struct Axis {
@@ -23,6 +29,23 @@ struct Axis {
     float gap = kLowest;
     const Convex* owner = nullptr;  ///< Whose face it comes from; null for a line between closest points.
     size_t face = 0;
+};
+
+/// How one shape moves relative to another in this step, and what follows from that alone: the same for
+/// every triangle of a mesh that the shape is tried against.
+struct Course {
+    Course(const Convex& shape, Vec3 shapeMotion, float shapeMargin)
+        : motion(shapeMotion),
+          margin(shapeMargin),
+          travel(glm::length(motion)),
+          ballReach(shape.radius + margin + travel + kSurelyApart),
+          boxReach(margin + travel + kSurelyApart) {}
+
+    Vec3 motion;
+    float margin;
+    float travel;     ///< How far it moves.
+    float ballReach;  ///< For a ball, how far out past an edge of a triangle it may meet it.
+    float boxReach;   ///< For a box, how far out past an edge its nearest point may meet it.
 };
 
 /// Scratch space is written by index, so it only ever grows.
@@ -63,17 +86,21 @@ std::pair<float, float> HeightsAbove(const Convex::Plane& front, const Convex::P
     return {(least - front.offset) - shape.radius, ((0 - most) - back.offset) - shape.radius};
 }
 
-std::optional<Axis> ClosestPointAxis(const Convex& a, const Convex& b) {
+/// With `ballWithinEdges`, `a` is a ball and `b` a triangle whose edges all surely have its centre inside.
+std::optional<Axis> ClosestPointAxis(const Convex& a, const Convex& b, bool ballWithinEdges) {
     const std::optional<Vec3> onA = a.IsSphere() ? a.corners[0] : a.ClosestPoint(b.corners[0]);
-    const std::optional<Vec3> onB = b.IsSphere() ? b.corners[0] : b.ClosestPoint(a.corners[0]);
+    const std::optional<Vec3> onB = b.IsSphere()      ? b.corners[0]
+                                    : ballWithinEdges ? b.ClosestPointWithinEdges(a.corners[0])
+                                                      : b.ClosestPoint(a.corners[0]);
     if (!onA || !onB) return std::nullopt;
     const float distance = glm::distance(*onA, *onB);
     return Axis{distance > 1e-4f ? (*onA - *onB) / distance : kUp, distance - a.radius - b.radius};
 }
 
-/// Offers each axis to `visit`, until that returns false; then so does this.
+/// Offers each axis to `visit`, until that returns false; then so does this. `ballWithinEdges` as for
+/// `ClosestPointAxis`.
 template <class Visit>
-bool ForEachAxis(const Convex& a, const Convex& b, Visit visit) {
+bool ForEachAxis(const Convex& a, const Convex& b, Visit visit, bool ballWithinEdges = false) {
     if (b.IsTriangle()) {
         // The back face is the front one turned over: a corner's height above it is `0 -` its height above
         // the front, to the bit but for the sign of a zero, so one pass over the corners serves both.
@@ -97,7 +124,8 @@ bool ForEachAxis(const Convex& a, const Convex& b, Visit visit) {
             if (!visit(Axis{b.planes[i].normal, HeightAbove(b.planes[i], a), &b, i})) return false;
         }
     }
-    if (a.IsBox()) {
+    // A ball has no faces to offer, and is spared the question.
+    if (!a.IsSphere() && a.IsBox()) {
         for (size_t i = 0; i < a.planes.size(); i += 2) {
             const auto [front, back] = HeightsAbove(a.planes[i], a.planes[i + 1], b);
             if (!visit(Axis{-a.planes[i].normal, front, &a, i})) return false;
@@ -109,7 +137,7 @@ bool ForEachAxis(const Convex& a, const Convex& b, Visit visit) {
         }
     }
     if (!a.IsSphere() && !b.IsSphere()) return true;
-    const std::optional<Axis> closest = ClosestPointAxis(a, b);
+    const std::optional<Axis> closest = ClosestPointAxis(a, b, ballWithinEdges);
     return !closest || visit(*closest);
 }
 
@@ -139,15 +167,36 @@ bool IsPastAnEdge(const Convex& triangle, float reach, Beyond beyond) {
     return false;
 }
 
-/// Whether a ball lies so far out past an edge of a triangle that the line between their closest points parts
-/// them for the whole step. The triangle lies within the slab behind each edge, so it is at least that far.
-/// A ball centred on the triangle's plane is left to the full test, which finds no closest point there.
-bool IsFarBeside(const Convex& ball, const Convex& triangle, Vec3 motion, float margin) {
+/// Where a shape lies against the edges of a triangle, as far as the search for axes is spared work by it.
+enum class Beside {
+    kFar,     ///< A ball so far out past an edge that no contact can come of it in this step.
+    kNear,    ///< Anything else.
+    kWithin,  ///< A ball whose centre lies surely within the slab behind each edge.
+};
+
+/// Where a ball lies against the edges of a triangle. Far out past one, the line between their closest points
+/// parts them for the whole step, as the triangle lies within the slab behind each edge. Within them all, its
+/// closest point on the triangle lies right below or above it, and the edges need not be tried again. A ball
+/// centred on the triangle's plane is left to the full test, which finds no closest point there.
+Beside BallBeside(const Convex& ball, const Convex& triangle, const Course& course) {
     const Vec3 center = ball.corners[0];
-    if (!(triangle.planes[0].Height(center) != 0)) return false;
-    const float reach = ball.radius + margin + glm::length(motion) + kSurelyApart;
-    return IsPastAnEdge(triangle, reach,
-                        [&](Vec3 outward, Vec3 from) { return glm::dot(outward, center - from); });
+    const float height = triangle.planes[0].Height(center);
+    if (!(height != 0)) return Beside::kNear;
+    const std::array<float, 3>& edgesSquared = triangle.outwardSquared;
+    std::array<float, 3> past;
+    for (size_t i = 0; i < 3; ++i) {
+        past[i] = glm::dot(triangle.outward[i], center - triangle.corners[i]);
+        if (past[i] > 0 && past[i] * past[i] > course.ballReach * course.ballReach * edgesSquared[i])
+            return Beside::kFar;
+    }
+    // Seen from within the edges, no corner lies further off across the triangle than its longest edge.
+    const float farthestSquared =
+        height * height + std::max({edgesSquared[0], edgesSquared[1], edgesSquared[2]});
+    for (size_t i = 0; i < 3; ++i) {
+        if (!(past[i] < 0 && past[i] * past[i] > kSurelyWithin * edgesSquared[i] * farthestSquared))
+            return Beside::kNear;
+    }
+    return Beside::kWithin;
 }
 
 /// Of a box made by `SetBox`: its edges from corner 0.
@@ -177,13 +226,12 @@ bool IsThickSquareBox(const Convex& box, float least) {
 /// That face's gap is then below minus the box's thickness and the reach, but a face is chosen only within a
 /// step of the overlap; so none is while the box is square and thicker than a step plus its overlap with the
 /// triangle's plane. Kept apart from the search for axes, which it would slow.
-[[gnu::noinline]] bool IsBoxFarBeside(const Convex& box, const Convex& triangle, Vec3 motion, float margin,
+[[gnu::noinline]] bool IsBoxFarBeside(const Convex& box, const Convex& triangle, const Course& course,
                                       float widest) {
     if (!box.IsBox()) return false;
     const Vec3 middle = (box.corners[0] + box.corners[7]) * 0.5f;
     const auto [x, y, z] = EdgesOf(box);
-    const float reach = margin + glm::length(motion) + kSurelyApart;
-    return IsPastAnEdge(triangle, reach,
+    return IsPastAnEdge(triangle, course.boxReach,
                         [&](Vec3 outward, Vec3 from) {
                             // A box whose middle lies behind the edge is not past it.
                             const float middlePast = glm::dot(outward, middle - from);
@@ -197,34 +245,44 @@ bool IsThickSquareBox(const Convex& box, float least) {
 }
 
 /// The axis to keep the shapes apart along; nothing when they stay apart by themselves.
-std::optional<Axis> ChooseAxis(const Convex& a, const Convex& b, Vec3 motion, float margin) {
-    // Most triangles near a wheel lie beside it; this spares them the search for the closest point.
-    if (a.IsSphere() && b.IsTriangle() && IsFarBeside(a, b, motion, margin)) return std::nullopt;
-    // Room for every axis that `ForEachAxis` may offer, kept from call to call.
-    static thread_local std::vector<Axis> axes;
-    GrowTo(axes, a.planes.size() + b.planes.size() + 1);
+std::optional<Axis> ChooseAxis(const Convex& a, const Convex& b, const Course& course, Beside beside) {
+    const Vec3 motion = course.motion;
+    const float margin = course.margin;
+    // Each axis that `ForEachAxis` may offer, with its gap after the motion; the room is kept from call to
+    // call.
+    struct Offered {
+        Axis axis;
+        float after = 0;
+    };
+    static thread_local std::vector<Offered> offered;
+    GrowTo(offered, a.planes.size() + b.planes.size() + 1);
     size_t count = 0;
     float widest = kLowest;
-    const bool near = ForEachAxis(a, b, [&](const Axis& axis) {
-        axes[count++] = axis;
-        widest = std::max(widest, axis.gap);
-        if (std::min(axis.gap, GapAfter(axis, motion)) > margin) return false;
-        // Many triangles near a box, as of debris on the road, lie beside it too: once the triangle's two
-        // faces are tried, the box's own are spared.
-        const bool pastTrianglesFaces = count == 2 && b.IsTriangle() && !a.IsSphere();
-        return !(pastTrianglesFaces && IsBoxFarBeside(a, b, motion, margin, widest));
-    });
+    const bool near = ForEachAxis(
+        a, b,
+        [&](const Axis& axis) {
+            const float after = GapAfter(axis, motion);
+            offered[count++] = {axis, after};
+            widest = std::max(widest, axis.gap);
+            if (std::min(axis.gap, after) > margin) return false;
+            // Many triangles near a box, as of debris on the road, lie beside it too: once the triangle's two
+            // faces are tried, the box's own are spared.
+            const bool pastTrianglesFaces = count == 2 && b.IsTriangle() && !a.IsSphere();
+            return !(pastTrianglesFaces && IsBoxFarBeside(a, b, course, widest));
+        },
+        beside == Beside::kWithin);
     if (!near) return std::nullopt;
 
     const float overlap = std::min(widest, 0.0f);
-    std::optional<Axis> best;
+    const Axis* chosen = nullptr;
     float bestScore = kLowest;
-    for (const Axis& axis : std::span(axes).first(count)) {
+    for (const auto& [axis, after] : std::span(offered).first(count)) {
         // Faces are the steadier choice, so a closest-point line must be clearly better.
-        const float score = GapAfter(axis, motion) - (axis.owner ? 0 : kSkin);
-        if (axis.gap >= overlap - kStepHeight && score > bestScore + 1e-3f) best = axis, bestScore = score;
+        const float score = after - (axis.owner ? 0 : kSkin);
+        if (axis.gap >= overlap - kStepHeight && score > bestScore + 1e-3f) chosen = &axis, bestScore = score;
     }
-    if (!best) return std::nullopt;
+    if (!chosen) return std::nullopt;
+    std::optional<Axis> best = *chosen;
     if (b.IsTriangle() && widest > kSkin && std::abs(glm::dot(best->normal, b.planes[0].normal)) < kEdgeOn) {
         return std::nullopt;
     }
@@ -282,11 +340,19 @@ std::span<const Vec3> FacingPatch(const Axis& axis, const Convex& other) {
     return std::span(patch).first(count);
 }
 
-}  // namespace
+/// Most triangles near a wheel lie beside it, which spares them the search for axes, and most of the rest
+/// under it, which spares them the search for the closest point.
+Beside ShapeBeside(const Convex& a, const Convex& b, const Course& course) {
+    return a.IsSphere() && b.IsTriangle() ? BallBeside(a, b, course) : Beside::kNear;
+}
 
-void FindContacts(const Convex& a, const Convex& b, Vec3 motion, float margin, std::vector<Contact>& found) {
-    const std::optional<Axis> axis = ChooseAxis(a, b, motion, margin);
+/// `FindContacts`, once it is known where `a` lies against the edges of `b`, and that it is not far off.
+void AddContacts(const Convex& a, const Convex& b, const Course& course, Beside beside,
+                 std::vector<Contact>& found) {
+    const std::optional<Axis> axis = ChooseAxis(a, b, course, beside);
     if (!axis) return;
+    const Vec3 motion = course.motion;
+    const float margin = course.margin;
     const Vec3 normal = axis->normal;
     if (a.IsSphere()) return found.push_back({a.corners[0] - normal * a.radius, normal, axis->gap});
     if (b.IsSphere())
@@ -297,6 +363,39 @@ void FindContacts(const Convex& a, const Convex& b, Vec3 motion, float margin, s
     for (const Vec3& point : FacingPatch(*axis, onFaceOfA ? b : a)) {
         const float gap = std::max(axis->owner->planes[axis->face].Height(point), axis->gap);
         if (gap <= reach) found.push_back({onFaceOfA ? point + normal * gap : point, normal, gap});
+    }
+}
+
+/// A ball over a seam touches both triangles in the same way; one contact is enough.
+void MergeRepeat(std::vector<Contact>& contacts, size_t first) {
+    const Contact added = contacts.back();
+    for (size_t i = first; i + 1 < contacts.size(); ++i) {
+        if (glm::dot(contacts[i].normal, added.normal) < 0.99999f) continue;
+        contacts[i].gap = std::min(contacts[i].gap, added.gap);
+        return contacts.pop_back();
+    }
+}
+
+}  // namespace
+
+void FindContacts(const Convex& a, const Convex& b, Vec3 motion, float margin, std::vector<Contact>& found) {
+    const Course course(a, motion, margin);
+    const Beside beside = ShapeBeside(a, b, course);
+    if (beside != Beside::kFar) AddContacts(a, b, course, beside, found);
+}
+
+void FindTriangleContacts(const Convex& shape, const Aabb& reach, std::span<const Convex* const> triangles,
+                          Vec3 motion, float margin, std::vector<Contact>& found) {
+    const Course course(shape, motion, margin);
+    const bool ball = shape.IsSphere();
+    const size_t first = found.size();
+    for (const Convex* triangle : triangles) {
+        if (!triangle->bounds.Overlaps(reach)) continue;
+        const Beside beside = ball ? BallBeside(shape, *triangle, course) : Beside::kNear;
+        if (beside == Beside::kFar) continue;
+        const size_t before = found.size();
+        AddContacts(shape, *triangle, course, beside, found);
+        if (ball && found.size() > before) MergeRepeat(found, first);
     }
 }
 

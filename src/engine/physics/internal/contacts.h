@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/physics/internal/convex.h"
@@ -22,6 +23,11 @@ struct Contact {
 /// Appends the contacts of `a`, which moves by `motion` relative to `b` in this step, and whose turning
 /// may bring it `margin` nearer.
 void FindContacts(const Convex& a, const Convex& b, Vec3 motion, float margin, std::vector<Contact>& found);
+/// As `FindContacts` for `shape` and each of the triangles whose bounds meet its `reach`, in turn. A ball
+/// over a seam touches both triangles in the same way, so of a ball's contacts along the same normal only one
+/// is kept.
+void FindTriangleContacts(const Convex& shape, const Aabb& reach, std::span<const Convex* const> triangles,
+                          Vec3 motion, float margin, std::vector<Contact>& found);
 
 /// Cuts a pair's contacts from `first` on down to the four that hold it best: the deepest, then those that
 /// spread widest around it. A box across several road triangles gives four for each, which the solver would

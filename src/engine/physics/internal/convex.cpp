@@ -31,6 +31,35 @@ Vec3 ClosestOnSegment(Vec3 from, Vec3 a, Vec3 b) {
     return a + edge * Clamp01(glm::dot(from - a, edge) / std::max(glm::dot(edge, edge), 1e-12f));
 }
 
+/// `Convex::ClosestPoint`; with `kWithinEdges`, for a point that every test against an edge would put inside,
+/// which need not be made.
+template <bool kWithinEdges>
+std::optional<Vec3> ClosestOnSurface(const Convex& shape, Vec3 from) {
+    std::optional<Vec3> closest;
+    float least = 0;
+    for (size_t face = 0; face < shape.faces.size(); ++face) {
+        const Convex::Plane& plane = shape.planes[face];
+        const float height = plane.Height(from);
+        if (height <= 0) continue;
+        bool aboveFace = true;
+        if constexpr (!kWithinEdges) {
+            Vec3 a = shape.corners[shape.faces[face].back()];
+            for (const int corner : shape.faces[face]) {
+                const Vec3 b = shape.corners[corner];
+                if (glm::dot(glm::cross(b - a, from - a), plane.normal) < 0) {
+                    aboveFace = false;
+                    const Vec3 point = ClosestOnSegment(from, a, b);
+                    const float squared = glm::dot(from - point, from - point);
+                    if (!closest || squared < least) closest = point, least = squared;
+                }
+                a = b;
+            }
+        }
+        if (aboveFace) return from - plane.normal * height;
+    }
+    return closest;
+}
+
 std::optional<RayEntry> IntersectSphere(Vec3 center, float radius, const Ray& ray, float length) {
     const Vec3 toCenter = center - ray.origin;
     const float along = glm::dot(toCenter, ray.direction);
@@ -145,26 +174,11 @@ void Convex::SetTriangle(std::span<const Vec3, 3> points) {
 }
 
 std::optional<Vec3> Convex::ClosestPoint(Vec3 from) const {
-    std::optional<Vec3> closest;
-    float least = 0;
-    for (size_t face = 0; face < faces.size(); ++face) {
-        const float height = planes[face].Height(from);
-        if (height <= 0) continue;
-        bool aboveFace = true;
-        Vec3 a = corners[faces[face].back()];
-        for (const int corner : faces[face]) {
-            const Vec3 b = corners[corner];
-            if (glm::dot(glm::cross(b - a, from - a), planes[face].normal) < 0) {
-                aboveFace = false;
-                const Vec3 point = ClosestOnSegment(from, a, b);
-                const float squared = glm::dot(from - point, from - point);
-                if (!closest || squared < least) closest = point, least = squared;
-            }
-            a = b;
-        }
-        if (aboveFace) return from - planes[face].normal * height;
-    }
-    return closest;
+    return ClosestOnSurface<false>(*this, from);
+}
+
+std::optional<Vec3> Convex::ClosestPointWithinEdges(Vec3 from) const {
+    return ClosestOnSurface<true>(*this, from);
 }
 
 std::optional<RayEntry> Intersect(const Convex& shape, const Ray& ray, float length) {

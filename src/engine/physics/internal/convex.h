@@ -65,6 +65,9 @@ struct Convex {
     bool IsBox() const;
     /// The nearest point on the surface of a polyhedron; nothing from inside it.
     std::optional<Vec3> ClosestPoint(Vec3 from) const;
+    /// As `ClosestPoint`, for a point that the test of which side of each edge it lies on, for every face,
+    /// surely puts inside: the point right below or above it on the face it lies above.
+    std::optional<Vec3> ClosestPointWithinEdges(Vec3 from) const;
 };
 
 struct RayEntry {

@@ -11,16 +11,6 @@ Vec3 RelativeMotion(const Shape& a, const Shape& b) {
     return a.body->Motion() - (b.body ? b.body->Motion() : Vec3());
 }
 
-/// A ball over a seam touches both triangles in the same way; one contact is enough.
-void MergeRepeat(std::vector<Contact>& contacts, size_t first) {
-    const Contact added = contacts.back();
-    for (size_t i = first; i + 1 < contacts.size(); ++i) {
-        if (glm::dot(contacts[i].normal, added.normal) < 0.99999f) continue;
-        contacts[i].gap = std::min(contacts[i].gap, added.gap);
-        return contacts.pop_back();
-    }
-}
-
 }  // namespace
 
 void PairFinder::Clear() {
@@ -50,8 +40,12 @@ void PairFinder::AddBetween(Body& a, Body& b) {
 void PairFinder::AddAgainstStatic(Body& body, Shape& fixed) {
     gatheredFrom = nullptr;
     for (Shape* shape : body.shapes) {
-        if (MayMeet(*shape, fixed)) Add(*shape, fixed);
+        if (!IsApartFromMesh(*shape, fixed) && MayMeet(*shape, fixed)) Add(*shape, fixed);
     }
+}
+
+bool PairFinder::IsApartFromMesh(const Shape& shape, const Shape& mesh) const {
+    return gatheredFrom == &mesh && nearby.empty() && !shape.collider.isTrigger && !mesh.collider.isTrigger;
 }
 
 void PairFinder::Add(Shape& a, Shape& b) {
@@ -68,7 +62,7 @@ void PairFinder::Add(Shape& a, Shape& b) {
     const Vec3 motion = RelativeMotion(a, b);
     const float margin = kSkin + a.body->spinReach + (b.body ? b.body->spinReach : 0);
     if (b.triangles)
-        FindMeshContacts(a, b, motion, margin);
+        FindTriangleContacts(a.convex, a.reach, TrianglesNear(*a.body, b), motion, margin, contacts);
     else
         FindContacts(a.convex, b.convex, motion, margin, contacts);
     // Most pairs have no more than four, and are spared the call.
@@ -83,16 +77,6 @@ const std::vector<const Convex*>& PairFinder::TrianglesNear(const Body& body, co
     if (gatheredFrom != &mesh) GatherTriangles(mesh, body.reach);
     gatheredFrom = &mesh;
     return nearby;
-}
-
-void PairFinder::FindMeshContacts(const Shape& shape, const Shape& mesh, Vec3 motion, float margin) {
-    const size_t first = contacts.size();
-    for (const Convex* triangle : TrianglesNear(*shape.body, mesh)) {
-        if (!triangle->bounds.Overlaps(shape.reach)) continue;
-        const size_t before = contacts.size();
-        FindContacts(shape.convex, *triangle, motion, margin, contacts);
-        if (shape.convex.IsSphere() && contacts.size() > before) MergeRepeat(contacts, first);
-    }
 }
 
 void PairFinder::GatherTriangles(const Shape& mesh, const Aabb& box) {

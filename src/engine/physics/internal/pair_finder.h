@@ -39,10 +39,12 @@ public:
 
 private:
     bool MayMeet(const Shape& a, const Shape& b) const;
+    /// Whether the mesh is already known to have no triangle near the shape's body, which leaves a solid
+    /// shape nothing to meet: `Add` would find no pair.
+    bool IsApartFromMesh(const Shape& shape, const Shape& mesh) const;
     void Add(Shape& a, Shape& b);
     /// The mesh's triangles that may reach into the body's reach, gathered once for all its shapes.
     const std::vector<const Convex*>& TrianglesNear(const Body& body, const Shape& mesh);
-    void FindMeshContacts(const Shape& shape, const Shape& mesh, Vec3 motion, float margin);
     /// Fills `nearby`.
     void GatherTriangles(const Shape& mesh, const Aabb& box);
 
