@@ -123,10 +123,15 @@ TEST_F(CarFeedback, ASlideOnTheGroundSmokesScreechesAndMarksOnceTheStartIsOver) 
     EXPECT_NEAR(last.end.opacity, 2.0f / 10 * 1.5f, 0.02f);
 }
 
-TEST_F(CarFeedback, AllWheelsSpinAndTheFrontOnesSteer) {
+TEST_F(CarFeedback, AllWheelsSpinAndTheFrontOnesSteerInEveryPicture) {
+    SceneObject::Create("Camera").Add<Camera>();
     car.pvel.z = 3;
     car.inTurn = 1;
-    yard.Step(6);
+    yard.Step(3);
+    yard.Picture();
+    // The frames that nobody draws turn them too.
+    yard.Step(3);
+    yard.Picture();
 
     const auto& wheels = root.Require<WheelsRotater>();
     EXPECT_LT(glm::distance(wheels.wheelsFront[0].wheelTrasform->LocalEuler(), Vec3(30, 10, 0)), 0.1f);

@@ -19,6 +19,9 @@ public:
         return static_cast<int>(min + static_cast<std::int64_t>(Next() % span));
     }
 
+    /// Passes over that many draws, as if they had been made: the same numbers follow.
+    void Skip(std::uint64_t draws) { state += draws * kStep; }
+
     /// A uniformly chosen element of a list that is not empty.
     template <class List>
     auto& Pick(List& list) {
@@ -26,8 +29,10 @@ public:
     }
 
 private:
+    static constexpr std::uint64_t kStep = 0x9e3779b97f4a7c15;
+
     std::uint64_t Next() {  // SplitMix64
-        std::uint64_t z = state += 0x9e3779b97f4a7c15;
+        std::uint64_t z = state += kStep;
         z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
         z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
         return z ^ (z >> 31);

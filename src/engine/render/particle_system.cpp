@@ -8,6 +8,11 @@
 namespace skidline {
 namespace {
 
+// A particle's draws, in order: a depth and a direction in the ball that it starts in, if the system has a
+// radius; a direction in the cone and a speed; its lifetime; its size and its angle. `Spawn` draws only the
+// lifetime and passes over the others, which `Form` draws later from where the dice stood.
+constexpr int kBallDraws = 3, kFlightDraws = 3, kLookDraws = 2;
+
 Vec3 InCone(Dice& dice, float halfAngle) {
     const float along = dice.Range(std::cos(halfAngle * kDegToRad), 1.0f);
     const float across = std::sqrt(std::max(0.0f, 1 - along * along)), turn = dice.Range(0.0f, 2 * kPi);
@@ -77,9 +82,10 @@ std::vector<ParticleSystem::Particle> ParticleSystem::LiveParticles() const {
 
     std::vector<Particle> particles;
     particles.reserve(births.size());
-    for (const Birth& birth : births) {
+    for (Birth& birth : births) {
         const auto age = static_cast<float>(now - birth.time);
         if (age >= birth.lifetime) continue;
+        if (!birth.formed) Form(birth);
         const float spent = age / birth.lifetime;
         const Flight flight = Fly(frame * birth.velocity, -kUp * gravity, drag, age);
         particles.push_back({.position = origin + frame * birth.position + flight.offset,
@@ -136,20 +142,46 @@ void ParticleSystem::Spawn(Vec3 position, Quat aim, Vec3 carriedVelocity, float 
         births.reserve(births.size() * 2);
     }
 
-    if (radius > 0) position += InCone(dice, 180) * radius * std::cbrt(dice.Value());
-    Vec3 velocity = aim * InCone(dice, spread);
-    velocity = velocity * dice.Range(speed.min, speed.max) + carriedVelocity;
+    Birth& birth = births.emplace_back(Birth{.time = now - age,
+                                             .position = position,
+                                             .velocity = carriedVelocity,
+                                             .makings = {.aim = aim,
+                                                         .dice = dice,
+                                                         .radius = radius,
+                                                         .spread = spread,
+                                                         .speed = speed,
+                                                         .size = size,
+                                                         .followsObject = followsObject}});
     if (followsObject) {
-        position = Object().ToLocalDirection(position - Object().Position());
-        velocity = Object().ToLocalDirection(velocity);
+        birth.makings.origin = Object().Position();
+        birth.makings.frame = Object().Rotation();
     }
-    births.push_back({.time = now - age,
-                      .position = position,
-                      .velocity = velocity,
-                      .lifetime = dice.Range(lifetime.min, lifetime.max),
-                      .size = dice.Range(size.min, size.max),
-                      .angle = dice.Range(-180.0f, 180.0f)});
-    lastDeath = std::max(lastDeath, births.back().time + births.back().lifetime);
+    dice.Skip((radius > 0 ? kBallDraws : 0) + kFlightDraws);
+    birth.lifetime = dice.Range(lifetime.min, lifetime.max);
+    dice.Skip(kLookDraws);
+    lastDeath = std::max(lastDeath, birth.time + birth.lifetime);
+}
+
+void ParticleSystem::Form(Birth& birth) {
+    const Makings& makings = birth.makings;
+    Dice dice = makings.dice;
+    Vec3 position = birth.position;
+    if (makings.radius > 0) {
+        const float depth = std::cbrt(dice.Value());
+        position += InCone(dice, 180) * makings.radius * depth;
+    }
+    Vec3 velocity = makings.aim * InCone(dice, makings.spread);
+    velocity = velocity * dice.Range(makings.speed.min, makings.speed.max) + birth.velocity;
+    if (makings.followsObject) {
+        position = glm::conjugate(makings.frame) * (position - makings.origin);
+        velocity = glm::conjugate(makings.frame) * velocity;
+    }
+    dice.Skip(1);  // The lifetime, drawn at birth.
+    birth.position = position;
+    birth.velocity = velocity;
+    birth.size = dice.Range(makings.size.min, makings.size.max);
+    birth.angle = dice.Range(-180.0f, 180.0f);
+    birth.formed = true;
 }
 
 }  // namespace skidline

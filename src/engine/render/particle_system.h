@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/dice.h"
 #include "engine/math/color.h"
 #include "engine/math/curve.h"
 #include "engine/math/math.h"
@@ -59,10 +60,29 @@ public:
     bool HasLiveParticles() const;
 
 private:
+    /// What a particle is formed from: its aim, the dice as they stood before its first draw, the settings
+    /// of the moment, and the object's pose if the particle is to move with it.
+    struct Makings {
+        Quat aim;
+        Dice dice{0};
+        float radius, spread;
+        Range speed, size;
+        bool followsObject;
+        Vec3 origin;
+        Quat frame;
+    };
+    /// Nearly all of a race's particles are born where nobody draws them, so a particle is only given its
+    /// lifetime at birth, and the rest of its draws (`Form`) when it is first looked at. It comes out the
+    /// same either way, as the system's dice pass over all of its draws at birth.
     struct Birth {
         double time;
-        Vec3 position, velocity;  ///< In the object's unscaled space if it `followsObject`.
-        float lifetime, size, angle;
+        float lifetime;
+        bool formed = false;
+        Vec3 position;  ///< In the object's unscaled space if it `followsObject`; the stream's point until
+                        ///< formed.
+        Vec3 velocity;  ///< The same; the velocity that the stream gave it until formed.
+        float size = 0, angle = 0;
+        Makings makings;
     };
     struct Emitters;
 
@@ -72,8 +92,9 @@ private:
     void StartEmission();
     void EmitStream();
     void Spawn(Vec3 position, Quat aim, Vec3 carriedVelocity, float age);
+    static void Form(Birth& birth);
 
-    std::vector<Birth> births;
+    mutable std::vector<Birth> births;  ///< Formed as they are looked at.
     double lastDeath = 0;
     float emissionSeconds = 0;
     float owed = 0;  ///< The fraction of a particle that the stream has built up.

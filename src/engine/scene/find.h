@@ -5,15 +5,26 @@
 #include <vector>
 
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 
 namespace skidline {
 
 namespace detail {
 const std::vector<Ref<Component>>& ComponentsOfType(const std::type_info& type, bool (*matches)(Component&));
 
+/// Found by the type once in each world, and from then on through the world's own slot for it: the
+/// interface, the cameras and the effects look theirs up every frame.
 template <class T>
 const std::vector<Ref<Component>>& ComponentsOfType() {
-    return ComponentsOfType(typeid(T), [](Component& each) { return dynamic_cast<T*>(&each) != nullptr; });
+    struct Known {
+        const std::vector<Ref<Component>>* members = nullptr;
+    };
+    Known& known = World::Current().Local<Known>();
+    if (!known.members) {
+        known.members =
+            &ComponentsOfType(typeid(T), [](Component& each) { return dynamic_cast<T*>(&each) != nullptr; });
+    }
+    return *known.members;
 }
 
 inline bool IsFindable(const Component* component) {

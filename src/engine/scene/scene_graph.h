@@ -88,7 +88,8 @@ private:
     ComponentList doomedComponents;
     std::vector<Deadline> deadlines;
 
-    std::unordered_map<std::type_index, TypeIndex> indexes;  ///< By the type looked up.
+    /// By the type looked up. An index lasts as long as the world: `Find` keeps a reference to its members.
+    std::unordered_map<std::type_index, TypeIndex> indexes;
     std::unordered_map<std::type_index, std::vector<TypeIndex*>>
         indexesFor;  ///< By a component's exact type.
 };

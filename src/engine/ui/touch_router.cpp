@@ -51,7 +51,8 @@ void TouchRouter::Route() {
     }
 
     const bool isTyping = std::ranges::any_of(FindAll<TextField>(), &TextField::IsEditing);
-    for (int key = 0; key < static_cast<int>(Key::Count); ++key) RouteKey(static_cast<Key>(key), isTyping);
+    for (int key = 0; key < static_cast<int>(Key::Count); ++key)
+        RouteKey(input, static_cast<Key>(key), isTyping);
 
     if (input.Wheel() != 0) {
         const auto views = ScrollViewsAround(TouchMap().ObjectAt(input.PointerPosition()));
@@ -105,9 +106,8 @@ void TouchRouter::OfferToScrollViews(Grip& grip, const Touch& touch) {
     }
 }
 
-void TouchRouter::RouteKey(Key key, bool isTyping) {
-    const Input& input = Input::Current();
-    Ref<Button>& held = keyGrips[key];
+void TouchRouter::RouteKey(const Input& input, Key key, bool isTyping) {
+    Ref<Button>& held = keyGrips[static_cast<size_t>(key)];
     if (held) {
         if (input.IsDown(key) && IsUsable(*held)) return;
         Button& button = *std::exchange(held, nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 
 #include "engine/ui/controls.h"
@@ -22,10 +23,10 @@ private:
     void Begin(const Touch& touch);
     void Continue(const Touch& touch);
     static void OfferToScrollViews(Grip& grip, const Touch& touch);
-    void RouteKey(Key key, bool isTyping);
+    void RouteKey(const Input& input, Key key, bool isTyping);
 
-    std::map<int, Grip> grips;  ///< By finger.
-    std::map<Key, Ref<Button>> keyGrips;
+    std::map<int, Grip> grips;                                          ///< By finger.
+    std::array<Ref<Button>, static_cast<size_t>(Key::Count)> keyGrips;  ///< By key.
 };
 
 }  // namespace skidline

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/scene_view.h"
 #include "engine/render/skid_marks.h"
 #include "engine/scene/find.h"
 #include "engine/scene/time.h"
@@ -27,8 +28,13 @@ void WheelsRotater::OnStart() {
     MetaController::OnStartRace.Subscribe(this, &WheelsRotater::OnRaceStart);
 }
 
+void WheelsRotater::OnEnable() {
+    SceneView::OnMaking.Subscribe(this, &WheelsRotater::TurnWheels);
+}
+
 void WheelsRotater::OnDisable() {
     MetaController::OnStartRace.Unsubscribe(this);
+    SceneView::OnMaking.Unsubscribe(this);
 }
 
 CarWheel WheelsRotater::Prepare(SceneObject& wheel) const {
@@ -42,7 +48,10 @@ CarWheel WheelsRotater::Prepare(SceneObject& wheel) const {
 }
 
 void WheelsRotater::OnLateFrame() {
-    TurnWheels();
+    // Wrapped, or a long race would cost the angle its precision.
+    spinRotation = Repeat(spinRotation + car->pvel.z * Time::Delta() * kSpinDegreesPerUnit, 360);
+    steering = car->inTurn;
+    turnDue = true;
     if (startSkidMarks) return;
     if (car->inSlip && car->isGrounded) {
         LaySkidMarks();
@@ -52,13 +61,12 @@ void WheelsRotater::OnLateFrame() {
 }
 
 void WheelsRotater::TurnWheels() {
-    // Wrapped, or a long race would cost the angle its precision.
-    spinRotation = Repeat(spinRotation + car->pvel.z * Time::Delta() * kSpinDegreesPerUnit, 360);
+    if (!std::exchange(turnDue, false)) return;  // A second view in the same frame finds them turned.
     // Both wheels of an axle turn alike, and working out a rotation costs more than setting it: the spin, and
     // the front's steering after it, as Euler angles without a roll apply them.
     const Quat back = glm::angleAxis(spinRotation * kDegToRad, kRight);
     for (const CarWheel& wheel : wheelsBack) wheel.wheelTrasform->SetLocalRotation(back);
-    const Quat front = glm::angleAxis(car->inTurn * kFullLockDegrees * kDegToRad, kUp) * back;
+    const Quat front = glm::angleAxis(steering * kFullLockDegrees * kDegToRad, kUp) * back;
     for (const CarWheel& wheel : wheelsFront) wheel.wheelTrasform->SetLocalRotation(front);
 }
 

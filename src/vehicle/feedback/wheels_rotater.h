@@ -19,6 +19,9 @@ struct CarWheel {
 };
 
 /// Spins and steers its car's wheel models, and lays skid marks with smoke while the car slides.
+///
+/// The wheels are only ever seen: they keep count of their turn every frame, and take it on as a view is
+/// made.
 class WheelsRotater : public Component {
 public:
     std::vector<CarWheel> wheelsBack;
@@ -28,6 +31,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnLateFrame() override;
 
@@ -41,6 +45,8 @@ private:
     std::vector<CarWheel> lastSkidId;  ///< The back wheels, then the front ones.
     bool startSkidMarks = true;        ///< The smoke of the start is still showing, or is yet to come.
     float spinRotation = 0;            ///< Degrees.
+    float steering = 0;                ///< The car's `inTurn` in the frame that `spinRotation` is of.
+    bool turnDue = false;              ///< The wheels have yet to take on this frame's turn.
     Ref<DriftController> car;
     Ref<SkidMarks> skidMarkController;
 };

@@ -38,6 +38,40 @@ TEST(Particles, FallAndStayInTheWorldUnlessTheyFollowTheObject) {
     }
 }
 
+TEST(Particles, LookTheSameWhenFirstLookedAtLate) {
+    struct Look {
+        Vec3 position;
+        float size, angle;
+        bool operator==(const Look&) const = default;
+    };
+    // Each particle takes the settings and the pose of its birth, whenever it is first looked at.
+    const auto play = [](bool followsObject, bool looksEveryFrame) {
+        Stage stage;
+        auto& smoke = SceneObject::Create("Smoke").Add<ParticleSystem>();
+        smoke.followsObject = followsObject;
+        smoke.radius = 0.5f;
+        smoke.burst = 3;
+        smoke.rate = 120;
+        smoke.lifetime = {5, 5};
+        smoke.Play();
+        for (int frame = 0; frame < 20; ++frame) {
+            smoke.Object().SetPose({frame * 0.7f, 0, frame * 0.3f}, FromEuler({0, frame * 9.0f, 0}));
+            if (frame == 10) smoke.speed = smoke.size = {4, 6};
+            stage.Step();
+            if (looksEveryFrame) smoke.LiveParticles();
+        }
+        std::vector<Look> looks;
+        for (const auto& particle : smoke.LiveParticles())
+            looks.push_back({particle.position, particle.size, particle.angle});
+        return looks;
+    };
+    for (const bool follows : {false, true}) {
+        const std::vector<Look> late = play(follows, false);
+        EXPECT_GT(late.size(), 10u);
+        EXPECT_TRUE(late == play(follows, true)) << follows;
+    }
+}
+
 TEST(Trails, BreakAtATeleportAndFadeAway) {
     Stage stage;
     auto& trail = SceneObject::Create("Trail").Add<TrailRenderer>();
