@@ -276,6 +276,19 @@ TEST_F(PhysicsTest, ATriggerFollowsItsObjectAndEndsItsPairsWhenDisabled) {
     EXPECT_THAT(witness.calls, ElementsAre("in Crate", "out Crate"));
 }
 
+TEST_F(PhysicsTest, ASleeperWokenAmongMovingBodiesGoesOnTouchingWhatItRestsOn) {
+    Floor();
+    RigidBody& body = Crate({0, 0.5f, 0});
+    const Witness& sleeper = body.Object().Add<Witness>();
+    stage.Wait(1.5f);  // Asleep, and its touch with the floor with it.
+    for (int i = 1; i <= 3; ++i) Crate({i * 3.0f, 1, 0});
+    stage.Wait(0.6f);  // Those touches come after the sleeper's in order, and have settled but not yet slept.
+    body.AddForce({1, 0, 0}, ForceMode::VelocityChange);
+    stage.Wait(1);
+    EXPECT_GT(sleeper.Object().Position().x, 0.1f);
+    EXPECT_THAT(sleeper.calls, ElementsAre("hit Floor"));
+}
+
 TEST_F(PhysicsTest, ASleeperFallsWhenItsSupportGoes) {
     SceneObject& floor = Floor();
     const RigidBody& crate = Crate({0, 0.5f, 0});

@@ -116,17 +116,20 @@ void Convex::SetBox(const Mat4& toWorld, Vec3 center, Vec3 size) {
     const Vec3 middle(toWorld * Vec4(center, 1));
     Vec3 x = Vec3(toWorld[0]) * (size.x / 2);
     const Vec3 y = Vec3(toWorld[1]) * (size.y / 2), z = Vec3(toWorld[2]) * (size.z / 2);
+    // `BoxBounds` of the same half edges, which it would work out again.
+    const Vec3 extents = glm::abs(x) + glm::abs(y) + glm::abs(z);
+    bounds = {middle - extents, middle + extents};
     if (glm::dot(x, glm::cross(y, z)) < 0) x = -x;  // Mirrored.
 
     // Each corner is middle + x + y + z with signs by its bits, summed in that order; corners share the sums.
-    const std::array xs{-x, x}, ys{-y, y}, zs{-z, z};
     corners.resize(8);
-    for (size_t i = 0; i < 2; ++i) {
-        const Vec3 alongX = middle + xs[i];
-        for (size_t j = 0; j < 2; ++j) {
-            const Vec3 alongY = alongX + ys[j];
-            for (size_t k = 0; k < 2; ++k) corners[i | j << 1 | k << 2] = alongY + zs[k];
-        }
+    Vec3* corner = corners.data();
+    for (const int alongX : {0, 1}) {
+        const Vec3 sum = alongX ? middle + x : middle - x, low = sum - y, high = sum + y;
+        corner[alongX] = low - z;
+        corner[alongX | 4] = low + z;
+        corner[alongX | 2] = high - z;
+        corner[alongX | 6] = high + z;
     }
     planes.resize(6);
     const std::array halves{x, y, z};
@@ -138,7 +141,6 @@ void Convex::SetBox(const Mat4& toWorld, Vec3 center, Vec3 size) {
     }
     faces = kBoxFaces;
     radius = 0;
-    bounds = BoxBounds(toWorld, center, size);
 }
 
 bool Convex::IsBox() const {

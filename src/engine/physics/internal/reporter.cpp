@@ -57,12 +57,20 @@ void Reporter::Record(const PairFinder& pairs) {
     std::ranges::sort(byKey);
     for (const auto& [key, index] : byKey) current.push_back(std::move(unsorted[index]));
 
-    const auto found = static_cast<std::ptrdiff_t>(current.size());
-    for (Touch& before : previous) {
-        const auto end = current.begin() + found;
-        const auto now = std::ranges::lower_bound(current.begin(), end, before.key, {}, &Touch::key);
-        if (now != end && now->key == before.key) {
-            Continue(before, *now);
+    // The last step's touches are in key order up to its dormant ones, which follow. So are this step's,
+    // whose dormant ones are appended after the search.
+    const size_t found = current.size(), searchedBefore = std::exchange(searched, found);
+    size_t now = 0;
+    for (size_t i = 0; i < previous.size(); ++i) {
+        Touch& before = previous[i];
+        if (i < searchedBefore) {
+            while (now < found && current[now].key < before.key) ++now;
+        } else {
+            const auto search = std::span(current).first(found);
+            now = std::ranges::lower_bound(search, before.key, {}, &Touch::key) - search.begin();
+        }
+        if (now < found && current[now].key == before.key) {
+            Continue(before, current[now]);
         } else if (before.touching && before.a && before.b) {
             // Sleepers are not searched, so what they touched they still touch.
             const Shape *a = Simulation::ShapeOf(*before.a), *b = Simulation::ShapeOf(*before.b);

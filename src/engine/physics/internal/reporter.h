@@ -34,6 +34,8 @@ private:
     void Send(const Touch& touch, ContactCalls::Stage stage);
 
     std::vector<Touch> current, previous, ended;
+    /// How many of `current` this step's search found; they come first, in key order.
+    size_t searched = 0;
     std::vector<Touch> unsorted;                          ///< This step's, in the order of the pairs.
     std::vector<std::pair<std::uint64_t, size_t>> byKey;  ///< Their keys, each of one pair, and places.
     std::vector<ContactPoint> points, flipped;
