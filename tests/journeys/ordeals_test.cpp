@@ -23,17 +23,22 @@ TEST(Ordeals, KillingTheProgramWhileItSavesLeavesTheRecordBeforeOrAfter) {
     EXPECT_EQ(kills.failures, 0);
 }
 
+// About one kill in five lands before the claim is on the disk. On a busy machine the game may run on further
+// before its kill lands, so a seed whose kills all left one outcome is followed by another, up to three.
 TEST(Ordeals, KillingAGameWhileItPaysLeavesEachClaimWholeOrUnmade) {
-    const ClaimKills kills = KillWhileClaiming(1, 24);
-    EXPECT_EQ(kills.kills, 24);
-    for (const int claimed : kills.byClaim) EXPECT_GT(claimed, 0);
-    EXPECT_GT(kills.before, 0);
-    EXPECT_GT(kills.after, 0);
-    EXPECT_EQ(kills.paidTwice, 0);
-    EXPECT_EQ(kills.lost, 0);
-    EXPECT_EQ(kills.mixed, 0);
-    EXPECT_EQ(kills.crashes, 0);
-    EXPECT_EQ(kills.hangs, 0);
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE(seed);
+        const ClaimKills kills = KillWhileClaiming(seed, 24);
+        EXPECT_EQ(kills.kills, 24);
+        for (const int claimed : kills.byClaim) EXPECT_GT(claimed, 0);
+        EXPECT_EQ(kills.paidTwice, 0);
+        EXPECT_EQ(kills.lost, 0);
+        EXPECT_EQ(kills.mixed, 0);
+        EXPECT_EQ(kills.crashes, 0);
+        EXPECT_EQ(kills.hangs, 0);
+        if (kills.before > 0 && kills.after > 0) return;
+    }
+    ADD_FAILURE() << "every seed's kills left the files all as before the claim or all as after it";
 }
 
 TEST(Ordeals, NoGiftIsPaidThatCannotBeSavedAndTheGameSaysSo) {
