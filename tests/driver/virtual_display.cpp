@@ -3,13 +3,15 @@
 #include <csignal>
 #include <cstdlib>
 
+#include <fmt/format.h>
+
 namespace skidline::test {
 
 VirtualDisplay::VirtualDisplay()
     : server(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 1280x800x24 2>/dev/null", "r")) {
     if (const char* display = std::getenv("DISPLAY")) earlierDisplay = display;
     if (server && std::fscanf(server, "%d %d", &process, &number) == 2) {
-        setenv("DISPLAY", (":" + std::to_string(number)).c_str(), 1);
+        setenv("DISPLAY", fmt::format(":{}", number).c_str(), 1);
     }
 }
 

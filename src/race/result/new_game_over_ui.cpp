@@ -2,6 +2,8 @@
 
 #include "race/result/new_game_over_ui.h"
 
+#include <fmt/format.h>
+
 #include "core/data_controller.h"
 #include "core/scenes_controller.h"
 #include "engine/scene/scene_object.h"
@@ -142,7 +144,7 @@ Sprite NewGameOverUI::BlueprintCarIcon() const {
 Sequence NewGameOverUI::OpeningCarCoorutine() {
     const GameOverData& data = Outcome();
     const int price = data.carOpeningData->carSettingsData.carPriceTemplate;
-    const std::string ofPrice = "/" + std::to_string(price);
+    const std::string ofPrice = fmt::format("/{}", price);
     newCarImageProgress->sprite = BlueprintCarIcon();
     openCarProgress->fillAmount = Share(data.lastTemplatesCount, price);
     carPriceText->text = std::to_string(data.lastTemplatesCount) + ofPrice;
