@@ -16,11 +16,16 @@ TEST(Ordeals, RandomInputBreaksNothingAndLeavesAWayToARace) {
     }
 }
 
+// As with claims below, a busy machine may land every kill of a seed outside a write; another seed follows.
 TEST(Ordeals, KillingTheProgramWhileItSavesLeavesTheRecordBeforeOrAfter) {
-    const Kills kills = KillWhileSaving(1, 10);
-    EXPECT_EQ(kills.kills, 10);
-    EXPECT_GT(kills.midSave, 0);
-    EXPECT_EQ(kills.failures, 0);
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE(seed);
+        const Kills kills = KillWhileSaving(seed, 10);
+        EXPECT_EQ(kills.kills, 10);
+        EXPECT_EQ(kills.failures, 0);
+        if (kills.midSave > 0) return;
+    }
+    ADD_FAILURE() << "no kill of any seed landed while the record was being written";
 }
 
 // About one kill in five lands before the claim is on the disk. On a busy machine the game may run on further
