@@ -16,34 +16,45 @@ TEST(Ordeals, RandomInputBreaksNothingAndLeavesAWayToARace) {
     }
 }
 
-// As with claims below, a busy machine may land every kill of a seed outside a write; another seed follows.
-TEST(Ordeals, KillingTheProgramWhileItSavesLeavesTheRecordBeforeOrAfter) {
+/// Where a kill lands is a matter of timing: on a busy machine the game may run on further before its kill
+/// lands, and every kill of a seed may fall on one side of a write. So `tried`, which checks what each kill
+/// must leave, runs on up to three seeds, until it says that the seed's kills landed where the ordeal needs
+/// them.
+template <class Try>
+void OnSomeSeed(Try tried, std::string_view never) {
     for (std::uint64_t seed = 1; seed <= 3; ++seed) {
         SCOPED_TRACE(seed);
-        const Kills kills = KillWhileSaving(seed, 10);
-        EXPECT_EQ(kills.kills, 10);
-        EXPECT_EQ(kills.failures, 0);
-        if (kills.midSave > 0) return;
+        if (tried(seed)) return;
     }
-    ADD_FAILURE() << "no kill of any seed landed while the record was being written";
+    ADD_FAILURE() << never;
 }
 
-// About one kill in five lands before the claim is on the disk. On a busy machine the game may run on further
-// before its kill lands, so a seed whose kills all left one outcome is followed by another, up to three.
+TEST(Ordeals, KillingTheProgramWhileItSavesLeavesTheRecordBeforeOrAfter) {
+    OnSomeSeed(
+        [](std::uint64_t seed) {
+            const Kills kills = KillWhileSaving(seed, 10);
+            EXPECT_EQ(kills.kills, 10);
+            EXPECT_EQ(kills.failures, 0);
+            return kills.midSave > 0;
+        },
+        "no kill of any seed landed while the record was being written");
+}
+
+// About one kill in five lands before the claim is on the disk.
 TEST(Ordeals, KillingAGameWhileItPaysLeavesEachClaimWholeOrUnmade) {
-    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
-        SCOPED_TRACE(seed);
-        const ClaimKills kills = KillWhileClaiming(seed, 24);
-        EXPECT_EQ(kills.kills, 24);
-        for (const int claimed : kills.byClaim) EXPECT_GT(claimed, 0);
-        EXPECT_EQ(kills.paidTwice, 0);
-        EXPECT_EQ(kills.lost, 0);
-        EXPECT_EQ(kills.mixed, 0);
-        EXPECT_EQ(kills.crashes, 0);
-        EXPECT_EQ(kills.hangs, 0);
-        if (kills.before > 0 && kills.after > 0) return;
-    }
-    ADD_FAILURE() << "every seed's kills left the files all as before the claim or all as after it";
+    OnSomeSeed(
+        [](std::uint64_t seed) {
+            const ClaimKills kills = KillWhileClaiming(seed, 24);
+            EXPECT_EQ(kills.kills, 24);
+            for (const int claimed : kills.byClaim) EXPECT_GT(claimed, 0);
+            EXPECT_EQ(kills.paidTwice, 0);
+            EXPECT_EQ(kills.lost, 0);
+            EXPECT_EQ(kills.mixed, 0);
+            EXPECT_EQ(kills.crashes, 0);
+            EXPECT_EQ(kills.hangs, 0);
+            return kills.before > 0 && kills.after > 0;
+        },
+        "every seed's kills left the files all as before the claim or all as after it");
 }
 
 TEST(Ordeals, NoGiftIsPaidThatCannotBeSavedAndTheGameSaysSo) {
