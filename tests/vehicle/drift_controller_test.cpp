@@ -230,6 +230,43 @@ TEST_F(Drift, SteeringShiftsTheCentreOfMassAgainstTheTurn) {
     EXPECT_NEAR(probe.shift, -0.6667f, 1e-3f);
 }
 
+TEST_F(Drift, ATouchOfTheRightingLayerRollsAnAirborneCarOnlyWhileItsNoseIsNearlyLevel) {
+    // Far off, so that only the touch delivered below reaches the car.
+    BoxCollider& righting = TestTrack::AddBox({0, -500, 0}, {1, 1, 1}, Layers::kRighting);
+    BoxCollider& scenery = TestTrack::AddBox({0, -600, 0}, {1, 1, 1});
+    // Nose down, in degrees; the car reads -38 as 322.
+    const auto rollGiven = [&](float noseDown, Collider& other) {
+        DriftController& car = TestTrack::AddCar({nextX += 100, 50, 0}, {noseDown, 0, 0});
+        car.ChangeTurn(1.0f);
+        track.Step();
+        EXPECT_FALSE(car.isGrounded);
+        const Vec3 before = BodyOf(car).angularVelocity;
+        ContactCalls::Send(car.Object(), ContactCalls::Stage::Stay,
+                           Collision{.own = car.Object().GetInChildren<Collider>(), .other = &other});
+        track.Step();
+        return glm::dot(BodyOf(car).angularVelocity - before, car.Object().Forward());
+    };
+    // In flight nothing else turns the car, so the torque's roll of 10 a second squared against the steering
+    // is all there is: 0.2 a second after one step, less what the air's damping takes. The car's
+    // self-righting tilts it back about its width, which the roll leaves out; upside down it would roll it
+    // too, so the pitches stop short of that.
+    for (const auto& [noseDown, rolled] : {std::pair{0.0f, true},
+                                           {24, true},
+                                           {-38, true},
+                                           {27, false},
+                                           {90, false},
+                                           {-42, false},
+                                           {-60, false}}) {
+        const float roll = rollGiven(noseDown, righting);
+        if (rolled) {
+            EXPECT_THAT(roll, testing::AllOf(testing::Lt(-0.15f), testing::Gt(-0.2f))) << noseDown;
+        } else {
+            EXPECT_NEAR(roll, 0, 0.01f) << noseDown;
+        }
+    }
+    EXPECT_NEAR(rollGiven(0, scenery), 0, 0.01f) << "but not from another layer";
+}
+
 TEST_F(Drift, ThePlayerShovesTwiceAsHardAndASlowCarNotAtAll) {
     const auto velocityGiven = [&](std::optional<Faction> pusher, float speed, float height = 0,
                                    float lift = 0) {
