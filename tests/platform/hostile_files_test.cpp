@@ -74,12 +74,15 @@ TEST(JsonNesting, AStoredFileNestedTooDeeplyIsKeptAsDamagedAndTheGamePlaysOn) {
         Game::InMeta({.dataFolder = folder});
         std::ofstream(folder / name) << text;
 
-        Game game({.dataFolder = folder});
-        game.ExpectError("was kept as");
-        game.Play();
-        game.Step(3);
-        EXPECT_EQ(Contents(folder / fmt::format("{}.damaged-1", name)), text);
-        EXPECT_TRUE(FindWayToRace(game));
+        {
+            Game game({.dataFolder = folder});
+            game.ExpectError("was kept as");
+            game.Play();
+            game.Step(3);
+            EXPECT_EQ(Contents(folder / fmt::format("{}.damaged-1", name)), text);
+            EXPECT_TRUE(FindWayToRace(game));
+        }
+        // Only once the game has ended and written what it had to.
         std::error_code ignored;
         fs::remove_all(folder, ignored);
     }
