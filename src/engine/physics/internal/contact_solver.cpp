@@ -163,9 +163,13 @@ void ContactSolver::solveGroupCacheFriendlySplitImpulseIterations(
 
 void ContactSolver::convertContacts(btPersistentManifold** /*manifolds*/, int /*count*/,
                                     const btContactSolverInfo& settings) {
+    // A body keeps the solver body it was first given for the whole set-up, and the pairs of one body, like
+    // those against the road, mostly come one after another: so each side keeps its last answer.
+    btRigidBody *lastA = nullptr, *lastB = nullptr;
+    int idA = -1, idB = -1;
     for (const Batch& batch : batches) {
-        const int idA = getOrInitSolverBody(*batch.a, settings.m_timeStep);
-        const int idB = getOrInitSolverBody(*batch.b, settings.m_timeStep);
+        if (batch.a != lastA) idA = getOrInitSolverBody(*(lastA = batch.a), settings.m_timeStep);
+        if (batch.b != lastB) idB = getOrInitSolverBody(*(lastB = batch.b), settings.m_timeStep);
         const btSolverBody &a = m_tmpSolverBodyPool[idA], &b = m_tmpSolverBodyPool[idB];
         if (a.m_invMass.fuzzyZero() && b.m_invMass.fuzzyZero()) {
             for (Contact& contact : batch.contacts) contact.impulse = 0;
