@@ -1,5 +1,7 @@
 #include "engine/physics/internal/contact_solver.h"
 
+#include <algorithm>
+
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include "engine/physics/internal/bullet_math.h"
@@ -9,6 +11,10 @@ namespace {
 
 /// Shapes that appear inside each other part as if they overlapped by no more than this.
 constexpr float kDeepestOverlap = 0.5f;
+/// The forces of a spinning body that Bullet may add as it takes the body up.
+constexpr int kSpinningForces = BT_ENABLE_GYROSCOPIC_FORCE_EXPLICIT |
+                                BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_WORLD |
+                                BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
 
 /// How fast a row's two points are approaching on account of one side's changes of velocity so far.
 btScalar ApproachOf(btSolverBody& body, const btVector3& normal, const btVector3& turn) {
@@ -158,6 +164,46 @@ void ContactSolver::solveGroupCacheFriendlySplitImpulseIterations(
         }
         if (residual <= settings.m_leastSquaresResidualThreshold || iteration >= settings.m_numIterations - 1)
             break;
+    }
+}
+
+void ContactSolver::convertBodies(btCollisionObject** bodies, int count,
+                                  const btContactSolverInfo& settings) {
+    const std::span<btCollisionObject*> group(bodies, count);
+    const auto spins = [](const btCollisionObject* object) {
+        const btRigidBody* body = btRigidBody::upcast(object);
+        return body && (body->getFlags() & kSpinningForces);
+    };
+    if (std::ranges::any_of(group, spins))
+        return btSequentialImpulseConstraintSolver::convertBodies(bodies, count, settings);
+    for (btCollisionObject* body : group) body->setCompanionId(-1);
+    m_kinematicBodyUniqueIdToSolverBodyTable.resize(0);  // Where Bullet files the bodies that nothing moves.
+    m_tmpSolverBodyPool.reserve(count + 1);
+    m_tmpSolverBodyPool.resize(0);
+    const btScalar step = settings.m_timeStep;
+    for (btCollisionObject* object : group) {
+        btRigidBody* body = btRigidBody::upcast(object);
+        if (!body || body->isStaticOrKinematicObject() || body->getCompanionId() >= 0 ||
+            !body->getInvMass()) {
+            getOrInitSolverBody(*object, step);
+            continue;
+        }
+        body->setCompanionId(m_tmpSolverBodyPool.size());
+        btSolverBody& solved = m_tmpSolverBodyPool.expandNonInitializing();
+        solved.internalGetDeltaLinearVelocity().setValue(0, 0, 0);
+        solved.internalGetDeltaAngularVelocity().setValue(0, 0, 0);
+        solved.internalGetPushVelocity().setValue(0, 0, 0);
+        solved.internalGetTurnVelocity().setValue(0, 0, 0);
+        solved.m_worldTransform = body->getWorldTransform();
+        const btScalar inverseMass = body->getInvMass();
+        solved.internalSetInvMass(btVector3(inverseMass, inverseMass, inverseMass) * body->getLinearFactor());
+        solved.m_originalBody = body;
+        solved.m_angularFactor = body->getAngularFactor();
+        solved.m_linearFactor = body->getLinearFactor();
+        solved.m_linearVelocity = body->getLinearVelocity();
+        solved.m_angularVelocity = body->getAngularVelocity();
+        solved.m_externalForceImpulse = body->getTotalForce() * inverseMass * step;
+        solved.m_externalTorqueImpulse = body->getTotalTorque() * body->getInvInertiaTensorWorld() * step;
     }
 }
 
