@@ -223,13 +223,17 @@ void ContactSolver::convertContacts(btPersistentManifold** /*manifolds*/, int /*
         }
         const btVector3 &centreA = batch.a->getWorldTransform().getOrigin(),
                         &centreB = batch.b->getWorldTransform().getOrigin();
+        // Most pairs are against the road or a wall, whose side of the rows is zeros, never worked out from
+        // where the point is on it.
+        const bool fixedB = !b.m_originalBody;
         for (Contact& contact : batch.contacts) {
             const RowPoint point{ToBullet(contact.normal),
                                  std::max(contact.gap, -kDeepestOverlap),
                                  batch.friction,
                                  batch.bounciness,
                                  ToBullet(contact.point) - centreA,
-                                 ToBullet(contact.point - contact.normal * contact.gap) - centreB};
+                                 fixedB ? btVector3(0, 0, 0)
+                                        : ToBullet(contact.point - contact.normal * contact.gap) - centreB};
             const int index = m_tmpSolverContactConstraintPool.size();
             btSolverConstraint& row = m_tmpSolverContactConstraintPool.expandNonInitializing();
             row.m_solverBodyIdA = idA;
@@ -268,7 +272,7 @@ void SetUpContactRow(btSolverConstraint& row, const btSolverBody& a, const btSol
     const btScalar cfm = settings.m_globalCfm * invStep;
     const btScalar erp = settings.m_erp2;
 
-    const btVector3 turnA = fromA.cross(normal), turnB = fromB.cross(normal);
+    const btVector3 turnA = fromA.cross(normal), turnB = bodyB ? fromB.cross(normal) : btVector3(0, 0, 0);
     row.m_angularComponentA =
         bodyA ? bodyA->getInvInertiaTensorWorld() * turnA * bodyA->getAngularFactor() : btVector3(0, 0, 0);
     row.m_angularComponentB =

@@ -17,7 +17,7 @@ struct RowPoint {
     btScalar gap;       ///< Negative where they overlap.
     btScalar friction;  ///< Of the pair.
     btScalar bounciness;
-    btVector3 fromA, fromB;  ///< From each centre of mass to the point on its shape.
+    btVector3 fromA, fromB;  ///< From each centre of mass to the point on its shape; unread for a fixed side.
 };
 
 /// Sets up a point's contact row as Bullet's solver does, to the bit, for settings that do not start from
