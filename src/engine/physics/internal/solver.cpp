@@ -57,14 +57,12 @@ struct Solver::Bullet {
     Group together{Settings(kIterations)};
     Group rough{Settings(kRoughIterations)};
 
-    /// A body as the solver takes it, and what Bullet last worked out its inverse mass and inertia from, and
-    /// its inertia in the world: nothing else changes those, so a slot given the same bits again, as most are
-    /// from step to step, holds what they make already. Not-a-number matches nothing, so a new slot works all
-    /// out.
+    /// A body as the solver takes it, and the mass and inertia that Bullet last worked out their inverses
+    /// from: nothing else changes those, so a slot given the same bits again, as nearly all are from step to
+    /// step, holds them already. Not-a-number matches nothing, so a new slot works them out.
     struct Proxy {
         btRigidBody body{0, nullptr, nullptr};
         glm::vec4 massAndInertia{std::numeric_limits<float>::quiet_NaN()};
-        Quat rotation{std::numeric_limits<float>::quiet_NaN(), 0, 0, 0};
     };
 
     // Pools that only grow, and the part of each that this step uses.
@@ -84,18 +82,14 @@ struct Solver::Bullet {
         const Vec3 center = body.pose.position + body.pose.rotation * body.Center();
         proxy.setWorldTransform(ToBullet(center, body.pose.rotation));
         const glm::vec4 massAndInertia = movable ? glm::vec4(state.mass, body.Inertia()) : glm::vec4(0);
-        const bool weighed = SameBits(massAndInertia, slot.massAndInertia);
-        if (!weighed) {
+        if (!SameBits(massAndInertia, slot.massAndInertia)) {
             slot.massAndInertia = massAndInertia;
             proxy.setMassProps(massAndInertia.x,
                                btVector3(massAndInertia.y, massAndInertia.z, massAndInertia.w));
         }
-        // Flags last, as setting the mass also sets one of them.
+        // Flags after the mass, which also sets one of them.
         proxy.setCollisionFlags(movable ? 0 : btCollisionObject::CF_KINEMATIC_OBJECT);
-        if (!weighed || !SameBits(body.pose.rotation, slot.rotation)) {
-            slot.rotation = body.pose.rotation;
-            proxy.updateInertiaTensor();
-        }
+        proxy.updateInertiaTensor();
         proxy.setLinearVelocity(ToBullet(state.velocity));
         proxy.setAngularVelocity(ToBullet(state.angularVelocity));
         return proxy;
