@@ -189,6 +189,26 @@ TEST_F(PhysicsTest, ForceModesScaleByMassAndStep) {
     EXPECT_NEAR(struck.VelocityAt({0, -50, 0.5f}).x, 2.5f, 0.01f);
 }
 
+// A rod stood up between steps must meet a hit at its top end as one that has always stood: spun end over
+// end, where a rod that answered as it lay would spin about three times as fast.
+TEST_F(PhysicsTest, ABodyTurnedBetweenStepsMeetsAHitAsItNowStands) {
+    auto rod = [](float x) -> RigidBody& {
+        RigidBody& body = Box("Rod", {x, 0, 0}, {4, 0.2f, 0.2f}).Object().Add<RigidBody>();
+        body.useGravity = false;
+        return body;
+    };
+    const Quat upright = FromEuler({0, 0, 90});
+    RigidBody& standing = rod(-20);
+    standing.Object().SetRotation(upright);
+    RigidBody& stoodUp = rod(20);
+    stage.Step();
+    stoodUp.Object().SetRotation(upright);
+    for (const float x : {-20.0f, 20.0f}) Missile({x, 1.8f, -1}, {0, 0, 20});
+    stage.Wait(0.2f);
+    EXPECT_GT(std::abs(standing.angularVelocity.x), 1);
+    EXPECT_NEAR(stoodUp.angularVelocity.x, standing.angularVelocity.x, 0.01f);
+}
+
 TEST_F(PhysicsTest, LayersAreReadPerColliderAndLightOnesYield) {
     Physics::SetLayersCollide(0, 9, false);
     Physics::SetLayerYields(10, 7);
