@@ -135,8 +135,11 @@ void Simulation::Remove(Collider& collider) {
 
 void Simulation::NoteChanged(Shape& shape) {
     shape.stale = true;
-    // A shape that moved with its body is placed again where it is; only the others are filed anew.
-    if (!shape.body || !shape.collider.Object().IsWithin(shape.body->state.Object())) Current().Queue(shape);
+    // A shape that moved with its body is placed again where it is; only the others are filed anew. Told of
+    // every move of every body, often twice a frame, so the filing stays out of line and this path saves no
+    // registers.
+    if (shape.body && shape.collider.Object().IsWithin(shape.body->state.Object())) return;
+    Current().Queue(shape);
 }
 
 void Simulation::Add(RigidBody& body) {
@@ -169,7 +172,7 @@ void Simulation::Remove(Joint& joint) {
     if (Body* freed = BodyOf(joint.Object().Get<RigidBody>())) freed->stillSeconds = 0;
 }
 
-void Simulation::Queue(Shape& shape) {
+[[gnu::noinline]] void Simulation::Queue(Shape& shape) {
     if (!std::exchange(shape.queued, true)) queue.emplace_back(shape.collider);
 }
 
