@@ -72,5 +72,43 @@ TEST(TriangleTree, AnswersEachBoxFromItsKeptSearchesAsASearchOfItsOwnWould) {
     EXPECT_GT(answered, 700);  // Most boxes lie over the ground and find some of it.
 }
 
+// Cars cast rays down at the ground, each a short way on from its last, some now over a hole, off the edge or
+// too short to reach: every asker's answer must be the one that a tree with no askers gives, and more askers
+// come than the tree remembers.
+TEST(TriangleTree, AnswersWhetherARayCrossesAsAFreshTreeWouldWhoeverAsks) {
+    Mesh ground = Ground();
+    // Every fifth cell a hole.
+    for (size_t i = ground.indices.size() / 6; i-- > 0;) {
+        if (i % 5 == 0)
+            ground.indices.erase(ground.indices.begin() + static_cast<std::ptrdiff_t>(6 * i),
+                                 ground.indices.begin() + static_cast<std::ptrdiff_t>(6 * i + 6));
+    }
+    TriangleTree kept(ground);
+    kept.Place(Mat4(1));
+    TriangleTree fresh(ground);
+    fresh.Place(Mat4(1));
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> across(-8, 264), step(-1.5f, 1.5f), length(0.5f, 6),
+        tilt(-0.3f, 0.3f);
+    std::vector<Vec3> cars(24);
+    for (Vec3& car : cars) car = Vec3(across(random), 3, across(random));
+    int crossed = 0, missed = 0;
+    for (int round = 0; round < 200; ++round) {
+        for (size_t i = 0; i < cars.size(); ++i) {
+            // Some of the cars stay among the first few, which the tree remembers throughout.
+            if (i >= 4 || round % 2 == 0) cars[i] += Vec3(step(random), 0, step(random));
+            const Ray down{cars[i], Normalized(Vec3(tilt(random), -1, tilt(random)))};
+            const float reach = length(random);
+            const bool expected = fresh.Crosses(down, reach);
+            ASSERT_EQ(kept.Crosses(down, reach, &cars[i]), expected) << "car " << i << " round " << round;
+            ASSERT_EQ(fresh.Intersect(down, reach).has_value(), expected);
+            ++(expected ? crossed : missed);
+        }
+    }
+    // A good many rays reach the ground, and a good many do not.
+    EXPECT_GT(crossed, 1000);
+    EXPECT_GT(missed, 1000);
+}
+
 }  // namespace
 }  // namespace skidline::physics

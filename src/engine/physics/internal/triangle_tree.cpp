@@ -17,6 +17,8 @@ namespace {
 constexpr float kSearchMargin = 16;
 /// Enough for the cars and a handful of debris near one mesh.
 constexpr size_t kSearchesKept = 16;
+/// Enough for the cars.
+constexpr size_t kCrossedKept = 16;
 
 Vec3 Transformed(const Mat4& matrix, Vec3 point) {
     return Vec3(matrix * Vec4(point, 1));
@@ -194,11 +196,23 @@ std::optional<RayEntry> TriangleTree::Intersect(const Ray& ray, float length) co
     return RayEntry{nearest->distance * length, Normalized(nearest->normal * glm::mat3(toLocal))};
 }
 
-bool TriangleTree::Crosses(const Ray& ray, float length) const {
-    return Cross(ray, length, true).has_value();
+void TriangleTree::RememberCrossed(const void* asker, const Facet& facet) const {
+    const auto kept = std::ranges::find(lastCrossed, asker, &Crossed::asker);
+    if (kept != lastCrossed.end()) {
+        kept->facet = facet;
+    } else if (lastCrossed.size() < kCrossedKept) {
+        lastCrossed.push_back({asker, facet});
+    } else {
+        lastCrossed[nextCrossed++ % kCrossedKept] = {asker, facet};
+    }
 }
 
-std::optional<RayEntry> TriangleTree::Cross(const Ray& ray, float length, bool stopAtFirst) const {
+bool TriangleTree::Crosses(const Ray& ray, float length, const void* asker) const {
+    return Cross(ray, length, true, asker).has_value();
+}
+
+std::optional<RayEntry> TriangleTree::Cross(const Ray& ray, float length, bool stopAtFirst,
+                                            const void* asker) const {
     if (!tree) return std::nullopt;
     NearestCrossing hit(Transformed(toLocal, ray.origin),
                         Transformed(toLocal, ray.origin + ray.direction * length));
@@ -218,21 +232,36 @@ std::optional<RayEntry> TriangleTree::Cross(const Ray& ray, float length, bool s
     btVector3 inverse;
     for (int i = 0; i < 3; ++i) inverse[i] = direction[i] == btScalar(0) ? BT_LARGE_FLOAT : 1 / direction[i];
     const unsigned sign[3] = {inverse[0] < 0, inverse[1] < 0, inverse[2] < 0};
+    // Whether the tree would offer the ray the triangle and the triangle would take it.
+    const auto crossing = [&](const Facet& facet) -> std::optional<RayEntry> {
+        if (!cells.Overlaps(facet.cells)) return std::nullopt;
+        // A ray nearly always passes through the box of a triangle whose cells it meets, but crosses few
+        // of those triangles, so the box is only looked at for a crossing.
+        const auto entry = hit.Cross(facet.local, facet.plane);
+        if (!entry) return std::nullopt;
+        const btVector3 box[2]{bvh.unQuantize(facet.cells.min.data()),
+                               bvh.unQuantize(facet.cells.max.data())};
+        btScalar boxEntry = 1;
+        if (!btRayAabb2(from, inverse, sign, box, boxEntry, 0, reach)) return std::nullopt;
+        return entry;
+    };
+    // Any triangle that the tree would offer and that the ray crosses answers whether it crosses any.
+    const auto last =
+        asker && stopAtFirst ? std::ranges::find(lastCrossed, asker, &Crossed::asker) : lastCrossed.end();
+    if (last != lastCrossed.end()) {
+        if (auto entry = crossing(last->facet)) return entry;
+    }
     const Search& search = SearchAround(cells, Aabb{ray.origin, ray.origin}.Swept(ray.direction * length));
     if (search.cells.Contains(cells)) {
         for (const Kept& kept : search.found) {
-            if (!cells.Overlaps(kept.cells)) continue;
-            // A ray nearly always passes through the box of a triangle whose cells it meets, but crosses few
-            // of those triangles, so the box is only looked at for a crossing.
-            auto crossing = hit.Cross(kept.local, kept.plane);
-            if (!crossing) continue;
-            const btVector3 box[2]{bvh.unQuantize(kept.cells.min.data()),
-                                   bvh.unQuantize(kept.cells.max.data())};
-            btScalar entry = 1;
-            if (!btRayAabb2(from, inverse, sign, box, entry, 0, reach)) continue;
-            // Any crossing that a nearer one would replace is a crossing all the same.
-            if (stopAtFirst) return crossing;
-            hit.nearest = crossing;
+            auto entry = crossing(kept);
+            if (!entry) continue;
+            if (stopAtFirst) {
+                // Any crossing that a nearer one would replace is a crossing all the same.
+                if (asker) RememberCrossed(asker, kept);
+                return entry;
+            }
+            hit.nearest = entry;
         }
     } else {
         tree->performRaycast(&hit, from, to);

@@ -47,8 +47,10 @@ public:
     /// `Place`.
     void Collect(const Aabb& box, std::vector<const Convex*>& found) const;
     std::optional<RayEntry> Intersect(const Ray& ray, float length) const;
-    /// Whether `Intersect` would find a crossing; stops at the first.
-    bool Crosses(const Ray& ray, float length) const;
+    /// Whether `Intersect` would find a crossing; stops at the first. One who casts much the same ray step
+    /// after step, as a car down to the road, may name itself as `asker`: the triangle that its last ray
+    /// crossed is tried first, and when this ray crosses it too, the answer is known.
+    bool Crosses(const Ray& ray, float length, const void* asker = nullptr) const;
 
 private:
     /// A box in the tree's own coarse units, as it compares boxes.
@@ -58,11 +60,21 @@ private:
         bool Overlaps(const Cells& o) const;
         bool Contains(const Cells& o) const;
     };
-    struct Kept {
+    /// What a ray's test of a triangle reads.
+    struct Facet {
         Cells cells;  ///< The triangle's.
         Triangle local;
         TrianglePlane plane;  ///< Of `local`.
-        Convex triangle;      ///< In the world.
+    };
+    struct Kept : Facet {
+        Convex triangle;  ///< In the world.
+    };
+    /// The triangle that an asker's last ray crossed. It stays a triangle of the mesh, in the mesh's own
+    /// axes, wherever the mesh is placed; and it answers only a ray that crosses it, so one kept for an
+    /// asker long gone whose address another has taken costs a test and changes nothing.
+    struct Crossed {
+        const void* asker;
+        Facet facet;
     };
     /// What a search of a box found.
     struct Search {
@@ -76,7 +88,9 @@ private:
     Search& SearchAround(const Cells& cells, const Aabb& box) const;
     /// The nearest crossing as a fraction of the ray, in the mesh's own axes; or with `stopAtFirst`, the
     /// first found.
-    std::optional<RayEntry> Cross(const Ray& ray, float length, bool stopAtFirst) const;
+    std::optional<RayEntry> Cross(const Ray& ray, float length, bool stopAtFirst,
+                                  const void* asker = nullptr) const;
+    void RememberCrossed(const void* asker, const Facet& facet) const;
 
     std::unique_ptr<btTriangleMesh> triangles;
     std::unique_ptr<btBvhTriangleMeshShape> tree;  ///< Null without triangles.
@@ -89,6 +103,8 @@ private:
     /// body asks about much the same place step after step. Any kept search that holds a box gives the same
     /// answer.
     mutable std::array<std::uint8_t, 64> lastAnswer{};
+    mutable std::vector<Crossed> lastCrossed;
+    mutable size_t nextCrossed = 0;  ///< The one to replace when a new asker comes and all are taken.
 };
 
 }  // namespace skidline::physics
