@@ -39,6 +39,17 @@ struct Collector : btTriangleCallback {
     std::vector<Kept>& found;
 };
 
+using IntLanes = std::int32_t __attribute__((vector_size(16)));
+
+/// The tree keeps its quantisation to itself, but lets a class built on it read it.
+struct QuantizationOf : btQuantizedBvh {
+    static const btVector3& Least(const btQuantizedBvh& bvh) { return bvh.*&QuantizationOf::m_bvhAabbMin; }
+    static const btVector3& Most(const btQuantizedBvh& bvh) { return bvh.*&QuantizationOf::m_bvhAabbMax; }
+    static const btVector3& Scale(const btQuantizedBvh& bvh) {
+        return bvh.*&QuantizationOf::m_bvhQuantization;
+    }
+};
+
 struct Indexed {
     int index = 0;
     Triangle local, triangle;
@@ -90,6 +101,30 @@ std::optional<RayEntry> CrossTriangle(const Triangle& corners, const TrianglePla
     return RayEntry{fraction, fromAbove <= 0 ? -unit : unit};
 }
 
+CellQuantizer::CellQuantizer(const btQuantizedBvh& bvh) {
+    const auto lanes = [](const btVector3& v) { return Lanes{v.x(), v.y(), v.z(), 0}; };
+    least = lanes(QuantizationOf::Least(bvh));
+    most = lanes(QuantizationOf::Most(bvh));
+    scale = lanes(QuantizationOf::Scale(bvh));
+}
+
+void CellQuantizer::Quantize(Vec3 min, Vec3 max, Cell& low, Cell& high) const {
+    // Clamped as `btVector3::setMax` and then `setMin` do it, then moved to the bounds' low corner and
+    // scaled. A float becomes a cell by truncation to a whole number, in a lane as on its own.
+    const auto scaled = [&](Vec3 corner) {
+        Lanes point{corner.x, corner.y, corner.z, 0};
+        point = point < least ? least : point;
+        point = most < point ? most : point;
+        return (point - least) * scale;
+    };
+    const IntLanes lowCells = __builtin_convertvector(scaled(min), IntLanes) & 0xfffe;
+    const IntLanes highCells = __builtin_convertvector(scaled(max) + 1.0f, IntLanes) | 1;
+    for (size_t i = 0; i < 3; ++i) {
+        low[i] = static_cast<std::uint16_t>(lowCells[i]);
+        high[i] = static_cast<std::uint16_t>(highCells[i]);
+    }
+}
+
 TriangleTree::TriangleTree(const Mesh& mesh) : triangles(std::make_unique<btTriangleMesh>()) {
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         const auto corner = [&](size_t k) { return ToBullet(mesh.positions.at(mesh.indices[i + k])); };
@@ -99,6 +134,7 @@ TriangleTree::TriangleTree(const Mesh& mesh) : triangles(std::make_unique<btTria
     }
     if (triangles->getNumTriangles() == 0) return;
     tree = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
+    quantizer = CellQuantizer(*tree->getOptimizedBvh());
     cellsOf.resize(static_cast<size_t>(triangles->getNumTriangles()));
     // The array has room to spare; the root's escape index counts the nodes in use.
     const auto& nodes = tree->getOptimizedBvh()->getQuantizedNodeArray();
@@ -135,10 +171,8 @@ Bounds TriangleTree::LocalBounds(const Aabb& box) const {
 
 TriangleTree::Cells TriangleTree::CellsOf(const Aabb& box) const {
     const Bounds local = LocalBounds(box);
-    const btOptimizedBvh& bvh = *tree->getOptimizedBvh();
     Cells cells;
-    bvh.quantizeWithClamp(cells.min.data(), ToBullet(local.Min()), 0);
-    bvh.quantizeWithClamp(cells.max.data(), ToBullet(local.Max()), 1);
+    quantizer.Quantize(local.Min(), local.Max(), cells.min, cells.max);
     return cells;
 }
 
