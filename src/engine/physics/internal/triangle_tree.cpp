@@ -39,8 +39,6 @@ struct Collector : btTriangleCallback {
     std::vector<Kept>& found;
 };
 
-using IntLanes = std::int32_t __attribute__((vector_size(16)));
-
 /// The tree keeps its quantisation to itself, but lets a class built on it read it.
 struct QuantizationOf : btQuantizedBvh {
     static const btVector3& Least(const btQuantizedBvh& bvh) { return bvh.*&QuantizationOf::m_bvhAabbMin; }

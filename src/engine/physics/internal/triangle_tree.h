@@ -48,8 +48,6 @@ public:
     void Quantize(Vec3 min, Vec3 max, Cell& low, Cell& high) const;
 
 private:
-    using Lanes = float __attribute__((vector_size(16)));
-
     Lanes least{}, most{}, scale{};  ///< The tree's bounds and cells per unit; the fourth lane is unused.
 };
 
