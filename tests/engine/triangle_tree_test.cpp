@@ -34,6 +34,23 @@ Mesh Ground() {
     return mesh;
 }
 
+/// The mesh's triangles in a tree of Bullet's own, as `TriangleTree` builds it.
+struct BulletTree {
+    explicit BulletTree(const Mesh& mesh) {
+        for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            const auto corner = [&](size_t k) {
+                const Vec3 point = mesh.positions[mesh.indices[i + k]];
+                return btVector3(point.x, point.y, point.z);
+            };
+            triangles.addTriangle(corner(0), corner(1), corner(2));
+        }
+        tree = std::make_unique<btBvhTriangleMeshShape>(&triangles, true);
+    }
+
+    btTriangleMesh triangles;
+    std::unique_ptr<btBvhTriangleMeshShape> tree;
+};
+
 std::vector<Vec3> CornersFound(const TriangleTree& tree, const Aabb& box) {
     std::vector<const Convex*> found;
     tree.Collect(box, found);
@@ -80,17 +97,8 @@ TEST(TriangleTree, AnswersEachBoxFromItsKeptSearchesAsASearchOfItsOwnWould) {
 // for boxes within the ground, reaching past any side of it, lying wholly outside it, flat, on its very
 // bounds and on the halves between two cells, and for corners that are not numbers at all.
 TEST(TriangleTree, QuantizesBoxesIntoTheCellsOfTheTreeItself) {
-    const Mesh ground = Ground();
-    btTriangleMesh triangles;
-    for (size_t i = 0; i + 2 < ground.indices.size(); i += 3) {
-        const auto corner = [&](size_t k) {
-            const Vec3 point = ground.positions[ground.indices[i + k]];
-            return btVector3(point.x, point.y, point.z);
-        };
-        triangles.addTriangle(corner(0), corner(1), corner(2));
-    }
-    btBvhTriangleMeshShape tree(&triangles, true);
-    const btOptimizedBvh& bvh = *tree.getOptimizedBvh();
+    BulletTree tree(Ground());
+    const btOptimizedBvh& bvh = *tree.tree->getOptimizedBvh();
     const CellQuantizer quantizer(bvh);
 
     // The tree's bounds are those of the ground with a unit to spare, and 65,533 cells across.
@@ -125,13 +133,52 @@ TEST(TriangleTree, QuantizesBoxesIntoTheCellsOfTheTreeItself) {
     }
     for (const auto& [min, max] : boxes) {
         CellQuantizer::Cell low, high;
-        quantizer.Quantize(min, max, low, high);
+        quantizer.Quantize(LanesOf(min), LanesOf(max), low, high);
         std::array<unsigned short, 3> expectedLow, expectedHigh;
         bvh.quantizeWithClamp(expectedLow.data(), btVector3(min.x, min.y, min.z), 0);
         bvh.quantizeWithClamp(expectedHigh.data(), btVector3(max.x, max.y, max.z), 1);
         EXPECT_EQ(low, expectedLow) << min.x << " " << min.y << " " << min.z;
         EXPECT_EQ(high, expectedHigh) << max.x << " " << max.y << " " << max.z;
     }
+}
+
+// Whether from a kept search or a new one, the tree finds for a box just the triangles that Bullet's own
+// search of its tree finds for the box's bounds, in the same order: for boxes within the ground, reaching
+// past any side of it and wholly outside it.
+TEST(TriangleTree, FindsForABoxWhatBulletsOwnSearchFinds) {
+    const Mesh ground = Ground();
+    TriangleTree kept(ground);
+    kept.Place(Mat4(1));
+    BulletTree bullet(ground);
+    struct Corners : btTriangleCallback {
+        void processTriangle(btVector3* corners, int /*part*/, int /*index*/) override {
+            for (int i = 0; i < 3; ++i) found.emplace_back(corners[i].x(), corners[i].y(), corners[i].z());
+        }
+        std::vector<Vec3> found;
+    };
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> anywhere(-30, 290), height(-4, 3), size(0, 12);
+    int answered = 0;
+    for (int i = 0; i < 600; ++i) {
+        const Vec3 from(anywhere(random), height(random), anywhere(random));
+        const Aabb box{from, from + Vec3(size(random), size(random), size(random))};
+        const Bounds bounds = Bounds::FromCorners(box.min, box.max);
+        Corners expected;
+        const Vec3 min = bounds.Min(), max = bounds.Max();
+        bullet.tree->processAllTriangles(&expected, btVector3(min.x, min.y, min.z),
+                                         btVector3(max.x, max.y, max.z));
+        ASSERT_EQ(CornersFound(kept, box), expected.found) << "box " << i;
+        // A little way on, which the search just made answers.
+        const Aabb nearby{box.min + 0.5f, box.max + 0.5f};
+        const Bounds nearbyBounds = Bounds::FromCorners(nearby.min, nearby.max);
+        Corners expectedNearby;
+        const Vec3 nearMin = nearbyBounds.Min(), nearMax = nearbyBounds.Max();
+        bullet.tree->processAllTriangles(&expectedNearby, btVector3(nearMin.x, nearMin.y, nearMin.z),
+                                         btVector3(nearMax.x, nearMax.y, nearMax.z));
+        ASSERT_EQ(CornersFound(kept, nearby), expectedNearby.found) << "box " << i << " moved on";
+        answered += expected.found.empty() ? 0 : 1;
+    }
+    EXPECT_GT(answered, 200);  // Many boxes lie over the ground and find some of it.
 }
 
 }  // namespace

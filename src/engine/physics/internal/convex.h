@@ -16,6 +16,11 @@ using Lanes = float __attribute__((vector_size(16)));
 /// What comparing lanes gives: all bits set in each lane where it holds.
 using IntLanes = std::int32_t __attribute__((vector_size(16)));
 
+/// A vector's axes in the first three lanes.
+inline Lanes LanesOf(Vec3 v) {
+    return Lanes{v.x, v.y, v.z, 0};
+}
+
 /// Surfaces this near count as touching.
 inline constexpr float kSkin = 0.04f;
 

@@ -106,11 +106,10 @@ CellQuantizer::CellQuantizer(const btQuantizedBvh& bvh) {
     scale = lanes(QuantizationOf::Scale(bvh));
 }
 
-void CellQuantizer::Quantize(Vec3 min, Vec3 max, Cell& low, Cell& high) const {
+void CellQuantizer::Quantize(Lanes min, Lanes max, Cell& low, Cell& high) const {
     // Clamped as `btVector3::setMax` and then `setMin` do it, then moved to the bounds' low corner and
     // scaled. A float becomes a cell by truncation to a whole number, in a lane as on its own.
-    const auto scaled = [&](Vec3 corner) {
-        Lanes point{corner.x, corner.y, corner.z, 0};
+    const auto scaled = [&](Lanes point) {
         point = point < least ? least : point;
         point = most < point ? most : point;
         return (point - least) * scale;
@@ -168,9 +167,17 @@ Bounds TriangleTree::LocalBounds(const Aabb& box) const {
 }
 
 TriangleTree::Cells TriangleTree::CellsOf(const Aabb& box) const {
-    const Bounds local = LocalBounds(box);
     Cells cells;
-    quantizer.Quantize(local.Min(), local.Max(), cells.min, cells.max);
+    if (modelledInPlace) {
+        // `LocalBounds` then gives the box's own corners by way of its middle and half its size, here worked
+        // out for the three axes at once.
+        const Lanes min = LanesOf(box.min), max = LanesOf(box.max);
+        const Lanes middle = (min + max) / 2.0f, half = (max - min) / 2.0f;
+        quantizer.Quantize(middle - half, middle + half, cells.min, cells.max);
+    } else {
+        const Bounds local = LocalBounds(box);
+        quantizer.Quantize(LanesOf(local.Min()), LanesOf(local.Max()), cells.min, cells.max);
+    }
     return cells;
 }
 

@@ -43,9 +43,9 @@ public:
     CellQuantizer() = default;
     explicit CellQuantizer(const btQuantizedBvh& bvh);
 
-    /// The cells of the corners of a box in the tree's own axes: the low one rounded down to even, the high
-    /// one up to odd, each clamped into the tree's bounds first.
-    void Quantize(Vec3 min, Vec3 max, Cell& low, Cell& high) const;
+    /// The cells of the corners of a box in the tree's own axes, as `LanesOf` gives them: the low one rounded
+    /// down to even, the high one up to odd, each clamped into the tree's bounds first.
+    void Quantize(Lanes min, Lanes max, Cell& low, Cell& high) const;
 
 private:
     Lanes least{}, most{}, scale{};  ///< The tree's bounds and cells per unit; the fourth lane is unused.
