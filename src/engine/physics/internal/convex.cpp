@@ -166,9 +166,16 @@ void Convex::SetTriangle(std::span<const Vec3, 3> points) {
     corners.assign(points.begin(), points.end());
     const Plane front = PlaneOf(points, kTriangleFaces[0]);
     planes = {front, {-front.normal, -front.offset}};
+    edges = EdgeLanes();
     for (size_t i = 0; i < 3; ++i) {
-        outward[i] = glm::cross(points[i == 2 ? 0 : i + 1] - points[i], front.normal);
-        outwardSquared[i] = glm::dot(outward[i], outward[i]);
+        const Vec3 outward = glm::cross(points[i == 2 ? 0 : i + 1] - points[i], front.normal);
+        edges.outwardX[i] = outward.x;
+        edges.outwardY[i] = outward.y;
+        edges.outwardZ[i] = outward.z;
+        edges.fromX[i] = points[i].x;
+        edges.fromY[i] = points[i].y;
+        edges.fromZ[i] = points[i].z;
+        edges.outwardSquared[i] = glm::dot(outward, outward);
     }
     faces = kTriangleFaces;
     radius = 0;

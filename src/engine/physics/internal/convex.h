@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -8,6 +9,17 @@
 #include "engine/math/math.h"
 
 namespace skidline::physics {
+
+/// Four floats worked on at once. Each lane gets the bits that the same operations in the same order would
+/// give a float on its own.
+using Lanes = float __attribute__((vector_size(16)));
+/// What comparing lanes gives: all bits set in each lane where it holds.
+using IntLanes = std::int32_t __attribute__((vector_size(16)));
+
+/// A vector's axes in the first three lanes.
+inline Lanes LanesOf(Vec3 v) {
+    return Lanes{v.x, v.y, v.z, 0};
+}
 
 /// Surfaces this near count as touching.
 inline constexpr float kSkin = 0.04f;
@@ -48,10 +60,14 @@ struct Convex {
     std::span<const std::vector<int>> faces;
     float radius = 0;
     Aabb bounds;
-    /// Of a triangle: for the edge from each corner to the next, the direction out from the triangle, square
-    /// to the edge in its plane and as long as the edge. A ball or box is often tested against them.
-    std::array<Vec3, 3> outward;
-    std::array<float, 3> outwardSquared;  ///< Each of `outward`'s length squared.
+    /// Of a triangle, an edge to a lane, from each corner to the next: the direction out from the triangle,
+    /// square to the edge in its plane and as long as the edge, by axis; the corner the edge starts from, by
+    /// axis; and the direction's length squared. A ball or box is often tested against all three at once.
+    struct EdgeLanes {
+        Lanes outwardX, outwardY, outwardZ;
+        Lanes fromX, fromY, fromZ;
+        Lanes outwardSquared;
+    } edges;
 
     void SetSphere(Vec3 center, float sphereRadius);
     void SetBox(const Mat4& toWorld, Vec3 center, Vec3 size);

@@ -41,6 +41,15 @@ struct Collector : btTriangleCallback {
     std::vector<Kept>& found;
 };
 
+/// The tree keeps its quantisation to itself, but lets a class built on it read it.
+struct QuantizationOf : btQuantizedBvh {
+    static const btVector3& Least(const btQuantizedBvh& bvh) { return bvh.*&QuantizationOf::m_bvhAabbMin; }
+    static const btVector3& Most(const btQuantizedBvh& bvh) { return bvh.*&QuantizationOf::m_bvhAabbMax; }
+    static const btVector3& Scale(const btQuantizedBvh& bvh) {
+        return bvh.*&QuantizationOf::m_bvhQuantization;
+    }
+};
+
 struct Indexed {
     int index = 0;
     Triangle local, triangle;
@@ -92,6 +101,29 @@ std::optional<RayEntry> CrossTriangle(const Triangle& corners, const TrianglePla
     return RayEntry{fraction, fromAbove <= 0 ? -unit : unit};
 }
 
+CellQuantizer::CellQuantizer(const btQuantizedBvh& bvh) {
+    const auto lanes = [](const btVector3& v) { return Lanes{v.x(), v.y(), v.z(), 0}; };
+    least = lanes(QuantizationOf::Least(bvh));
+    most = lanes(QuantizationOf::Most(bvh));
+    scale = lanes(QuantizationOf::Scale(bvh));
+}
+
+void CellQuantizer::Quantize(Lanes min, Lanes max, Cell& low, Cell& high) const {
+    // Clamped as `btVector3::setMax` and then `setMin` do it, then moved to the bounds' low corner and
+    // scaled. A float becomes a cell by truncation to a whole number, in a lane as on its own.
+    const auto scaled = [&](Lanes point) {
+        point = point < least ? least : point;
+        point = most < point ? most : point;
+        return (point - least) * scale;
+    };
+    const IntLanes lowCells = __builtin_convertvector(scaled(min), IntLanes) & 0xfffe;
+    const IntLanes highCells = __builtin_convertvector(scaled(max) + 1.0f, IntLanes) | 1;
+    for (size_t i = 0; i < 3; ++i) {
+        low[i] = static_cast<std::uint16_t>(lowCells[i]);
+        high[i] = static_cast<std::uint16_t>(highCells[i]);
+    }
+}
+
 TriangleTree::TriangleTree(const Mesh& mesh) : triangles(std::make_unique<btTriangleMesh>()) {
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         const auto corner = [&](size_t k) { return ToBullet(mesh.positions.at(mesh.indices[i + k])); };
@@ -101,6 +133,7 @@ TriangleTree::TriangleTree(const Mesh& mesh) : triangles(std::make_unique<btTria
     }
     if (triangles->getNumTriangles() == 0) return;
     tree = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
+    quantizer = CellQuantizer(*tree->getOptimizedBvh());
     cellsOf.resize(static_cast<size_t>(triangles->getNumTriangles()));
     // The array has room to spare; the root's escape index counts the nodes in use.
     const auto& nodes = tree->getOptimizedBvh()->getQuantizedNodeArray();
@@ -136,11 +169,17 @@ Bounds TriangleTree::LocalBounds(const Aabb& box) const {
 }
 
 TriangleTree::Cells TriangleTree::CellsOf(const Aabb& box) const {
-    const Bounds local = LocalBounds(box);
-    const btOptimizedBvh& bvh = *tree->getOptimizedBvh();
     Cells cells;
-    bvh.quantizeWithClamp(cells.min.data(), ToBullet(local.Min()), 0);
-    bvh.quantizeWithClamp(cells.max.data(), ToBullet(local.Max()), 1);
+    if (modelledInPlace) {
+        // `LocalBounds` then gives the box's own corners by way of its middle and half its size, here worked
+        // out for the three axes at once.
+        const Lanes min = LanesOf(box.min), max = LanesOf(box.max);
+        const Lanes middle = (min + max) / 2.0f, half = (max - min) / 2.0f;
+        quantizer.Quantize(middle - half, middle + half, cells.min, cells.max);
+    } else {
+        const Bounds local = LocalBounds(box);
+        quantizer.Quantize(LanesOf(local.Min()), LanesOf(local.Max()), cells.min, cells.max);
+    }
     return cells;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/mesh.h"
 
 class btBvhTriangleMeshShape;
+class btQuantizedBvh;
 class btTriangleMesh;
 
 namespace skidline::physics {
@@ -31,6 +32,24 @@ std::optional<RayEntry> CrossTriangle(const Triangle& corners, const TrianglePla
 inline std::optional<RayEntry> CrossTriangle(const Triangle& corners, Vec3 from, Vec3 to, float nearest = 1) {
     return CrossTriangle(corners, PlaneOf(corners), from, to, nearest);
 }
+
+/// Turns boxes into a tree's coarse cells, as the tree's own `quantizeWithClamp` does, with its arithmetic in
+/// its order; but each box's three axes and both of its corners at once, four lanes at a time, which gives
+/// each lane the bits that the one at a time would.
+class CellQuantizer {
+public:
+    using Cell = std::array<std::uint16_t, 3>;
+
+    CellQuantizer() = default;
+    explicit CellQuantizer(const btQuantizedBvh& bvh);
+
+    /// The cells of the corners of a box in the tree's own axes, as `LanesOf` gives them: the low one rounded
+    /// down to even, the high one up to odd, each clamped into the tree's bounds first.
+    void Quantize(Lanes min, Lanes max, Cell& low, Cell& high) const;
+
+private:
+    Lanes least{}, most{}, scale{};  ///< The tree's bounds and cells per unit; the fourth lane is unused.
+};
 
 /// A mesh's triangles, placed in the world and quick to search. Both of their sides are solid.
 ///
@@ -94,6 +113,7 @@ private:
 
     std::unique_ptr<btTriangleMesh> triangles;
     std::unique_ptr<btBvhTriangleMeshShape> tree;  ///< Null without triangles.
+    CellQuantizer quantizer;                       ///< The tree's.
     std::vector<Cells> cellsOf;                    ///< By triangle.
     Mat4 toWorld, toLocal;
     bool modelledInPlace = false;          ///< Placed with no move, turn or scale.
