@@ -135,8 +135,18 @@ void Simulation::Remove(Collider& collider) {
 
 void Simulation::NoteChanged(Shape& shape) {
     shape.stale = true;
-    // A shape that moved with its body is placed again where it is; only the others are filed anew.
-    if (!shape.body || !shape.collider.Object().IsWithin(shape.body->state.Object())) Current().Queue(shape);
+    // A shape that moved with its body is placed again where it is; only the others are filed anew. Most
+    // are on the body's object or a child of it, which is told at a glance, and with nothing to save or
+    // restore on the way.
+    if (shape.body) {
+        const SceneObject &object = shape.collider.Object(), &bodyObject = shape.body->state.Object();
+        if (&object == &bodyObject || object.Parent() == &bodyObject || object.IsWithin(bodyObject)) return;
+    }
+    QueueChanged(shape);
+}
+
+void Simulation::QueueChanged(Shape& shape) {
+    Current().Queue(shape);
 }
 
 void Simulation::Add(RigidBody& body) {
