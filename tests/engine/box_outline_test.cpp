@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/internal/convex.h"
+#include "engine/physics/internal/lanes.h"
 
 namespace skidline::physics {
 namespace {
@@ -70,6 +71,20 @@ TEST(BoxOutline, IsTheSameToTheBitAsThePlainFormulas) {
         Convex box;
         box.SetBox(toWorld, center, size);
         ExpectSameBits(box, PlainBox(toWorld, center, size), BoxBounds(toWorld, center, size));
+    }
+}
+
+// A ball is placed at its centre as the matrix puts it, to the bit, and so is a box's middle.
+TEST(BoxOutline, PointsArePlacedToTheBitAsTheMatrixPlacesThem) {
+    std::mt19937 dice(9);
+    std::uniform_real_distribution<float> any(-50, 50), scale(-3, 3), angle(-180, 180);
+    auto vector = [&](auto& distribution) {
+        return Vec3(distribution(dice), distribution(dice), distribution(dice));
+    };
+    for (int i = 0; i < 200; ++i) {
+        const Mat4 toWorld = ComposeMatrix(vector(any), FromEuler(vector(angle)), vector(scale));
+        const Vec3 point = i % 10 == 0 ? Vec3(-0.0f) : vector(any);
+        EXPECT_TRUE(SameBits(ToVec3(PointToWorld(toWorld, point)), Vec3(toWorld * Vec4(point, 1)))) << i;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <LinearMath/btConvexHullComputer.h>
 
 #include "engine/physics/internal/bullet_math.h"
+#include "engine/physics/internal/lanes.h"
 
 namespace skidline::physics {
 namespace {
@@ -60,42 +61,11 @@ std::optional<Vec3> ClosestOnSurface(const Convex& shape, Vec3 from) {
     return closest;
 }
 
-/// Four floats at once, for the boxes that every moving body places each step. Each lane does the same
-/// operations in the same order as the `Vec3` code it stands for, so the results are the same to the bit;
-/// the fourth lane is spare, and nothing reads it.
-using Lanes = float __attribute__((vector_size(16)));
-
-Lanes LanesOf(const Vec4& column) {
-    return Lanes{column.x, column.y, column.z, column.w};
-}
-
-Vec3 ToVec3(Lanes lanes) {
-    return {lanes[0], lanes[1], lanes[2]};
-}
-
-/// As `glm::abs`, which keeps the sign of a zero.
-Lanes Abs(Lanes lanes) {
-    return lanes >= Lanes{} ? lanes : -lanes;
-}
-
-/// As `glm::dot`: the products summed from x to z.
-float Dot(Lanes a, Lanes b) {
-    const Lanes product = a * b;
-    return product[0] + product[1] + product[2];
-}
-
-/// As `Normalized`.
-Lanes NormalizedLanes(Lanes vector) {
-    const float length = std::sqrt(Dot(vector, vector));
-    return length > 1e-5f ? vector / length : Lanes{};
-}
-
 /// What a box's bounds and its outline both start from: its middle and half edges in world space.
 struct BoxFrame {
     BoxFrame(const Mat4& toWorld, Vec3 center, Vec3 size)
         : axes{LanesOf(toWorld[0]), LanesOf(toWorld[1]), LanesOf(toWorld[2])},
-          // As the matrix times (center, 1), whose last product is the last column itself.
-          middle((axes[0] * center.x + axes[1] * center.y) + (axes[2] * center.z + LanesOf(toWorld[3]))),
+          middle(PointToWorld(toWorld, center)),
           halves{axes[0] * (size.x / 2), axes[1] * (size.y / 2), axes[2] * (size.z / 2)},
           extents((Abs(halves[0]) + Abs(halves[1])) + Abs(halves[2])) {}
 
@@ -139,14 +109,6 @@ Hull Hull::Around(std::span<const Vec3> points) {
         if (loop.size() >= 3) hull.faces.push_back(std::move(loop));
     }
     return hull;
-}
-
-void Convex::SetSphere(Vec3 center, float sphereRadius) {
-    corners.assign(1, center);
-    planes.clear();
-    faces = {};
-    radius = sphereRadius;
-    bounds = {center - radius, center + radius};
 }
 
 Aabb BoxBounds(const Mat4& toWorld, Vec3 center, Vec3 size) {
