@@ -332,6 +332,31 @@ TEST_F(PhysicsTest, APartThatIsGivenABodyLeavesItsParent) {
     EXPECT_LT(glm::distance(carrier.Object().Position(), Vec3(15, 5, 0)), 0.2f);
 }
 
+// Taken off the body, directly or with the object that holds it, a part stands on its own: a crate dropped
+// on it comes to rest there, and the body flies on untouched.
+TEST_F(PhysicsTest, APartTakenOffItsBodyNoLongerMovesWithIt) {
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held by a child of the body" : "on a child of the body");
+        RigidBody& carrier = Missile({0, 5, 0}, {5, 0, 0});
+        SceneObject& holder = held ? carrier.Object().AddChild("Holder") : carrier.Object();
+        SceneObject& part = holder.AddChild("Part");
+        part.SetLocalPosition({0, -3, 0});
+        part.Add<BoxCollider>().size = {2, 1, 2};
+        stage.Wait(0.5f);
+        (held ? holder : part).SetParent(nullptr);
+        const Vec3 left = part.Position();
+        RigidBody& crate = Crate(left + Vec3(0, 1.5f, 0));
+        stage.Wait(2);
+        EXPECT_LT(glm::distance(crate.Object().Position(), left + Vec3(0, 1, 0)), 0.05f);
+        EXPECT_EQ(carrier.velocity, Vec3(5, 0, 0));
+        EXPECT_EQ(carrier.angularVelocity, Vec3());
+        Destroy(carrier.Object());
+        Destroy(crate.Object());
+        Destroy(held ? holder : part);
+        stage.Step();
+    }
+}
+
 TEST_F(PhysicsTest, BodiesAreDrawnSmoothlyTeleportAtOnceAndIgnoreAMovingCentre) {
     stage.frameSeconds = 1.0f / 144;
     RigidBody& body = Missile({}, {0, 0, 14.4f});

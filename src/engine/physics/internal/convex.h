@@ -69,7 +69,14 @@ struct Convex {
         Lanes outwardSquared;
     } edges;
 
-    void SetSphere(Vec3 center, float sphereRadius);
+    void SetSphere(Vec3 center, float sphereRadius) {
+        corners.resize(1);
+        corners.front() = center;
+        planes.clear();
+        faces = {};
+        radius = sphereRadius;
+        bounds = {center - radius, center + radius};
+    }
     void SetBox(const Mat4& toWorld, Vec3 center, Vec3 size);
     /// The hull must outlive this.
     void SetHull(const Mat4& toWorld, const Hull& hull);

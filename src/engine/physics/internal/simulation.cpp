@@ -154,10 +154,17 @@ void Simulation::Remove(Collider& collider) {
 
 void Simulation::NoteChanged(Shape& shape) {
     shape.stale = true;
-    // A shape that moved with its body is placed again where it is; only the others are filed anew. Told of
-    // every move of every body, often twice a frame, so the filing stays out of line and this path saves no
-    // registers.
-    if (shape.body && shape.collider.Object().IsWithin(shape.body->state.Object())) return;
+    // A shape that moved with its body is placed again where it is; only the others are filed anew. Most
+    // are on the body's object or a child of it, which is told at a glance, and with nothing to save or
+    // restore on the way.
+    if (shape.body) {
+        const SceneObject &object = shape.collider.Object(), &bodyObject = shape.body->state.Object();
+        if (&object == &bodyObject || object.Parent() == &bodyObject || object.IsWithin(bodyObject)) return;
+    }
+    QueueChanged(shape);
+}
+
+void Simulation::QueueChanged(Shape& shape) {
     Current().Queue(shape);
 }
 

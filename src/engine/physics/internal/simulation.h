@@ -62,6 +62,8 @@ public:
 private:
     void FileQueued();
     void Queue(Shape& shape);
+    /// `NoteChanged`'s seldom way, kept out of it so that its common one stays short.
+    [[gnu::noinline]] static void QueueChanged(Shape& shape);
     void QueueAllBelow(const SceneObject& object);
     void Unfile(Shape& shape);
     void Unmeasure(Body& body);
