@@ -96,6 +96,7 @@ btScalar ContactSolver::solveSingleIteration(int iteration, btCollisionObject** 
         return btSequentialImpulseConstraintSolver::solveSingleIteration(
             iteration, bodies, bodyCount, manifolds, manifoldCount, joints, jointCount, settings, drawer);
     }
+    // Unless it shuffles them, Bullet takes the rows in the order of its pools, so they are read straight.
     btScalar residual = 0;
     auto solved = [&](btScalar rowResidual) { residual = btMax(residual, rowResidual * rowResidual); };
     auto bodyA = [&](const btSolverConstraint& row) -> btSolverBody& {
@@ -106,7 +107,7 @@ btScalar ContactSolver::solveSingleIteration(int iteration, btCollisionObject** 
     };
 
     for (int i = 0; i < m_tmpSolverNonContactConstraintPool.size(); ++i) {
-        btSolverConstraint& row = m_tmpSolverNonContactConstraintPool[m_orderNonContactConstraintPool[i]];
+        btSolverConstraint& row = m_tmpSolverNonContactConstraintPool[i];
         if (iteration < row.m_overrideNumSolverIterations)
             solved(resolveSingleConstraintRowGeneric(bodyA(row), bodyB(row), row));
     }
@@ -119,11 +120,11 @@ btScalar ContactSolver::solveSingleIteration(int iteration, btCollisionObject** 
         joint->solveConstraintObsolete(m_tmpSolverBodyPool[a], m_tmpSolverBodyPool[b], settings.m_timeStep);
     }
     for (int i = 0; i < m_tmpSolverContactConstraintPool.size(); ++i) {
-        const btSolverConstraint& row = m_tmpSolverContactConstraintPool[m_orderTmpConstraintPool[i]];
+        const btSolverConstraint& row = m_tmpSolverContactConstraintPool[i];
         solved(SolveRow<false>(bodyA(row), bodyB(row), row));
     }
     for (int i = 0; i < m_tmpSolverContactFrictionConstraintPool.size(); ++i) {
-        btSolverConstraint& row = m_tmpSolverContactFrictionConstraintPool[m_orderFrictionConstraintPool[i]];
+        btSolverConstraint& row = m_tmpSolverContactFrictionConstraintPool[i];
         const btScalar pressing = m_tmpSolverContactConstraintPool[row.m_frictionIndex].m_appliedImpulse;
         if (pressing > btScalar(0)) {
             row.m_lowerLimit = -(row.m_friction * pressing);
