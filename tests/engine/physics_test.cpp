@@ -312,6 +312,24 @@ TEST_F(PhysicsTest, APartThatIsGivenABodyLeavesItsParent) {
     EXPECT_LT(glm::distance(carrier.Object().Position(), Vec3(15, 5, 0)), 0.2f);
 }
 
+TEST_F(PhysicsTest, APartTakenOffItsBodyStaysBehindAsScenery) {
+    RigidBody& carrier = Missile({0, 5, 0}, {5, 0, 0});
+    SceneObject& part = carrier.Object().AddChild("Part");
+    part.SetLocalPosition({0, -2, 0});
+    const BoxCollider& box = part.Add<BoxCollider>();
+    stage.Wait(1);
+    part.SetParent(nullptr);
+    stage.Wait(1);
+    // No longer one of the carrier's shapes: a ray that leaves the carrier out still finds it where it was
+    // let go, and the carrier goes on without it.
+    const auto hit =
+        Physics::Raycast({part.Position() + Vec3(0, 3, 0), Vec3(0, -1, 0)}, 5, kAllLayers, &carrier);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, &box);
+    EXPECT_NEAR(hit->point.y, part.Position().y + 0.5f, 1e-3f);
+    EXPECT_NEAR(carrier.Object().Position().x, 10, 0.1f);
+}
+
 TEST_F(PhysicsTest, BodiesAreDrawnSmoothlyTeleportAtOnceAndIgnoreAMovingCentre) {
     stage.frameSeconds = 1.0f / 144;
     RigidBody& body = Missile({}, {0, 0, 14.4f});
