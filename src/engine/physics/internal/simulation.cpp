@@ -136,8 +136,7 @@ void Simulation::Remove(Collider& collider) {
 void Simulation::NoteChanged(Shape& shape) {
     shape.stale = true;
     // A shape that moved with its body is placed again where it is; only the others are filed anew. Told of
-    // every move of every body, often twice a frame, so the filing stays out of line and this path saves no
-    // registers.
+    // every move of every body, several times a frame.
     if (shape.body && shape.collider.Object().IsWithin(shape.body->state.Object())) return;
     Current().Queue(shape);
 }
@@ -172,6 +171,7 @@ void Simulation::Remove(Joint& joint) {
     if (Body* freed = BodyOf(joint.Object().Get<RigidBody>())) freed->stillSeconds = 0;
 }
 
+// Out of line, so that `NoteChanged` keeps a path without it that saves no registers.
 [[gnu::noinline]] void Simulation::Queue(Shape& shape) {
     if (!std::exchange(shape.queued, true)) queue.emplace_back(shape.collider);
 }
