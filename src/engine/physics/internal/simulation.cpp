@@ -198,7 +198,7 @@ void Simulation::Remove(Joint& joint) {
     if (Body* freed = BodyOf(joint.Object().Get<RigidBody>())) freed->stillSeconds = 0;
 }
 
-[[gnu::noinline]] void Simulation::Queue(Shape& shape) {
+void Simulation::Queue(Shape& shape) {
     if (!std::exchange(shape.queued, true)) queue.emplace_back(shape.collider);
 }
 
