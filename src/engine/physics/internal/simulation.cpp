@@ -155,8 +155,8 @@ void Simulation::Remove(Collider& collider) {
 void Simulation::NoteChanged(Shape& shape) {
     shape.stale = true;
     // A shape that moved with its body is placed again where it is; only the others are filed anew. Most
-    // are on the body's object or a child of it, which is told at a glance, and with nothing to save or
-    // restore on the way.
+    // are on the body's object or a child of it, which is told at a glance. This is called for every move
+    // of every shape, so the filing is kept apart, and this way stays short.
     if (shape.body) {
         const SceneObject &object = shape.collider.Object(), &bodyObject = shape.body->state.Object();
         if (&object == &bodyObject || object.Parent() == &bodyObject || object.IsWithin(bodyObject)) return;
