@@ -1,25 +1,14 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/math/math.h"
+#include "engine/physics/internal/lanes.h"
 
 namespace skidline::physics {
-
-/// Four floats worked on at once. Each lane gets the bits that the same operations in the same order would
-/// give a float on its own.
-using Lanes = float __attribute__((vector_size(16)));
-/// What comparing lanes gives: all bits set in each lane where it holds.
-using IntLanes = std::int32_t __attribute__((vector_size(16)));
-
-/// A vector's axes in the first three lanes.
-inline Lanes LanesOf(Vec3 v) {
-    return Lanes{v.x, v.y, v.z, 0};
-}
 
 /// Surfaces this near count as touching.
 inline constexpr float kSkin = 0.04f;

@@ -1,15 +1,23 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/math/math.h"
 
 namespace skidline::physics {
 
-/// Four floats at once, for the boxes and balls that every moving body places each step. Each lane does the
-/// same operations in the same order as the `Vec3` code it stands for, so that the results are the same to
-/// the bit; the fourth lane is spare, and nothing reads it.
+/// Four floats at once, as for the boxes and balls that every moving body places each step and the edges of a
+/// triangle that they are tried against. Each lane does the same operations in the same order as the scalar
+/// code it stands for, so that the results are the same to the bit; a spare fourth lane is read by nothing.
 using Lanes = float __attribute__((vector_size(16)));
+/// What comparing lanes gives: all bits set in each lane where it holds.
+using IntLanes = std::int32_t __attribute__((vector_size(16)));
+
+/// A vector's axes in the first three lanes.
+inline Lanes LanesOf(Vec3 v) {
+    return Lanes{v.x, v.y, v.z, 0};
+}
 
 inline Lanes LanesOf(const Vec4& vector) {
     return Lanes{vector.x, vector.y, vector.z, vector.w};
