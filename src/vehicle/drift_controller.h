@@ -6,7 +6,7 @@
 namespace skidline {
 
 /// Drives a car: every car of a race has one. More tunables, the input and the state are in `DriftModel`.
-class DriftController : public DriftModel {
+class DriftController final : public DriftModel {
 public:
     float topSpeed = 40;            ///< Limit on the forward and backward speed, units/s.
     float RotateConfig = 50;        ///< Yaw rate, degrees/s.

@@ -7,7 +7,7 @@ namespace skidline {
 class DriftController;
 
 /// Marks the player's car, for the camera and the track objects to find.
-class PlayerController : public Component {
+class PlayerController final : public Component {
 public:
     Ref<DriftController> driftController;  ///< Set when the component starts.
 

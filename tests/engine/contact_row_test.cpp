@@ -309,7 +309,9 @@ struct Bodies {
         std::uniform_real_distribution<float> any(-1, 1);
         auto vector = [&] { return btVector3(any(dice), any(dice), any(dice)); };
         auto place = [&](btRigidBody& body, float mass, const btVector3& inertia) {
-            body.setFlags(0);
+            // Bullet's bodies take up forces of spinning unless told not to; ours never do, but the solver
+            // must still serve those that ask.
+            if (seed % 4) body.setFlags(0);
             body.setWorldTransform(btTransform(btQuaternion(vector(), any(dice) * 3), vector() * 3));
             body.setMassProps(mass, inertia);
             body.updateInertiaTensor();

@@ -189,6 +189,26 @@ TEST_F(PhysicsTest, ForceModesScaleByMassAndStep) {
     EXPECT_NEAR(struck.VelocityAt({0, -50, 0.5f}).x, 2.5f, 0.01f);
 }
 
+// A rod stood up between steps must meet a hit at its top end as one that has always stood: spun end over
+// end, where a rod that answered as it lay would spin about three times as fast.
+TEST_F(PhysicsTest, ABodyTurnedBetweenStepsMeetsAHitAsItNowStands) {
+    auto rod = [](float x) -> RigidBody& {
+        RigidBody& body = Box("Rod", {x, 0, 0}, {4, 0.2f, 0.2f}).Object().Add<RigidBody>();
+        body.useGravity = false;
+        return body;
+    };
+    const Quat upright = FromEuler({0, 0, 90});
+    RigidBody& standing = rod(-20);
+    standing.Object().SetRotation(upright);
+    RigidBody& stoodUp = rod(20);
+    stage.Step();
+    stoodUp.Object().SetRotation(upright);
+    for (const float x : {-20.0f, 20.0f}) Missile({x, 1.8f, -1}, {0, 0, 20});
+    stage.Wait(0.2f);
+    EXPECT_GT(std::abs(standing.angularVelocity.x), 1);
+    EXPECT_NEAR(stoodUp.angularVelocity.x, standing.angularVelocity.x, 0.01f);
+}
+
 TEST_F(PhysicsTest, LayersAreReadPerColliderAndLightOnesYield) {
     Physics::SetLayersCollide(0, 9, false);
     Physics::SetLayerYields(10, 7);
@@ -310,6 +330,31 @@ TEST_F(PhysicsTest, APartThatIsGivenABodyLeavesItsParent) {
     stage.Wait(2);
     EXPECT_LT(glm::distance(part.Position(), Vec3(5, 0.5f, 0)), 0.2f);
     EXPECT_LT(glm::distance(carrier.Object().Position(), Vec3(15, 5, 0)), 0.2f);
+}
+
+// Taken off the body, directly or with the object that holds it, a part stands on its own: a crate dropped
+// on it comes to rest there, and the body flies on untouched.
+TEST_F(PhysicsTest, APartTakenOffItsBodyNoLongerMovesWithIt) {
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held by a child of the body" : "on a child of the body");
+        RigidBody& carrier = Missile({0, 5, 0}, {5, 0, 0});
+        SceneObject& holder = held ? carrier.Object().AddChild("Holder") : carrier.Object();
+        SceneObject& part = holder.AddChild("Part");
+        part.SetLocalPosition({0, -3, 0});
+        part.Add<BoxCollider>().size = {2, 1, 2};
+        stage.Wait(0.5f);
+        (held ? holder : part).SetParent(nullptr);
+        const Vec3 left = part.Position();
+        RigidBody& crate = Crate(left + Vec3(0, 1.5f, 0));
+        stage.Wait(2);
+        EXPECT_LT(glm::distance(crate.Object().Position(), left + Vec3(0, 1, 0)), 0.05f);
+        EXPECT_EQ(carrier.velocity, Vec3(5, 0, 0));
+        EXPECT_EQ(carrier.angularVelocity, Vec3());
+        Destroy(carrier.Object());
+        Destroy(crate.Object());
+        Destroy(held ? holder : part);
+        stage.Step();
+    }
 }
 
 TEST_F(PhysicsTest, BodiesAreDrawnSmoothlyTeleportAtOnceAndIgnoreAMovingCentre) {

@@ -142,6 +142,25 @@ TEST(Scene, LookupSeesActiveObjectsAndDerivedTypes) {
     EXPECT_EQ(Find<Special>(), nullptr);
 }
 
+TEST(Scene, AFirstLookupFindsEveryComponentOfTheTypeOrDerivedFromItAlreadyInTheScene) {
+    Diary diary;  // Outlives the stage, and so the witnesses.
+    Stage stage;
+    std::vector<Component*> plains, specials;
+    for (int i = 0; i < 3; ++i) {
+        SceneObject& object = SceneObject::Create("Mixed");
+        object.Add<Witness>(diary, "unrelated");
+        plains.push_back(&object.Add<Plain>());
+        Special& special = object.AddChild("Child").Add<Special>();
+        plains.push_back(&special);
+        specials.push_back(&special);
+    }
+
+    const std::vector<Plain*> foundPlains = FindAll<Plain>();
+    const std::vector<Special*> foundSpecials = FindAll<Special>();
+    EXPECT_EQ(std::vector<Component*>(foundPlains.begin(), foundPlains.end()), plains);
+    EXPECT_EQ(std::vector<Component*>(foundSpecials.begin(), foundSpecials.end()), specials);
+}
+
 TEST(Scene, AChildKeepsItsWorldPoseUnderATurnedAndScaledParent) {
     Stage stage;
     SceneObject& parent = SceneObject::Create("Parent");

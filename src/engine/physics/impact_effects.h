@@ -27,7 +27,7 @@ struct ImpactTable {
 };
 
 /// Plays the impacts and scrapes of the body on its object, by the `material` of the two colliders.
-class ImpactEffects : public Component {
+class ImpactEffects final : public Component {
 public:
     /// Only a few impacts sound at once. Above 0, this body's always do, and it speaks for both in a crash.
     int priority = 0;

@@ -61,7 +61,8 @@ std::optional<RayHit> Physics::RaycastStatic(const Ray& ray, float length, Layer
 
 bool Physics::RayHitsAny(const Ray& ray, float length, LayerMask layers, const RigidBody* except) {
     return std::ranges::any_of(SolidsNear(ray, length, layers, except), [&](const Shape* shape) {
-        return shape->triangles ? shape->triangles->Crosses(ray, length)
+        // Whoever leaves out a body casts from it, mostly one ray a step much like the last.
+        return shape->triangles ? shape->triangles->Crosses(ray, length, except)
                                 : Intersect(shape->convex, ray, length).has_value();
     });
 }

@@ -7,7 +7,7 @@ namespace skidline {
 
 /// Looks along its object's forward axis. It fills the screen below the interface, unless a `CameraImage`
 /// shows its view inside the interface.
-class Camera : public Component {
+class Camera final : public Component {
 public:
     /// The first enabled camera that draws to the screen, or null.
     static Camera* Main();

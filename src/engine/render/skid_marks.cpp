@@ -17,8 +17,9 @@ int SkidMarks::AddSkidMark(Vec3 position, Vec3 normal, float intensity, int prev
     Edge end{.center = position + normal * kLift, .opacity = std::min(intensity, 1.0f)};
     Segment next{end, end};
     Segment* last = TrySegment(previous);
-    if (last && glm::distance(last->end.center, end.center) < kLongest) {
-        if (glm::distance(last->end.center, end.center) < kStandstill) return previous;
+    const float moved = last ? glm::distance(last->end.center, end.center) : 0;
+    if (last && moved < kLongest) {
+        if (moved < kStandstill) return previous;
         const bool stretches = glm::distance(last->start.center, last->end.center) < kShortest;
         next.start = stretches ? last->start : last->end;
         next.end.toSide = Normalized(glm::cross(normal, end.center - next.start.center)) * (width / 2);

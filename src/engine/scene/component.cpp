@@ -25,8 +25,8 @@ std::string Component::Describe() const {
     return fmt::format("{} on \"{}\"", TypeName(typeid(*this)), object->Path());
 }
 
-template <class Callback, class Argument>
-void ContactCalls::SendToAll(SceneObject& receiver, size_t call, Callback callback, Argument& argument) {
+template <auto callback, class Argument>
+void ContactCalls::SendToAll(SceneObject& receiver, size_t call, Argument& argument) {
     const std::uint16_t flag = kFlags[call];
     SceneObject::ContactListeners& listeners = receiver.contactListeners[call];
     if (listeners.first >= listeners.end) return;
@@ -44,11 +44,14 @@ void ContactCalls::SendToAll(SceneObject& receiver, size_t call, Callback callba
     listeners = {static_cast<std::uint32_t>(std::min(first, end)), static_cast<std::uint32_t>(end)};
 }
 
+// Each call is fixed when compiled, so that it goes straight to the override.
 void ContactCalls::Send(SceneObject& receiver, Stage stage, const Collision& collision) {
-    static constexpr std::array kCallbacks{&Component::OnCollisionEnter, &Component::OnCollisionStay,
-                                           &Component::OnCollisionExit};
     const auto index = static_cast<size_t>(stage);
-    SendToAll(receiver, index, kCallbacks[index], collision);
+    switch (stage) {
+        case Stage::Enter: return SendToAll<&Component::OnCollisionEnter>(receiver, index, collision);
+        case Stage::Stay: return SendToAll<&Component::OnCollisionStay>(receiver, index, collision);
+        case Stage::Exit: return SendToAll<&Component::OnCollisionExit>(receiver, index, collision);
+    }
 }
 
 bool ContactCalls::MayWant(const SceneObject& receiver, Stage stage) {
@@ -57,10 +60,12 @@ bool ContactCalls::MayWant(const SceneObject& receiver, Stage stage) {
 }
 
 void ContactCalls::Send(SceneObject& receiver, Stage stage, Collider& otherInTrigger) {
-    static constexpr std::array kCallbacks{&Component::OnTriggerEnter, &Component::OnTriggerStay,
-                                           &Component::OnTriggerExit};
-    const auto index = static_cast<size_t>(stage);
-    SendToAll(receiver, kFirstTriggerCall + index, kCallbacks[index], otherInTrigger);
+    const auto index = kFirstTriggerCall + static_cast<size_t>(stage);
+    switch (stage) {
+        case Stage::Enter: return SendToAll<&Component::OnTriggerEnter>(receiver, index, otherInTrigger);
+        case Stage::Stay: return SendToAll<&Component::OnTriggerStay>(receiver, index, otherInTrigger);
+        case Stage::Exit: return SendToAll<&Component::OnTriggerExit>(receiver, index, otherInTrigger);
+    }
 }
 
 }  // namespace skidline

@@ -96,8 +96,8 @@ struct ContactCalls {
     static constexpr size_t kFirstTriggerCall = 3;
 
 private:
-    template <class Callback, class Argument>
-    static void SendToAll(SceneObject& receiver, size_t call, Callback callback, Argument& argument);
+    template <auto callback, class Argument>
+    static void SendToAll(SceneObject& receiver, size_t call, Argument& argument);
 };
 
 }  // namespace skidline

@@ -260,9 +260,14 @@ const std::vector<Ref<Component>>& SceneGraph::ComponentsOfType(const std::type_
     const auto [entry, isNew] = indexes.try_emplace(type, TypeIndex{matches, {}});
     if (isNew) {
         indexesFor.clear();
+        // Whether a component belongs depends on its class alone, and the scenes hold thousands of components
+        // of a hundred or so classes: each class is matched once, as `Adopt` does.
+        std::unordered_map<const std::type_info*, bool> classBelongs;
         for (SceneObject* root : {&persistent, &scene}) {
             for (Component* component : root->AllComponents(Include::Inactive)) {
-                if (matches(*component)) entry->second.members.emplace_back(component);
+                const auto [known, isNewClass] = classBelongs.try_emplace(&typeid(*component));
+                if (isNewClass) known->second = matches(*component);
+                if (known->second) entry->second.members.emplace_back(component);
             }
         }
     }

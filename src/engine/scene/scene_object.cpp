@@ -83,10 +83,6 @@ SceneObject* SceneObject::FindDescendant(std::string_view descendantName) const 
     return nullptr;
 }
 
-bool SceneObject::IsWithin(const SceneObject& ancestor) const {
-    return this == &ancestor || (parent && parent->IsWithin(ancestor));
-}
-
 std::string SceneObject::Path() const {
     return Parent() ? parent->Path() + "/" + name : name;
 }

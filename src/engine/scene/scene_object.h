@@ -76,8 +76,13 @@ public:
     void SetSiblingIndex(int index);
     /// The first object of that name anywhere below, active or not.
     SceneObject* FindDescendant(std::string_view descendantName) const;
-    /// True for the object itself too.
-    bool IsWithin(const SceneObject& ancestor) const;
+    /// True for the object itself too. Inline, as the physics asks it of a collider on every move.
+    bool IsWithin(const SceneObject& ancestor) const {
+        for (const SceneObject* object = this; object; object = object->parent) {
+            if (object == &ancestor) return true;
+        }
+        return false;
+    }
     /// "Canvas/Garage/Close"
     std::string Path() const;
 

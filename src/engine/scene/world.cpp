@@ -24,8 +24,13 @@ struct Clocks {
     long frameCount = 0;
 };
 
+/// The world's clocks, kept at hand rather than looked up among its locals: the game reads them hundreds of
+/// thousands of times a race. Made first and so freed last of the world's locals.
+Clocks* currentClocks = nullptr;
+
 Clocks& CurrentClocks() {
-    return World::Current().Local<Clocks>();
+    if (!currentClocks) World::Current();  // Throws that there is no world.
+    return *currentClocks;
 }
 
 }  // namespace
@@ -45,7 +50,8 @@ struct World::Schedule {
 World::World(const WallClock& clock, std::uint64_t seed) : schedule(std::make_unique<Schedule>()) {
     if (current) throw std::logic_error("Only one world can exist at a time");
     current = this;
-    Local<Clocks>() = {.wall = &clock, .dice = Dice(seed)};
+    currentClocks = &Local<Clocks>();
+    *currentClocks = {.wall = &clock, .dice = Dice(seed)};
     Local<SceneGraph>();
 }
 
@@ -56,6 +62,7 @@ World::~World() {
         locals.pop_back();
         std::ranges::replace(slots, newest.get(), nullptr);
     }
+    currentClocks = nullptr;
     current = nullptr;
 }
 
@@ -64,7 +71,7 @@ void World::ThrowNoWorld() {
 }
 
 void World::RunFrame(float realSeconds) {
-    Clocks& clocks = Local<Clocks>();
+    Clocks& clocks = *currentClocks;
     ++clocks.frameCount;
     clocks.realDelta = std::clamp(realSeconds, 0.0f, Time::kLongestFrame);
     clocks.delta = clocks.realDelta * clocks.scale;
@@ -96,7 +103,7 @@ void World::RunFrame(float realSeconds) {
 }
 
 void World::RunFixedSteps() {
-    Clocks& clocks = Local<Clocks>();
+    Clocks& clocks = *currentClocks;
     SceneGraph& graph = Local<SceneGraph>();
 
     clocks.unstepped += clocks.delta;

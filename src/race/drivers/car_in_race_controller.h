@@ -18,7 +18,7 @@ class SplineProjector;
 
 /// Tracks one racing car: its steering targets, laps and progress, and its respawns when it is stuck, wrecked
 /// or far down the wrong way.
-class CarInRaceController : public Component {
+class CarInRaceController final : public Component {
 public:
     std::vector<Ref<Collider>> carPusherCollider;  ///< Each on an object of its own, as layers go by object.
     Ref<SplineProjector> carProjectorPosition;     ///< Onto the position spline.

@@ -8,7 +8,7 @@ namespace skidline {
 class DriftController;
 
 /// Composes a car's top speed, every frame, from its base, its boost and the opponents' pace control.
-class DriverBoostersController : public Component {
+class DriverBoostersController final : public Component {
 public:
     Ref<DriftController> driftController;
     float topSpeedAtStart = 0;     ///< The base, units/s. A car that the grid does not set up needs it given.

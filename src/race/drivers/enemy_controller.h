@@ -12,7 +12,7 @@ class SceneConfig;
 struct LevelTypeConfig;
 
 /// Keeps a computer car's race with the player close, by setting its pace twice a second.
-class EnemyController : public Component {
+class EnemyController final : public Component {
 public:
     int enemyIndnex = 0;  ///< Its creation number on the grid, from 1.
     float decreasingSpeed = 3, increasingSpeed = 0.5f, minSpeed = 20, maxSpeed = 60;  ///< Not read.

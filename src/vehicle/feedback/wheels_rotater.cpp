@@ -74,12 +74,13 @@ void WheelsRotater::LaySkidMarks() {
     const Vec3 velocity = Object().Require<RigidBody>().velocity;
     // Infinite along the x axis, which the marks cap; not a number at rest, which lays none.
     const float intensity = std::abs(velocity.x / velocity.z) * intensityModifier;
+    const Vec3 up = Object().Up();
     for (CarWheel& wheel : lastSkidId) {
         if (skidMarkController) {
             // The wheel spins about its mount's origin, which is worked out anyway for the smoke: the
             // wheel's own pose, new after each turn, would be worked out for this alone.
             const Vec3 tread = wheel.wheelTrasform->Parent()->Position() - kUp * wheel.skidMarkOffset;
-            wheel.skidId = skidMarkController->AddSkidMark(tread, Object().Up(), intensity, wheel.skidId);
+            wheel.skidId = skidMarkController->AddSkidMark(tread, up, intensity, wheel.skidId);
         }
         if (!wheel.wheelsSmoke->IsPlaying()) wheel.wheelsSmoke->Play();
     }

@@ -104,5 +104,31 @@ TEST(SkidMarkStrips, RefuseBadIntensitiesAndNeverJoinAReusedSegment) {
     }
 }
 
+TEST(SkidMarkStrips, HoldStillStretchShortStepsAndBreakWhereTheWheelLeapt) {
+    Stage stage;
+    auto& marks = SceneObject::Create("Marks").Add<SkidMarks>();
+    const int first = marks.AddSkidMark(Vec3(0), kUp, 1, -1);
+    struct Case {
+        float x;       // Where the wheel has come to along the road.
+        int expected;  // The strip's end that is returned: 0 and 1 are the first two segments.
+        float startX;  // Where that segment starts and ends.
+        float endX;
+    };
+    const Case cases[] = {
+        {0.01f, 0, 0, 0},                  // Standing still lays nothing.
+        {0.5f, 0, 0, 0.5f},                // A step from a segment shorter than the shortest stretches it...
+        {2, 0, 0, 2},       {3, 1, 2, 3},  // ...and from a longer one starts another at its end.
+        {20, 2, 20, 20},                   // A leap starts a new strip.
+    };
+    int end = first;
+    for (const Case& each : cases) {
+        end = marks.AddSkidMark({each.x, 0, 0}, kUp, 1, end);
+        ASSERT_EQ(end, each.expected) << "at " << each.x;
+        const SkidMarks::Segment& segment = marks.Segments().at(static_cast<size_t>(end));
+        EXPECT_EQ(segment.start.center.x, each.startX) << "at " << each.x;
+        EXPECT_EQ(segment.end.center.x, each.endX) << "at " << each.x;
+    }
+}
+
 }  // namespace
 }  // namespace skidline::test

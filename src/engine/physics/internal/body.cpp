@@ -27,10 +27,6 @@ Body::Body(RigidBody& source) : state(source), pose(PoseOf(source.Object())), pr
     for (const SceneObject* above = source.Object().Parent(); above; above = above->Parent()) ++depth;
 }
 
-Vec3 Body::Motion() const {
-    return state.velocity * kDt;
-}
-
 Vec3 Body::Center() const {
     return state.centerOfMass != Vec3() ? state.centerOfMass : middle;
 }

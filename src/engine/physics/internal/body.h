@@ -5,6 +5,7 @@
 
 #include "engine/physics/internal/shape.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/time.h"
 
 namespace skidline::physics {
 
@@ -44,7 +45,8 @@ struct Body {
     float stillSeconds = 0;
     bool asleep = false;
 
-    Vec3 Motion() const;
+    /// How far it goes in a step at its present velocity.
+    Vec3 Motion() const { return state.velocity * Time::kFixedStep; }
     /// `RigidBody::LocalCenter` and `Inertia` as this step measured them, for use within the step, where
     /// nothing can change them.
     Vec3 Center() const;

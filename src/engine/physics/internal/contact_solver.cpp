@@ -1,5 +1,7 @@
 #include "engine/physics/internal/contact_solver.h"
 
+#include <algorithm>
+
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include "engine/physics/internal/bullet_math.h"
@@ -9,6 +11,10 @@ namespace {
 
 /// Shapes that appear inside each other part as if they overlapped by no more than this.
 constexpr float kDeepestOverlap = 0.5f;
+/// The forces of a spinning body that Bullet may add as it takes the body up.
+constexpr int kSpinningForces = BT_ENABLE_GYROSCOPIC_FORCE_EXPLICIT |
+                                BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_WORLD |
+                                BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
 
 /// How fast a row's two points are approaching on account of one side's changes of velocity so far.
 btScalar ApproachOf(btSolverBody& body, const btVector3& normal, const btVector3& turn) {
@@ -90,6 +96,7 @@ btScalar ContactSolver::solveSingleIteration(int iteration, btCollisionObject** 
         return btSequentialImpulseConstraintSolver::solveSingleIteration(
             iteration, bodies, bodyCount, manifolds, manifoldCount, joints, jointCount, settings, drawer);
     }
+    // Unless it shuffles them, Bullet takes the rows in the order of its pools, so they are read straight.
     btScalar residual = 0;
     auto solved = [&](btScalar rowResidual) { residual = btMax(residual, rowResidual * rowResidual); };
     auto bodyA = [&](const btSolverConstraint& row) -> btSolverBody& {
@@ -100,7 +107,7 @@ btScalar ContactSolver::solveSingleIteration(int iteration, btCollisionObject** 
     };
 
     for (int i = 0; i < m_tmpSolverNonContactConstraintPool.size(); ++i) {
-        btSolverConstraint& row = m_tmpSolverNonContactConstraintPool[m_orderNonContactConstraintPool[i]];
+        btSolverConstraint& row = m_tmpSolverNonContactConstraintPool[i];
         if (iteration < row.m_overrideNumSolverIterations)
             solved(resolveSingleConstraintRowGeneric(bodyA(row), bodyB(row), row));
     }
@@ -113,11 +120,11 @@ btScalar ContactSolver::solveSingleIteration(int iteration, btCollisionObject** 
         joint->solveConstraintObsolete(m_tmpSolverBodyPool[a], m_tmpSolverBodyPool[b], settings.m_timeStep);
     }
     for (int i = 0; i < m_tmpSolverContactConstraintPool.size(); ++i) {
-        const btSolverConstraint& row = m_tmpSolverContactConstraintPool[m_orderTmpConstraintPool[i]];
+        const btSolverConstraint& row = m_tmpSolverContactConstraintPool[i];
         solved(SolveRow<false>(bodyA(row), bodyB(row), row));
     }
     for (int i = 0; i < m_tmpSolverContactFrictionConstraintPool.size(); ++i) {
-        btSolverConstraint& row = m_tmpSolverContactFrictionConstraintPool[m_orderFrictionConstraintPool[i]];
+        btSolverConstraint& row = m_tmpSolverContactFrictionConstraintPool[i];
         const btScalar pressing = m_tmpSolverContactConstraintPool[row.m_frictionIndex].m_appliedImpulse;
         if (pressing > btScalar(0)) {
             row.m_lowerLimit = -(row.m_friction * pressing);
@@ -161,11 +168,55 @@ void ContactSolver::solveGroupCacheFriendlySplitImpulseIterations(
     }
 }
 
+void ContactSolver::convertBodies(btCollisionObject** bodies, int count,
+                                  const btContactSolverInfo& settings) {
+    const std::span<btCollisionObject*> group(bodies, count);
+    const auto spins = [](const btCollisionObject* object) {
+        const btRigidBody* body = btRigidBody::upcast(object);
+        return body && (body->getFlags() & kSpinningForces);
+    };
+    if (std::ranges::any_of(group, spins))
+        return btSequentialImpulseConstraintSolver::convertBodies(bodies, count, settings);
+    for (btCollisionObject* body : group) body->setCompanionId(-1);
+    m_kinematicBodyUniqueIdToSolverBodyTable.resize(0);  // Where Bullet files the bodies that nothing moves.
+    m_tmpSolverBodyPool.reserve(count + 1);
+    m_tmpSolverBodyPool.resize(0);
+    const btScalar step = settings.m_timeStep;
+    for (btCollisionObject* object : group) {
+        btRigidBody* body = btRigidBody::upcast(object);
+        if (!body || body->isStaticOrKinematicObject() || body->getCompanionId() >= 0 ||
+            !body->getInvMass()) {
+            getOrInitSolverBody(*object, step);
+            continue;
+        }
+        body->setCompanionId(m_tmpSolverBodyPool.size());
+        btSolverBody& solved = m_tmpSolverBodyPool.expandNonInitializing();
+        solved.internalGetDeltaLinearVelocity().setValue(0, 0, 0);
+        solved.internalGetDeltaAngularVelocity().setValue(0, 0, 0);
+        solved.internalGetPushVelocity().setValue(0, 0, 0);
+        solved.internalGetTurnVelocity().setValue(0, 0, 0);
+        solved.m_worldTransform = body->getWorldTransform();
+        const btScalar inverseMass = body->getInvMass();
+        solved.internalSetInvMass(btVector3(inverseMass, inverseMass, inverseMass) * body->getLinearFactor());
+        solved.m_originalBody = body;
+        solved.m_angularFactor = body->getAngularFactor();
+        solved.m_linearFactor = body->getLinearFactor();
+        solved.m_linearVelocity = body->getLinearVelocity();
+        solved.m_angularVelocity = body->getAngularVelocity();
+        solved.m_externalForceImpulse = body->getTotalForce() * inverseMass * step;
+        solved.m_externalTorqueImpulse = body->getTotalTorque() * body->getInvInertiaTensorWorld() * step;
+    }
+}
+
 void ContactSolver::convertContacts(btPersistentManifold** /*manifolds*/, int /*count*/,
                                     const btContactSolverInfo& settings) {
+    // A body keeps the solver body it was first given for the whole set-up, and the pairs of one body, like
+    // those against the road, mostly come one after another: so each side keeps its last answer.
+    btRigidBody *lastA = nullptr, *lastB = nullptr;
+    int idA = -1, idB = -1;
     for (const Batch& batch : batches) {
-        const int idA = getOrInitSolverBody(*batch.a, settings.m_timeStep);
-        const int idB = getOrInitSolverBody(*batch.b, settings.m_timeStep);
+        if (batch.a != lastA) idA = getOrInitSolverBody(*(lastA = batch.a), settings.m_timeStep);
+        if (batch.b != lastB) idB = getOrInitSolverBody(*(lastB = batch.b), settings.m_timeStep);
         const btSolverBody &a = m_tmpSolverBodyPool[idA], &b = m_tmpSolverBodyPool[idB];
         if (a.m_invMass.fuzzyZero() && b.m_invMass.fuzzyZero()) {
             for (Contact& contact : batch.contacts) contact.impulse = 0;
@@ -173,13 +224,17 @@ void ContactSolver::convertContacts(btPersistentManifold** /*manifolds*/, int /*
         }
         const btVector3 &centreA = batch.a->getWorldTransform().getOrigin(),
                         &centreB = batch.b->getWorldTransform().getOrigin();
+        // Most pairs are against the road or a wall, whose side of the rows is zeros, never worked out from
+        // where the point is on it.
+        const bool fixedB = !b.m_originalBody;
         for (Contact& contact : batch.contacts) {
             const RowPoint point{ToBullet(contact.normal),
                                  std::max(contact.gap, -kDeepestOverlap),
                                  batch.friction,
                                  batch.bounciness,
                                  ToBullet(contact.point) - centreA,
-                                 ToBullet(contact.point - contact.normal * contact.gap) - centreB};
+                                 fixedB ? btVector3(0, 0, 0)
+                                        : ToBullet(contact.point - contact.normal * contact.gap) - centreB};
             const int index = m_tmpSolverContactConstraintPool.size();
             btSolverConstraint& row = m_tmpSolverContactConstraintPool.expandNonInitializing();
             row.m_solverBodyIdA = idA;
@@ -218,7 +273,7 @@ void SetUpContactRow(btSolverConstraint& row, const btSolverBody& a, const btSol
     const btScalar cfm = settings.m_globalCfm * invStep;
     const btScalar erp = settings.m_erp2;
 
-    const btVector3 turnA = fromA.cross(normal), turnB = fromB.cross(normal);
+    const btVector3 turnA = fromA.cross(normal), turnB = bodyB ? fromB.cross(normal) : btVector3(0, 0, 0);
     row.m_angularComponentA =
         bodyA ? bodyA->getInvInertiaTensorWorld() * turnA * bodyA->getAngularFactor() : btVector3(0, 0, 0);
     row.m_angularComponentB =

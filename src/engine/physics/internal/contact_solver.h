@@ -17,7 +17,7 @@ struct RowPoint {
     btScalar gap;       ///< Negative where they overlap.
     btScalar friction;  ///< Of the pair.
     btScalar bounciness;
-    btVector3 fromA, fromB;  ///< From each centre of mass to the point on its shape.
+    btVector3 fromA, fromB;  ///< From each centre of mass to the point on its shape; unread for a fixed side.
 };
 
 /// Sets up a point's contact row as Bullet's solver does, to the bit, for settings that do not start from
@@ -78,6 +78,10 @@ private:
     /// its manifolds, less those rows, but straight from the contacts, which each contact row points back at.
     void convertContacts(btPersistentManifold** manifolds, int count,
                          const btContactSolverInfo& settings) override;
+    /// Takes up the group's bodies as Bullet does, to the bit, with each movable one's solver body made in
+    /// place, where Bullet makes it through two calls; bodies that nothing moves go Bullet's way. A group
+    /// with a body that asks for forces of spinning, which ours never do, goes Bullet's way whole.
+    void convertBodies(btCollisionObject** bodies, int count, const btContactSolverInfo& settings) override;
     /// Without warm starting Bullet hands no impulses back, so that is done here, before it clears its rows.
     /// It would also read each point's friction row, which may be gone.
     btScalar solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int count,

@@ -1,6 +1,7 @@
 #include "engine/physics/internal/contacts.h"
 
 #include <array>
+#include <bit>
 #include <limits>
 #include <span>
 #include <utility>
@@ -155,16 +156,30 @@ Axis InPassing(const Axis& closest, float radii, Vec3 motion) {
     return toGo > 0 && gap > -kStepHeight ? Axis{Normalized(miss), gap} : closest;
 }
 
-/// Whether a shape lies more than `reach` out past an edge of a triangle. `beyond` tells how far out past the
-/// line from `from` along the edge the nearest point of the shape lies, times the length of `outward`.
-template <class Beyond>
-bool IsPastAnEdge(const Convex& triangle, float reach, Beyond beyond) {
-    for (size_t i = 0; i < 3; ++i) {
-        const Vec3 outward = triangle.outward[i];
-        const float past = beyond(outward, triangle.corners[i]);
-        if (past > 0 && past * past > reach * reach * triangle.outwardSquared[i]) return true;
-    }
-    return false;
+// A triangle's three edges are tried at once, an edge to a lane; the fourth lane is left out.
+
+bool InAny(IntLanes holds) {
+    return holds[0] | holds[1] | holds[2];
+}
+
+bool InAll(IntLanes holds) {
+    return holds[0] & holds[1] & holds[2];
+}
+
+/// By edge, how far a vector reaches along the edge's outward direction, times the edge's length.
+Lanes AlongOutward(const Convex::EdgeLanes& edges, Vec3 v) {
+    return edges.outwardX * v.x + edges.outwardY * v.y + edges.outwardZ * v.z;
+}
+
+/// By edge, how far out past the line along it a point lies, times the edge's length.
+Lanes PastEdges(const Convex::EdgeLanes& edges, Vec3 point) {
+    return edges.outwardX * (point.x - edges.fromX) + edges.outwardY * (point.y - edges.fromY) +
+           edges.outwardZ * (point.z - edges.fromZ);
+}
+
+/// By edge, whether what lies `past` it as `PastEdges` tells lies more than `reach` out past it.
+IntLanes IsFarPast(const Convex::EdgeLanes& edges, Lanes past, float reach) {
+    return past > 0 && past * past > reach * reach * edges.outwardSquared;
 }
 
 /// Where a shape lies against the edges of a triangle, as far as the search for axes is spared work by it.
@@ -182,21 +197,15 @@ Beside BallBeside(const Convex& ball, const Convex& triangle, const Course& cour
     const Vec3 center = ball.corners[0];
     const float height = triangle.planes[0].Height(center);
     if (!(height != 0)) return Beside::kNear;
-    const std::array<float, 3>& edgesSquared = triangle.outwardSquared;
-    std::array<float, 3> past;
-    for (size_t i = 0; i < 3; ++i) {
-        past[i] = glm::dot(triangle.outward[i], center - triangle.corners[i]);
-        if (past[i] > 0 && past[i] * past[i] > course.ballReach * course.ballReach * edgesSquared[i])
-            return Beside::kFar;
-    }
+    const Convex::EdgeLanes& edges = triangle.edges;
+    const Lanes past = PastEdges(edges, center);
+    if (InAny(IsFarPast(edges, past, course.ballReach))) return Beside::kFar;
     // Seen from within the edges, no corner lies further off across the triangle than its longest edge.
+    const Lanes& edgesSquared = edges.outwardSquared;
     const float farthestSquared =
         height * height + std::max({edgesSquared[0], edgesSquared[1], edgesSquared[2]});
-    for (size_t i = 0; i < 3; ++i) {
-        if (!(past[i] < 0 && past[i] * past[i] > kSurelyWithin * edgesSquared[i] * farthestSquared))
-            return Beside::kNear;
-    }
-    return Beside::kWithin;
+    return InAll(past < 0 && past * past > kSurelyWithin * edgesSquared * farthestSquared) ? Beside::kWithin
+                                                                                           : Beside::kNear;
 }
 
 /// Of a box made by `SetBox`: its edges from corner 0.
@@ -231,16 +240,13 @@ bool IsThickSquareBox(const Convex& box, float least) {
     if (!box.IsBox()) return false;
     const Vec3 middle = (box.corners[0] + box.corners[7]) * 0.5f;
     const auto [x, y, z] = EdgesOf(box);
-    return IsPastAnEdge(triangle, course.boxReach,
-                        [&](Vec3 outward, Vec3 from) {
-                            // A box whose middle lies behind the edge is not past it.
-                            const float middlePast = glm::dot(outward, middle - from);
-                            if (!(middlePast > 0)) return middlePast;
-                            const float spread = std::abs(glm::dot(outward, x)) +
-                                                 std::abs(glm::dot(outward, y)) +
-                                                 std::abs(glm::dot(outward, z));
-                            return middlePast - spread * 0.5f;
-                        }) &&
+    const Convex::EdgeLanes& edges = triangle.edges;
+    const auto abs = [](Lanes v) { return std::bit_cast<Lanes>(std::bit_cast<IntLanes>(v) & 0x7fffffff); };
+    const Lanes middlePast = PastEdges(edges, middle);
+    const Lanes spread =
+        abs(AlongOutward(edges, x)) + abs(AlongOutward(edges, y)) + abs(AlongOutward(edges, z));
+    // A box whose middle lies behind an edge is not past it.
+    return InAny(middlePast > 0 && IsFarPast(edges, middlePast - spread * 0.5f, course.boxReach)) &&
            IsThickSquareBox(box, kStepHeight - std::min(widest, 0.0f));
 }
 

@@ -3,6 +3,7 @@
 #include <LinearMath/btConvexHullComputer.h>
 
 #include "engine/physics/internal/bullet_math.h"
+#include "engine/physics/internal/lanes.h"
 
 namespace skidline::physics {
 namespace {
@@ -60,6 +61,20 @@ std::optional<Vec3> ClosestOnSurface(const Convex& shape, Vec3 from) {
     return closest;
 }
 
+/// What a box's bounds and its outline both start from: its middle and half edges in world space.
+struct BoxFrame {
+    BoxFrame(const Mat4& toWorld, Vec3 center, Vec3 size)
+        : axes{LanesOf(toWorld[0]), LanesOf(toWorld[1]), LanesOf(toWorld[2])},
+          middle(PointToWorld(toWorld, center)),
+          halves{axes[0] * (size.x / 2), axes[1] * (size.y / 2), axes[2] * (size.z / 2)},
+          extents((Abs(halves[0]) + Abs(halves[1])) + Abs(halves[2])) {}
+
+    std::array<Lanes, 3> axes;
+    Lanes middle;
+    std::array<Lanes, 3> halves;
+    Lanes extents;
+};
+
 std::optional<RayEntry> IntersectSphere(Vec3 center, float radius, const Ray& ray, float length) {
     const Vec3 toCenter = center - ray.origin;
     const float along = glm::dot(toCenter, ray.direction);
@@ -96,48 +111,35 @@ Hull Hull::Around(std::span<const Vec3> points) {
     return hull;
 }
 
-void Convex::SetSphere(Vec3 center, float sphereRadius) {
-    corners.assign(1, center);
-    planes.clear();
-    faces = {};
-    radius = sphereRadius;
-    bounds = {center - radius, center + radius};
-}
-
 Aabb BoxBounds(const Mat4& toWorld, Vec3 center, Vec3 size) {
-    const Vec3 middle(toWorld * Vec4(center, 1));
-    const Vec3 extents = glm::abs(Vec3(toWorld[0]) * (size.x / 2)) +
-                         glm::abs(Vec3(toWorld[1]) * (size.y / 2)) +
-                         glm::abs(Vec3(toWorld[2]) * (size.z / 2));
-    return {middle - extents, middle + extents};
+    const BoxFrame box(toWorld, center, size);
+    return {ToVec3(box.middle - box.extents), ToVec3(box.middle + box.extents)};
 }
 
 void Convex::SetBox(const Mat4& toWorld, Vec3 center, Vec3 size) {
-    const Vec3 middle(toWorld * Vec4(center, 1));
-    Vec3 x = Vec3(toWorld[0]) * (size.x / 2);
-    const Vec3 y = Vec3(toWorld[1]) * (size.y / 2), z = Vec3(toWorld[2]) * (size.z / 2);
-    // `BoxBounds` of the same half edges, which it would work out again.
-    const Vec3 extents = glm::abs(x) + glm::abs(y) + glm::abs(z);
-    bounds = {middle - extents, middle + extents};
-    if (glm::dot(x, glm::cross(y, z)) < 0) x = -x;  // Mirrored.
+    const BoxFrame box(toWorld, center, size);
+    const Lanes middle = box.middle, y = box.halves[1], z = box.halves[2];
+    Lanes x = box.halves[0];
+    bounds = {ToVec3(middle - box.extents), ToVec3(middle + box.extents)};
+    if (glm::dot(ToVec3(x), glm::cross(ToVec3(y), ToVec3(z))) < 0) x = -x;  // Mirrored.
 
     // Each corner is middle + x + y + z with signs by its bits, summed in that order; corners share the sums.
     corners.resize(8);
     Vec3* corner = corners.data();
     for (const int alongX : {0, 1}) {
-        const Vec3 sum = alongX ? middle + x : middle - x, low = sum - y, high = sum + y;
-        corner[alongX] = low - z;
-        corner[alongX | 4] = low + z;
-        corner[alongX | 2] = high - z;
-        corner[alongX | 6] = high + z;
+        const Lanes sum = alongX ? middle + x : middle - x, low = sum - y, high = sum + y;
+        corner[alongX] = ToVec3(low - z);
+        corner[alongX | 4] = ToVec3(low + z);
+        corner[alongX | 2] = ToVec3(high - z);
+        corner[alongX | 6] = ToVec3(high + z);
     }
     planes.resize(6);
     const std::array halves{x, y, z};
     for (size_t axis = 0; axis < 3; ++axis) {
-        const Vec3 normal = Normalized(Vec3(toWorld[static_cast<int>(axis)]));
-        const Vec3 outward = glm::dot(normal, halves[axis]) < 0 ? -normal : normal;
-        planes[2 * axis] = PlaneThrough(middle + halves[axis], outward);
-        planes[2 * axis + 1] = PlaneThrough(middle - halves[axis], -outward);
+        const Lanes normal = NormalizedLanes(box.axes[axis]);
+        const Lanes outward = Dot(normal, halves[axis]) < 0 ? -normal : normal;
+        planes[2 * axis] = {ToVec3(outward), Dot(outward, middle + halves[axis])};
+        planes[2 * axis + 1] = {ToVec3(-outward), Dot(-outward, middle - halves[axis])};
     }
     faces = kBoxFaces;
     radius = 0;
@@ -166,9 +168,16 @@ void Convex::SetTriangle(std::span<const Vec3, 3> points) {
     corners.assign(points.begin(), points.end());
     const Plane front = PlaneOf(points, kTriangleFaces[0]);
     planes = {front, {-front.normal, -front.offset}};
+    edges = EdgeLanes();
     for (size_t i = 0; i < 3; ++i) {
-        outward[i] = glm::cross(points[i == 2 ? 0 : i + 1] - points[i], front.normal);
-        outwardSquared[i] = glm::dot(outward[i], outward[i]);
+        const Vec3 outward = glm::cross(points[i == 2 ? 0 : i + 1] - points[i], front.normal);
+        edges.outwardX[i] = outward.x;
+        edges.outwardY[i] = outward.y;
+        edges.outwardZ[i] = outward.z;
+        edges.fromX[i] = points[i].x;
+        edges.fromY[i] = points[i].y;
+        edges.fromZ[i] = points[i].z;
+        edges.outwardSquared[i] = glm::dot(outward, outward);
     }
     faces = kTriangleFaces;
     radius = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math/math.h"
+#include "engine/physics/internal/lanes.h"
 
 namespace skidline::physics {
 
@@ -48,12 +49,23 @@ struct Convex {
     std::span<const std::vector<int>> faces;
     float radius = 0;
     Aabb bounds;
-    /// Of a triangle: for the edge from each corner to the next, the direction out from the triangle, square
-    /// to the edge in its plane and as long as the edge. A ball or box is often tested against them.
-    std::array<Vec3, 3> outward;
-    std::array<float, 3> outwardSquared;  ///< Each of `outward`'s length squared.
+    /// Of a triangle, an edge to a lane, from each corner to the next: the direction out from the triangle,
+    /// square to the edge in its plane and as long as the edge, by axis; the corner the edge starts from, by
+    /// axis; and the direction's length squared. A ball or box is often tested against all three at once.
+    struct EdgeLanes {
+        Lanes outwardX, outwardY, outwardZ;
+        Lanes fromX, fromY, fromZ;
+        Lanes outwardSquared;
+    } edges;
 
-    void SetSphere(Vec3 center, float sphereRadius);
+    void SetSphere(Vec3 center, float sphereRadius) {
+        corners.resize(1);
+        corners.front() = center;
+        planes.clear();
+        faces = {};
+        radius = sphereRadius;
+        bounds = {center - radius, center + radius};
+    }
     void SetBox(const Mat4& toWorld, Vec3 center, Vec3 size);
     /// The hull must outlive this.
     void SetHull(const Mat4& toWorld, const Hull& hull);

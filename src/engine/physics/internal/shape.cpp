@@ -1,5 +1,7 @@
 #include "engine/physics/internal/shape.h"
 
+#include "engine/physics/internal/lanes.h"
+
 namespace skidline::physics {
 
 void Outline(const Collider& collider, Convex& convex) {
@@ -12,7 +14,7 @@ void Outline(const Collider& collider, Convex& convex) {
         case Collider::Kind::Sphere: {
             const auto& sphere = static_cast<const SphereCollider&>(collider);
             const Vec3 scale = glm::abs(object.WorldScale());
-            return convex.SetSphere(object.ToWorldPoint(sphere.center),
+            return convex.SetSphere(ToVec3(PointToWorld(object.LocalToWorld(), sphere.center)),
                                     sphere.radius * std::max({scale.x, scale.y, scale.z}));
         }
         case Collider::Kind::Mesh: {

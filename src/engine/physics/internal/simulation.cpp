@@ -26,6 +26,11 @@ constexpr size_t kStaticSearchesKept = 16;
 /// How much larger than the box asked about a kept search of the place around a body is made: enough for a
 /// car's four sides and the ray under it.
 constexpr float kNearbySearchMargin = 3;
+/// How much larger than a search of the place around a body the list of the static shapes around it is made,
+/// so that it holds for the body's next steps too, and how many lists are kept: enough for each car and a few
+/// more askers. Much larger, and a car's sides would less often find the walls' triangles far from the list.
+constexpr float kStaticsAroundMargin = 3;
+constexpr size_t kStaticsAroundKept = 16;
 
 /// How much larger than a kept search of the place around a body the box is that its meshes are asked about
 /// for a box within it. The mesh may turn the box to its own axes, which rounds; this is far more than that.
@@ -59,29 +64,23 @@ struct Simulation::Placing {
     Aabb bounds;
 };
 
-/// What a search of a box found, leaving out one body: the static shapes whose leaves meet it, in order, and
-/// the placings of the other bodies that meet it, in order. A box within it meets only those of them, so it
-/// is answered from them just as by a search of its own, while what they were found among stays as it was: it
-/// is dropped with the static searches and the placings, and of no use once any other body has moved. Layers,
-/// triggers and destruction are read anew for each box.
-struct Simulation::NearbySearch {
+/// The static shapes whose leaves meet a box, in order. A box within it meets only those of them. Static
+/// shapes stay where they were filed, so the list holds for any box within it, whoever asks and however the
+/// bodies have moved, until the static tree changes, which drops it. A car asks about much the same place
+/// step after step, and most steps find its last list still holding.
+struct Simulation::StaticsAround {
     /// A static shape found, and for a mesh, whether any part of it comes within the box a little larger
-    /// than the search's: when none does, none comes within a box inside it either, whatever the box asks
+    /// than the list's: when none does, none comes within a box inside it either, whatever the box asks
     /// for. A car's sides mostly lie far from the walls, whose bounds hold the whole track, and then pass
-    /// over them without a look. A mesh is placed anew only when it is filed anew, which drops the search.
+    /// over them without a look. A mesh is placed anew only when it is filed anew, which drops the list.
     struct Static {
         Shape* shape;
         enum class Reach : std::uint8_t { Unknown, Near, Far } reach = Reach::Unknown;
     };
 
-    const RigidBody* except = nullptr;
+    const RigidBody* asker = nullptr;  ///< The last to be answered from it, whose list is looked at first.
     Aabb box;
-    /// The count of all objects' stalings when the other bodies' placings last matched their objects. While
-    /// it holds, no object has moved since, and the placings need not be looked at: most boxes are asked
-    /// about one after another, with nothing moved in between.
-    std::uint64_t placedAt = 0;
     std::vector<Static> statics;
-    std::vector<const Placing*> placed;
 
     bool MayReach(const Aabb& asked, Static& found) {
         const Shape& shape = *found.shape;
@@ -93,6 +92,24 @@ struct Simulation::NearbySearch {
         }
         return found.reach == Static::Reach::Near && physics::MayReach(asked, shape);
     }
+};
+
+/// What a search of a box found, leaving out one body: the static shapes around it, and the placings of the
+/// other bodies that meet it, in order. A box within it meets only those of them, so it is answered from them
+/// just as by a search of its own, while what they were found among stays as it was: it is dropped with the
+/// static searches and the placings, and of no use once any other body has moved. Layers, triggers and
+/// destruction are read anew for each box.
+struct Simulation::NearbySearch {
+    const RigidBody* except = nullptr;
+    Aabb box;
+    /// The count of all objects' stalings when the other bodies' placings last matched their objects. While
+    /// it holds, no object has moved since, and the placings need not be looked at: most boxes are asked
+    /// about one after another, with nothing moved in between.
+    std::uint64_t placedAt = 0;
+    /// Holds a box within this search's, but may be older and lie elsewhere; each box asked about is within
+    /// both.
+    StaticsAround* around = nullptr;
+    std::vector<const Placing*> placed;
 
     bool Answers(const Aabb& asked, const RigidBody* leftOut, std::span<const Placing> placings) {
         if (leftOut != except || !Contains(box, asked)) return false;
@@ -115,6 +132,8 @@ Simulation& Simulation::Current() {
 }
 
 Simulation::Simulation() : statics(std::make_unique<btDbvt>()) {
+    // A search points at its list of the static shapes around it, so there is room for all from the start.
+    staticsAround.reserve(kStaticsAroundKept);
     World& world = World::Current();
     world.OnPhase(Phase::BeforeSteps, [this] { ShowTruePoses(); });
     world.OnPhase(Phase::Physics, [this] { Step(); });
@@ -135,8 +154,18 @@ void Simulation::Remove(Collider& collider) {
 
 void Simulation::NoteChanged(Shape& shape) {
     shape.stale = true;
-    // A shape that moved with its body is placed again where it is; only the others are filed anew.
-    if (!shape.body || !shape.collider.Object().IsWithin(shape.body->state.Object())) Current().Queue(shape);
+    // A shape that moved with its body is placed again where it is; only the others are filed anew. Most
+    // are on the body's object or a child of it, which is told at a glance. This is called for every move
+    // of every shape, so the filing is kept apart, and this way stays short.
+    if (shape.body) {
+        const SceneObject &object = shape.collider.Object(), &bodyObject = shape.body->state.Object();
+        if (&object == &bodyObject || object.Parent() == &bodyObject || object.IsWithin(bodyObject)) return;
+    }
+    QueueChanged(shape);
+}
+
+void Simulation::QueueChanged(Shape& shape) {
+    Current().Queue(shape);
 }
 
 void Simulation::Add(RigidBody& body) {
@@ -243,6 +272,8 @@ void Simulation::WakeWithin(const Aabb& box) {
 void Simulation::ForgetStaticSearches() {
     staticSearches.clear();
     nextStaticSearch = 0;
+    staticsAround.clear();
+    nextStaticsAround = 0;
     nearbySearch.reset();
 }
 
@@ -272,17 +303,33 @@ void Simulation::CollectStatics(const Aabb& box, std::vector<Shape*>& found) {
     }
 }
 
-Simulation::NearbySearch& Simulation::SearchAround(const Aabb& box, const RigidBody* except) {
-    if (nearbySearch && nearbySearch->Answers(box, except, placings)) return *nearbySearch;
-    if (!nearbySearch) nearbySearch = std::make_unique<NearbySearch>();
-    NearbySearch& search = *nearbySearch;
-    search.except = except;
-    search.box = box.Grown(kNearbySearchMargin);
+Simulation::StaticsAround& Simulation::StaticsWithin(const Aabb& box, const RigidBody* asker) {
+    const auto holds = [&](const StaticsAround& each) { return Contains(each.box, box); };
+    auto kept = std::ranges::find(staticsAround, asker, &StaticsAround::asker);
+    if (kept == staticsAround.end() || !holds(*kept)) kept = std::ranges::find_if(staticsAround, holds);
+    if (kept != staticsAround.end()) {
+        kept->asker = asker;
+        return *kept;
+    }
+    if (staticsAround.size() < kStaticsAroundKept) staticsAround.emplace_back();
+    StaticsAround& around = staticsAround[nextStaticsAround++ % staticsAround.size()];
+    around.asker = asker;
+    around.box = box.Grown(kStaticsAroundMargin);
     static thread_local std::vector<Shape*> statics;
     statics.clear();
-    CollectStatics(search.box, statics);
-    search.statics.clear();
-    for (Shape* shape : statics) search.statics.push_back({shape});
+    CollectStatics(around.box, statics);
+    around.statics.clear();
+    for (Shape* shape : statics) around.statics.push_back({shape});
+    return around;
+}
+
+Simulation::NearbySearch& Simulation::SearchAround(const Aabb& box, const RigidBody* except) {
+    if (!nearbySearch) nearbySearch = std::make_unique<NearbySearch>();
+    NearbySearch& search = *nearbySearch;
+    if (search.Answers(box, except, placings)) return search;
+    search.except = except;
+    search.box = box.Grown(kNearbySearchMargin);
+    search.around = &StaticsWithin(search.box, except);
     if (placings.size() != bodies.size()) {
         placings.clear();
         for (const auto& body : bodies) placings.push_back({body.get(), &body->state.Object()});
@@ -320,11 +367,12 @@ void Simulation::CollectNearby(const Aabb& box, LayerMask mask, std::vector<Shap
     };
     const size_t before = found.size();
     const btDbvtVolume volume = VolumeOf(box);
-    for (NearbySearch::Static& each : search.statics) {
-        if (reachingOnly && each.reach == NearbySearch::Static::Reach::Far) continue;
+    StaticsAround& around = *search.around;
+    for (StaticsAround::Static& each : around.statics) {
+        if (reachingOnly && each.reach == StaticsAround::Static::Reach::Far) continue;
         Shape& shape = *each.shape;
         if (!::Intersect(shape.leaf->volume, volume) || !keep(shape)) continue;
-        if (!reachingOnly || search.MayReach(box, each)) found.push_back(&shape);
+        if (!reachingOnly || around.MayReach(box, each)) found.push_back(&shape);
     }
     // The tree's layout may depend on addresses, and the order of contacts must not.
     if (before > 0) std::ranges::sort(found, {}, &Shape::id);

@@ -62,6 +62,8 @@ public:
 private:
     void FileQueued();
     void Queue(Shape& shape);
+    /// `NoteChanged`'s seldom way, kept out of it so that its common one stays short.
+    [[gnu::noinline]] static void QueueChanged(Shape& shape);
     void QueueAllBelow(const SceneObject& object);
     void Unfile(Shape& shape);
     void Unmeasure(Body& body);
@@ -72,6 +74,10 @@ private:
     void ForgetStaticSearches();
     /// A body has come or gone, or is to be measured anew, so where the bodies stood no longer holds.
     void ForgetPlacings();
+    struct StaticsAround;
+    /// A kept list of the static shapes around a box that holds this one, or a new one; the asker's own is
+    /// tried first.
+    StaticsAround& StaticsWithin(const Aabb& box, const RigidBody* asker);
     struct NearbySearch;
     /// What may reach into the box, but for a body left out, as a search of a box around it found it.
     NearbySearch& SearchAround(const Aabb& box, const RigidBody* except);
@@ -102,6 +108,9 @@ private:
     /// A car's side boxes and rays ask one after another about the place around it, leaving it out, while
     /// nothing moves; a search is made for a larger box and kept for them.
     std::unique_ptr<NearbySearch> nearbySearch;
+    /// The static shapes around the places that bodies ask about, kept over steps.
+    std::vector<StaticsAround> staticsAround;
+    size_t nextStaticsAround = 0;  ///< The one to replace when none holds.
     /// The count of all objects' stalings when `MeasureBodies` last measured every body that needed it.
     std::uint64_t measuredAt = ~std::uint64_t{0};
     std::unordered_map<const SceneObject*, Body*> bodyOn;

@@ -1,6 +1,7 @@
 #include "engine/physics/internal/solver.h"
 
 #include <deque>
+#include <limits>
 
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <LinearMath/btTransformUtil.h>
@@ -56,22 +57,37 @@ struct Solver::Bullet {
     Group together{Settings(kIterations)};
     Group rough{Settings(kRoughIterations)};
 
+    /// A body as the solver takes it, and the mass and inertia that Bullet last worked out their inverses
+    /// from: nothing else changes those, so a slot given the same bits again, as nearly all are from step to
+    /// step, holds them already. Not-a-number matches nothing, so a new slot works them out.
+    struct Proxy {
+        btRigidBody body{0, nullptr, nullptr};
+        glm::vec4 massAndInertia{std::numeric_limits<float>::quiet_NaN()};
+    };
+
     // Pools that only grow, and the part of each that this step uses.
-    std::deque<btRigidBody> proxyPool;
+    std::deque<Proxy> proxyPool;
     std::vector<btCollisionObject*> proxies;  ///< By body, then the stand-ins.
     std::vector<btRigidBody*> standIns;       ///< By body: a copy that nothing can move, made on demand.
     std::vector<char> solvedRoughly;          ///< By body.
 
     btRigidBody& AddProxy(const Body& body, bool movable) {
-        if (proxies.size() == proxyPool.size()) proxyPool.emplace_back(0, nullptr, nullptr).setFlags(0);
-        btRigidBody& proxy = proxyPool[proxies.size()];
+        if (proxies.size() == proxyPool.size()) proxyPool.emplace_back().body.setFlags(0);
+        Proxy& slot = proxyPool[proxies.size()];
+        btRigidBody& proxy = slot.body;
         proxy.setWorldArrayIndex(static_cast<int>(proxies.size()));
         proxies.push_back(&proxy);
 
         const RigidBody& state = body.state;
         const Vec3 center = body.pose.position + body.pose.rotation * body.Center();
         proxy.setWorldTransform(ToBullet(center, body.pose.rotation));
-        proxy.setMassProps(movable ? state.mass : 0, ToBullet(movable ? body.Inertia() : Vec3()));
+        const glm::vec4 massAndInertia = movable ? glm::vec4(state.mass, body.Inertia()) : glm::vec4(0);
+        if (!SameBits(massAndInertia, slot.massAndInertia)) {
+            slot.massAndInertia = massAndInertia;
+            proxy.setMassProps(massAndInertia.x,
+                               btVector3(massAndInertia.y, massAndInertia.z, massAndInertia.w));
+        }
+        // Flags after the mass, which also sets one of them.
         proxy.setCollisionFlags(movable ? 0 : btCollisionObject::CF_KINEMATIC_OBJECT);
         proxy.updateInertiaTensor();
         proxy.setLinearVelocity(ToBullet(state.velocity));
@@ -81,7 +97,7 @@ struct Solver::Bullet {
 
     btRigidBody& ProxyOf(const Body* body, bool movable = true) {
         if (!body) return world;
-        if (movable || body->state.isKinematic) return proxyPool[body->index];
+        if (movable || body->state.isKinematic) return proxyPool[body->index].body;
         btRigidBody*& standIn = standIns[body->index];
         if (!standIn) standIn = &AddProxy(*body, false);
         return *standIn;
@@ -146,7 +162,7 @@ struct Solver::Bullet {
     }
 
     void Move(Body& body) {
-        const btRigidBody& proxy = proxyPool[body.index];
+        const btRigidBody& proxy = proxyPool[body.index].body;
         RigidBody& state = body.state;
         state.velocity = FromBullet(proxy.getLinearVelocity());
         state.angularVelocity = FromBullet(proxy.getAngularVelocity());

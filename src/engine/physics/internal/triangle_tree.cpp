@@ -17,6 +17,8 @@ namespace {
 constexpr float kSearchMargin = 16;
 /// Enough for the cars and a handful of debris near one mesh.
 constexpr size_t kSearchesKept = 16;
+/// Enough for the cars.
+constexpr size_t kCrossedKept = 16;
 
 Vec3 Transformed(const Mat4& matrix, Vec3 point) {
     return Vec3(matrix * Vec4(point, 1));
@@ -37,6 +39,15 @@ struct Collector : btTriangleCallback {
 
     const Mat4& toWorld;
     std::vector<Kept>& found;
+};
+
+/// The tree keeps its quantisation to itself, but lets a class built on it read it.
+struct QuantizationOf : btQuantizedBvh {
+    static const btVector3& Least(const btQuantizedBvh& bvh) { return bvh.*&QuantizationOf::m_bvhAabbMin; }
+    static const btVector3& Most(const btQuantizedBvh& bvh) { return bvh.*&QuantizationOf::m_bvhAabbMax; }
+    static const btVector3& Scale(const btQuantizedBvh& bvh) {
+        return bvh.*&QuantizationOf::m_bvhQuantization;
+    }
 };
 
 struct Indexed {
@@ -90,6 +101,29 @@ std::optional<RayEntry> CrossTriangle(const Triangle& corners, const TrianglePla
     return RayEntry{fraction, fromAbove <= 0 ? -unit : unit};
 }
 
+CellQuantizer::CellQuantizer(const btQuantizedBvh& bvh) {
+    const auto lanes = [](const btVector3& v) { return Lanes{v.x(), v.y(), v.z(), 0}; };
+    least = lanes(QuantizationOf::Least(bvh));
+    most = lanes(QuantizationOf::Most(bvh));
+    scale = lanes(QuantizationOf::Scale(bvh));
+}
+
+void CellQuantizer::Quantize(Lanes min, Lanes max, Cell& low, Cell& high) const {
+    // Clamped as `btVector3::setMax` and then `setMin` do it, then moved to the bounds' low corner and
+    // scaled. A float becomes a cell by truncation to a whole number, in a lane as on its own.
+    const auto scaled = [&](Lanes point) {
+        point = point < least ? least : point;
+        point = most < point ? most : point;
+        return (point - least) * scale;
+    };
+    const IntLanes lowCells = __builtin_convertvector(scaled(min), IntLanes) & 0xfffe;
+    const IntLanes highCells = __builtin_convertvector(scaled(max) + 1.0f, IntLanes) | 1;
+    for (size_t i = 0; i < 3; ++i) {
+        low[i] = static_cast<std::uint16_t>(lowCells[i]);
+        high[i] = static_cast<std::uint16_t>(highCells[i]);
+    }
+}
+
 TriangleTree::TriangleTree(const Mesh& mesh) : triangles(std::make_unique<btTriangleMesh>()) {
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         const auto corner = [&](size_t k) { return ToBullet(mesh.positions.at(mesh.indices[i + k])); };
@@ -99,6 +133,7 @@ TriangleTree::TriangleTree(const Mesh& mesh) : triangles(std::make_unique<btTria
     }
     if (triangles->getNumTriangles() == 0) return;
     tree = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
+    quantizer = CellQuantizer(*tree->getOptimizedBvh());
     cellsOf.resize(static_cast<size_t>(triangles->getNumTriangles()));
     // The array has room to spare; the root's escape index counts the nodes in use.
     const auto& nodes = tree->getOptimizedBvh()->getQuantizedNodeArray();
@@ -134,11 +169,17 @@ Bounds TriangleTree::LocalBounds(const Aabb& box) const {
 }
 
 TriangleTree::Cells TriangleTree::CellsOf(const Aabb& box) const {
-    const Bounds local = LocalBounds(box);
-    const btOptimizedBvh& bvh = *tree->getOptimizedBvh();
     Cells cells;
-    bvh.quantizeWithClamp(cells.min.data(), ToBullet(local.Min()), 0);
-    bvh.quantizeWithClamp(cells.max.data(), ToBullet(local.Max()), 1);
+    if (modelledInPlace) {
+        // `LocalBounds` then gives the box's own corners by way of its middle and half its size, here worked
+        // out for the three axes at once.
+        const Lanes min = LanesOf(box.min), max = LanesOf(box.max);
+        const Lanes middle = (min + max) / 2.0f, half = (max - min) / 2.0f;
+        quantizer.Quantize(middle - half, middle + half, cells.min, cells.max);
+    } else {
+        const Bounds local = LocalBounds(box);
+        quantizer.Quantize(LanesOf(local.Min()), LanesOf(local.Max()), cells.min, cells.max);
+    }
     return cells;
 }
 
@@ -194,11 +235,23 @@ std::optional<RayEntry> TriangleTree::Intersect(const Ray& ray, float length) co
     return RayEntry{nearest->distance * length, Normalized(nearest->normal * glm::mat3(toLocal))};
 }
 
-bool TriangleTree::Crosses(const Ray& ray, float length) const {
-    return Cross(ray, length, true).has_value();
+void TriangleTree::RememberCrossed(const void* asker, const Facet& facet) const {
+    const auto kept = std::ranges::find(lastCrossed, asker, &Crossed::asker);
+    if (kept != lastCrossed.end()) {
+        kept->facet = facet;
+    } else if (lastCrossed.size() < kCrossedKept) {
+        lastCrossed.push_back({asker, facet});
+    } else {
+        lastCrossed[nextCrossed++ % kCrossedKept] = {asker, facet};
+    }
 }
 
-std::optional<RayEntry> TriangleTree::Cross(const Ray& ray, float length, bool stopAtFirst) const {
+bool TriangleTree::Crosses(const Ray& ray, float length, const void* asker) const {
+    return Cross(ray, length, true, asker).has_value();
+}
+
+std::optional<RayEntry> TriangleTree::Cross(const Ray& ray, float length, bool stopAtFirst,
+                                            const void* asker) const {
     if (!tree) return std::nullopt;
     NearestCrossing hit(Transformed(toLocal, ray.origin),
                         Transformed(toLocal, ray.origin + ray.direction * length));
@@ -218,21 +271,36 @@ std::optional<RayEntry> TriangleTree::Cross(const Ray& ray, float length, bool s
     btVector3 inverse;
     for (int i = 0; i < 3; ++i) inverse[i] = direction[i] == btScalar(0) ? BT_LARGE_FLOAT : 1 / direction[i];
     const unsigned sign[3] = {inverse[0] < 0, inverse[1] < 0, inverse[2] < 0};
+    // Whether the tree would offer the ray the triangle and the triangle would take it.
+    const auto crossing = [&](const Facet& facet) -> std::optional<RayEntry> {
+        if (!cells.Overlaps(facet.cells)) return std::nullopt;
+        // A ray nearly always passes through the box of a triangle whose cells it meets, but crosses few
+        // of those triangles, so the box is only looked at for a crossing.
+        const auto entry = hit.Cross(facet.local, facet.plane);
+        if (!entry) return std::nullopt;
+        const btVector3 box[2]{bvh.unQuantize(facet.cells.min.data()),
+                               bvh.unQuantize(facet.cells.max.data())};
+        btScalar boxEntry = 1;
+        if (!btRayAabb2(from, inverse, sign, box, boxEntry, 0, reach)) return std::nullopt;
+        return entry;
+    };
+    // Any triangle that the tree would offer and that the ray crosses answers whether it crosses any.
+    const auto last =
+        asker && stopAtFirst ? std::ranges::find(lastCrossed, asker, &Crossed::asker) : lastCrossed.end();
+    if (last != lastCrossed.end()) {
+        if (auto entry = crossing(last->facet)) return entry;
+    }
     const Search& search = SearchAround(cells, Aabb{ray.origin, ray.origin}.Swept(ray.direction * length));
     if (search.cells.Contains(cells)) {
         for (const Kept& kept : search.found) {
-            if (!cells.Overlaps(kept.cells)) continue;
-            // A ray nearly always passes through the box of a triangle whose cells it meets, but crosses few
-            // of those triangles, so the box is only looked at for a crossing.
-            auto crossing = hit.Cross(kept.local, kept.plane);
-            if (!crossing) continue;
-            const btVector3 box[2]{bvh.unQuantize(kept.cells.min.data()),
-                                   bvh.unQuantize(kept.cells.max.data())};
-            btScalar entry = 1;
-            if (!btRayAabb2(from, inverse, sign, box, entry, 0, reach)) continue;
-            // Any crossing that a nearer one would replace is a crossing all the same.
-            if (stopAtFirst) return crossing;
-            hit.nearest = crossing;
+            auto entry = crossing(kept);
+            if (!entry) continue;
+            if (stopAtFirst) {
+                // Any crossing that a nearer one would replace is a crossing all the same.
+                if (asker) RememberCrossed(asker, kept);
+                return entry;
+            }
+            hit.nearest = entry;
         }
     } else {
         tree->performRaycast(&hit, from, to);

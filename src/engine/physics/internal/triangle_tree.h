@@ -8,6 +8,7 @@
 #include "engine/render/mesh.h"
 
 class btBvhTriangleMeshShape;
+class btQuantizedBvh;
 class btTriangleMesh;
 
 namespace skidline::physics {
@@ -32,6 +33,24 @@ inline std::optional<RayEntry> CrossTriangle(const Triangle& corners, Vec3 from,
     return CrossTriangle(corners, PlaneOf(corners), from, to, nearest);
 }
 
+/// Turns boxes into a tree's coarse cells, as the tree's own `quantizeWithClamp` does, with its arithmetic in
+/// its order; but each box's three axes and both of its corners at once, four lanes at a time, which gives
+/// each lane the bits that the one at a time would.
+class CellQuantizer {
+public:
+    using Cell = std::array<std::uint16_t, 3>;
+
+    CellQuantizer() = default;
+    explicit CellQuantizer(const btQuantizedBvh& bvh);
+
+    /// The cells of the corners of a box in the tree's own axes, as `LanesOf` gives them: the low one rounded
+    /// down to even, the high one up to odd, each clamped into the tree's bounds first.
+    void Quantize(Lanes min, Lanes max, Cell& low, Cell& high) const;
+
+private:
+    Lanes least{}, most{}, scale{};  ///< The tree's bounds and cells per unit; the fourth lane is unused.
+};
+
 /// A mesh's triangles, placed in the world and quick to search. Both of their sides are solid.
 ///
 /// A car asks about much the same box step after step, so each search is made for a somewhat larger box and
@@ -47,8 +66,10 @@ public:
     /// `Place`.
     void Collect(const Aabb& box, std::vector<const Convex*>& found) const;
     std::optional<RayEntry> Intersect(const Ray& ray, float length) const;
-    /// Whether `Intersect` would find a crossing; stops at the first.
-    bool Crosses(const Ray& ray, float length) const;
+    /// Whether `Intersect` would find a crossing; stops at the first. One who casts much the same ray step
+    /// after step, as a car down to the road, may name itself as `asker`: the triangle that its last ray
+    /// crossed is tried first, and when this ray crosses it too, the answer is known.
+    bool Crosses(const Ray& ray, float length, const void* asker = nullptr) const;
 
 private:
     /// A box in the tree's own coarse units, as it compares boxes.
@@ -58,11 +79,21 @@ private:
         bool Overlaps(const Cells& o) const;
         bool Contains(const Cells& o) const;
     };
-    struct Kept {
+    /// What a ray's test of a triangle reads.
+    struct Facet {
         Cells cells;  ///< The triangle's.
         Triangle local;
         TrianglePlane plane;  ///< Of `local`.
-        Convex triangle;      ///< In the world.
+    };
+    struct Kept : Facet {
+        Convex triangle;  ///< In the world.
+    };
+    /// The triangle that an asker's last ray crossed. It stays a triangle of the mesh, in the mesh's own
+    /// axes, wherever the mesh is placed; and it answers only a ray that crosses it, so one kept for an
+    /// asker long gone whose address another has taken costs a test and changes nothing.
+    struct Crossed {
+        const void* asker;
+        Facet facet;
     };
     /// What a search of a box found.
     struct Search {
@@ -76,10 +107,13 @@ private:
     Search& SearchAround(const Cells& cells, const Aabb& box) const;
     /// The nearest crossing as a fraction of the ray, in the mesh's own axes; or with `stopAtFirst`, the
     /// first found.
-    std::optional<RayEntry> Cross(const Ray& ray, float length, bool stopAtFirst) const;
+    std::optional<RayEntry> Cross(const Ray& ray, float length, bool stopAtFirst,
+                                  const void* asker = nullptr) const;
+    void RememberCrossed(const void* asker, const Facet& facet) const;
 
     std::unique_ptr<btTriangleMesh> triangles;
     std::unique_ptr<btBvhTriangleMeshShape> tree;  ///< Null without triangles.
+    CellQuantizer quantizer;                       ///< The tree's.
     std::vector<Cells> cellsOf;                    ///< By triangle.
     Mat4 toWorld, toLocal;
     bool modelledInPlace = false;          ///< Placed with no move, turn or scale.
@@ -89,6 +123,8 @@ private:
     /// body asks about much the same place step after step. Any kept search that holds a box gives the same
     /// answer.
     mutable std::array<std::uint8_t, 64> lastAnswer{};
+    mutable std::vector<Crossed> lastCrossed;
+    mutable size_t nextCrossed = 0;  ///< The one to replace when a new asker comes and all are taken.
 };
 
 }  // namespace skidline::physics
