@@ -27,14 +27,6 @@ Body::Body(RigidBody& source) : state(source), pose(PoseOf(source.Object())), pr
     for (const SceneObject* above = source.Object().Parent(); above; above = above->Parent()) ++depth;
 }
 
-Vec3 Body::Center() const {
-    return state.centerOfMass != Vec3() ? state.centerOfMass : middle;
-}
-
-Vec3 Body::Inertia() const {
-    return gyration * state.inertiaScale * state.mass;
-}
-
 void Body::Measure() {
     if (IsMeasured()) return;
     measuredStalings = state.Object().Stalings();
