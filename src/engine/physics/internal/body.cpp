@@ -92,7 +92,7 @@ void Body::ShowTrue() {
     object.SetPose(pose.position, pose.rotation);
     shown = PoseOf(object);
     shownStalings = object.Stalings();
-    trueShowing = {pose, shown, object.SavePose()};
+    trueShowing.emplace(pose, shown, object);
 }
 
 void Body::BeginStep() {

@@ -71,6 +71,11 @@ struct Body {
 private:
     /// What the last showing of `pose` left.
     struct Showing {
+        /// Saves the object's pose straight into its place here, with no copy: the saved pose is large, and
+        /// saved anew after every step that moves the body.
+        Showing(const Pose& value, const Pose& shown, const SceneObject& object)
+            : value(value), shown(shown), saved(object.SavePose()) {}
+
         Pose value;
         Pose shown;
         SceneObject::SavedPose saved;
