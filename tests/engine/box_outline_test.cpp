@@ -111,5 +111,25 @@ TEST(BoxOutline, KeepsTheBitsOfFlatAndEmptyBoxes) {
     }
 }
 
+// The reach of a body is a union of bounds by lanes: each lane picks as `glm::min` and `glm::max` pick, also
+// between zeros of either sign and where a NaN stands on either side.
+TEST(BoxOutline, LanesPickTheLeastAndMostAsGlmDoes) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const std::pair<Vec4, Vec4> cases[] = {
+        {{0.0f, -0.0f, 1, -2}, {-0.0f, 0.0f, 1, 3}},
+        {{nan, 1, nan, inf}, {1, nan, nan, -inf}},
+        {{-1.5f, 2, 1e-40f, -inf}, {-1.5f, -2, -1e-40f, 7}},
+    };
+    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+    for (const auto& [a, b] : cases) {
+        const Lanes least = Min(LanesOf(a), LanesOf(b)), most = Max(LanesOf(a), LanesOf(b));
+        const Vec4 glmLeast = glm::min(a, b), glmMost = glm::max(a, b);
+        for (int lane = 0; lane < 4; ++lane) {
+            EXPECT_EQ(bits(least[lane]), bits(glmLeast[lane])) << a[lane] << " and " << b[lane];
+            EXPECT_EQ(bits(most[lane]), bits(glmMost[lane])) << a[lane] << " and " << b[lane];
+        }
+    }
+}
+
 }  // namespace
 }  // namespace skidline::physics

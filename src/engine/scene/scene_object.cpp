@@ -146,7 +146,9 @@ void SceneObject::SetPose(Vec3 position, Quat rotation) {
 
 Vec3 SceneObject::ToLocalPoint(Vec3 world) const {
     const Vec3 inParent = Parent() ? parent->ToLocalPoint(world) : world;
-    return DivideOrZero(glm::conjugate(localRotation) * (inParent - localPosition), localScale);
+    const Vec3 unscaled = glm::conjugate(localRotation) * (inParent - localPosition);
+    // Most objects have a unit scale, and dividing by exactly 1 leaves every value as it was.
+    return localScale == Vec3(1) ? unscaled : DivideOrZero(unscaled, localScale);
 }
 
 void SceneObject::ComputeWorldPose() const {

@@ -16,11 +16,23 @@ struct SequenceRun : Tracked {
         return stopped || !owner || owner->sequenceGeneration != generation || owner->IsBeingDestroyed();
     }
 
-    bool IsDue(SequenceRunner::Moment moment) const {
+    /// Whether its wait is of a kind that can end at this moment. Most are not, and telling needs nothing of
+    /// the owner, so it is asked before anything else.
+    bool WaitsFor(SequenceRunner::Moment moment) const {
+        switch (moment) {
+            case SequenceRunner::Moment::FixedStep: return kind == Wait::Kind::FixedStep;
+            case SequenceRunner::Moment::EndOfFrame: return kind == Wait::Kind::EndOfFrame;
+            case SequenceRunner::Moment::Frame:
+                return kind != Wait::Kind::FixedStep && kind != Wait::Kind::EndOfFrame;
+        }
+        return false;
+    }
+
+    /// Whether a wait that `WaitsFor` this moment has ended.
+    bool IsDue() const {
         // Frame times are floats, so sixty sixtieths may fall just short of a second.
         constexpr double kSlack = 1e-6;
-        if (moment == SequenceRunner::Moment::FixedStep) return kind == Wait::Kind::FixedStep;
-        if (moment == SequenceRunner::Moment::EndOfFrame) return kind == Wait::Kind::EndOfFrame;
+        if (kind == Wait::Kind::FixedStep || kind == Wait::Kind::EndOfFrame) return true;
         if (Time::FrameCount() == waitFrame) return false;
         switch (kind) {
             case Wait::Kind::GameTime: return Time::Now() + kSlack >= wakeTime;
@@ -146,7 +158,7 @@ void SequenceRunner::Resume(Moment moment) {
     // By index, up to the present end: a resumed sequence may start others, which wait for a later pass.
     for (size_t i = 0, count = runs.size(); i < count; ++i) {
         SequenceRun& run = *runs[i];
-        run.ResumeIf([&] { return run.IsDue(moment); });
+        if (run.WaitsFor(moment)) run.ResumeIf([&] { return run.IsDue(); });
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/physics/internal/body.h"
 
+#include "engine/physics/internal/lanes.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/time.h"
 
@@ -25,14 +26,6 @@ bool SamePose(const Pose& a, const Pose& b) {
 Body::Body(RigidBody& source) : state(source), pose(PoseOf(source.Object())), previous(pose), shown(pose) {
     shownStalings = source.Object().Stalings();
     for (const SceneObject* above = source.Object().Parent(); above; above = above->Parent()) ++depth;
-}
-
-Vec3 Body::Center() const {
-    return state.centerOfMass != Vec3() ? state.centerOfMass : middle;
-}
-
-Vec3 Body::Inertia() const {
-    return gyration * state.inertiaScale * state.mass;
 }
 
 void Body::Measure() {
@@ -99,7 +92,7 @@ void Body::ShowTrue() {
     object.SetPose(pose.position, pose.rotation);
     shown = PoseOf(object);
     shownStalings = object.Stalings();
-    trueShowing = {pose, shown, object.SavePose()};
+    trueShowing.emplace(pose, shown, object);
 }
 
 void Body::BeginStep() {
@@ -146,13 +139,19 @@ void Body::Accelerate() {
 
 void Body::FindReach() {
     spinReach = glm::length(state.angularVelocity) * radius * kDt;
-    const Vec3 motion = Motion();
-    reach = {pose.position, pose.position};
+    // As each shape's bounds `Swept` by the motion and `Grown` by the margin, and their `Union`, by lanes.
+    const Lanes motion = LanesOf(Motion());
+    const float margin = kSkin + spinReach;
+    Lanes low = LanesOf(pose.position), high = low;
     for (Shape* shape : shapes) {
         shape->PlaceBounds();
-        shape->reach = shape->convex.bounds.Swept(motion).Grown(kSkin + spinReach);
-        reach = reach.Union(shape->reach);
+        const Lanes min = LanesOf(shape->convex.bounds.min), max = LanesOf(shape->convex.bounds.max);
+        const Lanes shapeLow = Min(min, min + motion) - margin, shapeHigh = Max(max, max + motion) + margin;
+        shape->reach = {ToVec3(shapeLow), ToVec3(shapeHigh)};
+        low = Min(low, shapeLow);
+        high = Max(high, shapeHigh);
     }
+    reach = {ToVec3(low), ToVec3(high)};
 }
 
 }  // namespace skidline::physics

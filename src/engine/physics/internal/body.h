@@ -49,8 +49,8 @@ struct Body {
     Vec3 Motion() const { return state.velocity * Time::kFixedStep; }
     /// `RigidBody::LocalCenter` and `Inertia` as this step measured them, for use within the step, where
     /// nothing can change them.
-    Vec3 Center() const;
-    Vec3 Inertia() const;
+    Vec3 Center() const { return state.centerOfMass != Vec3() ? state.centerOfMass : middle; }
+    Vec3 Inertia() const { return gyration * state.inertiaScale * state.mass; }
     void Measure();
     /// Whether `Measure` would find nothing to do, at a glance.
     bool IsMeasured() const { return measured && state.Object().Stalings() == measuredStalings; }
@@ -71,6 +71,11 @@ struct Body {
 private:
     /// What the last showing of `pose` left.
     struct Showing {
+        /// Saves the object's pose straight into its place here, with no copy: the saved pose is large, and
+        /// saved anew after every step that moves the body.
+        Showing(const Pose& value, const Pose& shown, const SceneObject& object)
+            : value(value), shown(shown), saved(object.SavePose()) {}
+
         Pose value;
         Pose shown;
         SceneObject::SavedPose saved;

@@ -79,10 +79,19 @@ std::pair<float, float> CornerHeights(const Convex::Plane& plane, const Convex& 
 std::pair<float, float> HeightsAbove(const Convex::Plane& front, const Convex::Plane& back,
                                      const Convex& shape) {
     float least = std::numeric_limits<float>::max(), most = kLowest;
-    for (const Vec3& corner : shape.corners) {
-        const float along = glm::dot(front.normal, corner);
+    const auto take = [&](float along) {
         least = std::min(least, along);
         most = std::max(most, along);
+    };
+    if (shape.IsTriangle()) {
+        // A triangle's corners lie in its edges' lanes, and are measured there at once, each lane summed as
+        // `glm::dot` sums.
+        const Convex::EdgeLanes& edges = shape.edges;
+        const Vec3 normal = front.normal;
+        const Lanes along = edges.fromX * normal.x + edges.fromY * normal.y + edges.fromZ * normal.z;
+        for (int corner = 0; corner < 3; ++corner) take(along[corner]);
+    } else {
+        for (const Vec3& corner : shape.corners) take(glm::dot(front.normal, corner));
     }
     return {(least - front.offset) - shape.radius, ((0 - most) - back.offset) - shape.radius};
 }

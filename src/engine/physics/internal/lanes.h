@@ -38,6 +38,16 @@ inline Lanes Abs(Lanes lanes) {
     return lanes >= Lanes{} ? lanes : -lanes;
 }
 
+/// As `glm::min`, which gives the second only where it is less.
+inline Lanes Min(Lanes a, Lanes b) {
+    return b < a ? b : a;
+}
+
+/// As `glm::max`, which gives the second only where the first is less.
+inline Lanes Max(Lanes a, Lanes b) {
+    return a < b ? b : a;
+}
+
 /// As `glm::dot`: the products summed from x to z.
 inline float Dot(Lanes a, Lanes b) {
     const Lanes product = a * b;

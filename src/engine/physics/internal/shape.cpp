@@ -46,9 +46,7 @@ void Shape::PlaceAnew() {
     }
 }
 
-void Shape::PlaceBounds() {
-    // A trigger made solid since its bounds were placed needs the rest of its outline too.
-    if (!collider.isTrigger || collider.GetKind() != Collider::Kind::Box) return Place();
+void Shape::PlaceTriggerBounds() {
     if (!stale) return;
     stale = outlined = false;
     const auto& box = static_cast<const BoxCollider&>(collider);

@@ -38,10 +38,15 @@ struct Shape {
     /// For a trigger box, brings only `convex.bounds` up to date, and places any other shape. A body's reach
     /// needs no more, and a trigger seldom meets anything: a car's shove volume meets only props. A box's
     /// corners and faces cost several times its bounds; `Place` completes them where the bounds were found.
-    void PlaceBounds();
+    void PlaceBounds() {
+        // A trigger made solid since its bounds were placed needs the rest of its outline too.
+        if (collider.isTrigger && collider.GetKind() == Collider::Kind::Box) return PlaceTriggerBounds();
+        Place();
+    }
 
 private:
     void PlaceAnew();
+    void PlaceTriggerBounds();
 };
 
 /// Sets `convex` to a box or sphere collider's shape, or to a mesh collider's bounding box.
