@@ -11,9 +11,7 @@
 #include "engine/scene/time.h"
 
 namespace skidline {
-namespace {
-
-struct Clocks {
+struct World::Clocks {
     const WallClock* wall = nullptr;
     Dice dice{0};
     double now = 0, realNow = 0;
@@ -24,8 +22,10 @@ struct Clocks {
     long frameCount = 0;
 };
 
-Clocks& CurrentClocks() {
-    return World::Current().Local<Clocks>();
+namespace {
+
+World::Clocks& CurrentClocks() {
+    return World::Current().TheClocks();
 }
 
 }  // namespace
@@ -45,7 +45,8 @@ struct World::Schedule {
 World::World(const WallClock& clock, std::uint64_t seed) : schedule(std::make_unique<Schedule>()) {
     if (current) throw std::logic_error("Only one world can exist at a time");
     current = this;
-    Local<Clocks>() = {.wall = &clock, .dice = Dice(seed)};
+    ownClocks = &Local<Clocks>();
+    *ownClocks = {.wall = &clock, .dice = Dice(seed)};
     Local<SceneGraph>();
 }
 
@@ -64,7 +65,7 @@ void World::ThrowNoWorld() {
 }
 
 void World::RunFrame(float realSeconds) {
-    Clocks& clocks = Local<Clocks>();
+    Clocks& clocks = TheClocks();
     ++clocks.frameCount;
     clocks.realDelta = std::clamp(realSeconds, 0.0f, Time::kLongestFrame);
     clocks.delta = clocks.realDelta * clocks.scale;
@@ -96,7 +97,7 @@ void World::RunFrame(float realSeconds) {
 }
 
 void World::RunFixedSteps() {
-    Clocks& clocks = Local<Clocks>();
+    Clocks& clocks = TheClocks();
     SceneGraph& graph = Local<SceneGraph>();
 
     clocks.unstepped += clocks.delta;
@@ -153,7 +154,7 @@ double Time::Now() {
 }
 
 float Time::Delta() {
-    const Clocks& clocks = CurrentClocks();
+    const World::Clocks& clocks = CurrentClocks();
     return clocks.inFixedStep ? kFixedStep : clocks.delta;
 }
 

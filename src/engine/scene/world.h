@@ -45,6 +45,11 @@ public:
         return *current;
     }
 
+    /// What `Time` and `Random` read, which is read more often than any other state of a world; so it is kept
+    /// at hand rather than looked up among the world's locals.
+    struct Clocks;
+    Clocks& TheClocks() const { return *ownClocks; }
+
     void RunFrame(float realSeconds);
 
     /// Tells every active component when the value changes.
@@ -104,6 +109,7 @@ private:
 
     static inline World* current = nullptr;
 
+    Clocks* ownClocks = nullptr;  ///< Its own `Local<Clocks>`.
     std::vector<void*> slots;
     std::vector<std::shared_ptr<void>> locals;  ///< In order of creation.
     std::unique_ptr<Schedule> schedule;
