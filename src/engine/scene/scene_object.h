@@ -30,6 +30,7 @@ struct KnownKinds {
         // Not a `const` integer: GCC 12 takes one so made, in a template, for the type of the first call.
         const std::type_info& kind = typeid(component);
         auto type = reinterpret_cast<std::uintptr_t>(&kind);
+        // The top bits of the product by 2^64 over the golden ratio, which spread addresses that lie close.
         std::atomic<std::uintptr_t>& slot = slots[(type * 0x9E3779B97F4A7C15u) >> (64 - kSlotBits)];
         const std::uintptr_t known = slot.load(std::memory_order_relaxed);
         if ((known & ~std::uintptr_t{1}) == type) return (known & 1) != 0;
