@@ -37,6 +37,12 @@ private:
 
 class Plain : public Component {};
 class Special : public Plain {};
+/// Its component part does not start where it does.
+struct Tag {
+    virtual ~Tag() = default;
+    int value = 7;
+};
+class Tagged : public Tag, public Special {};
 
 class MoveCounter : public Component {
 public:
@@ -159,6 +165,21 @@ TEST(Scene, AFirstLookupFindsEveryComponentOfTheTypeOrDerivedFromItAlreadyInTheS
     const std::vector<Special*> foundSpecials = FindAll<Special>();
     EXPECT_EQ(std::vector<Component*>(foundPlains.begin(), foundPlains.end()), plains);
     EXPECT_EQ(std::vector<Component*>(foundSpecials.begin(), foundSpecials.end()), specials);
+}
+
+TEST(Scene, ACastToABaseAnswersForEachClassEveryTimeItIsAsked) {
+    Stage stage;
+    SceneObject& object = SceneObject::Create("Mixed");
+    std::vector<Component*> components = {&object.Add<MoveCounter>(), &object.Add<Special>(),
+                                          &object.Add<Plain>(), &object.Add<Tagged>()};
+    for (int round = 0; round < 2; ++round) {  // Asked first, then known.
+        for (Component* component : components) {
+            EXPECT_EQ(ComponentAs<Plain>(component), dynamic_cast<Plain*>(component));
+            EXPECT_EQ(ComponentAs<const Special>(component), dynamic_cast<const Special*>(component));
+        }
+        std::ranges::reverse(components);
+    }
+    EXPECT_EQ(object.Get<Special>(), components[1]);
 }
 
 TEST(Scene, AChildKeepsItsWorldPoseUnderATurnedAndScaledParent) {

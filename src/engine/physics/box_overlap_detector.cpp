@@ -19,24 +19,24 @@ const Mat4& BoundsMatrix(const SceneObject& object) {
 }  // namespace
 
 void BoxOverlapDetector::OnStart() {
+    simulation = &physics::Simulation::Current();
     carrier = Object().GetInParent<RigidBody>();
 }
 
 void BoxOverlapDetector::OnFixedStep() {
     static thread_local physics::Convex box;
     static thread_local std::vector<physics::Shape*> nearby;
-    auto& simulation = physics::Simulation::Current();
     const physics::Aabb bounds = physics::BoxBounds(BoundsMatrix(Object()), center, size);
     nearby.clear();
     // The box itself costs more to build than to rule out the shapes that come near it but not within it.
-    simulation.CollectReaching(bounds, layers, nearby, carrier);
+    simulation->CollectReaching(bounds, layers, nearby, carrier);
     if (nearby.empty() && inside.empty()) return;
 
     before.swap(inside);
     inside.clear();
     if (!nearby.empty()) box.SetBox(Object().LocalToWorld(), center, size);
     for (const physics::Shape* shape : nearby) {
-        if (simulation.Overlaps(box, *shape)) inside.emplace_back(shape->collider);
+        if (simulation->Overlaps(box, *shape)) inside.emplace_back(shape->collider);
     }
 
     const auto raiseForMissing = [](Event<Collider&>& event, const auto& colliders, const auto& from) {

@@ -8,6 +8,9 @@
 namespace skidline {
 
 class RigidBody;
+namespace physics {
+class Simulation;
+}
 
 /// Reports the solid colliders that enter and leave a box, apart from those of the body that it rides on.
 ///
@@ -26,6 +29,7 @@ private:
     void OnStart() override;
     void OnFixedStep() override;
 
+    physics::Simulation* simulation = nullptr;  ///< The world's, which outlasts all of the world's objects.
     Ref<RigidBody> carrier;
     std::vector<Ref<Collider>> inside;
     std::vector<Ref<Collider>> before;  ///< What was inside a step ago; kept only to reuse its memory.

@@ -42,8 +42,12 @@ ImpactTable& ImpactTable::Current() {
     return World::Current().Local<ImpactTable>();
 }
 
+void ImpactEffects::OnCreate() {
+    table = &ImpactTable::Current();  // Touches come only to an object that is active, so after this.
+}
+
 const ImpactRule* ImpactEffects::RuleFor(const Collision& collision) const {
-    for (const ImpactRule& rule : ImpactTable::Current().rules) {
+    for (const ImpactRule& rule : table->rules) {
         if (rule.own == collision.own->material && rule.other == collision.other->material) return &rule;
     }
     return nullptr;

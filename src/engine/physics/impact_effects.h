@@ -35,6 +35,7 @@ public:
     float loudestImpact = 25;
 
 private:
+    void OnCreate() override;
     void OnCollisionEnter(const Collision& hit) override;
     void OnCollisionStay(const Collision& touch) override;
     void OnFixedStep() override;
@@ -42,6 +43,7 @@ private:
     const ImpactRule* RuleFor(const Collision& collision) const;
     AudioSource& Voice(Ref<AudioSource>& voice);
 
+    const ImpactTable* table = nullptr;  ///< The world's, which outlasts all of the world's objects.
     Ref<AudioSource> impactVoice, scrapeVoice;
     double nextImpactTime = 0;
     float scrapeLevel = 0;  ///< 0 to 1; fades unless a scrape renews it.

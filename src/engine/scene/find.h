@@ -22,7 +22,7 @@ const std::vector<Ref<Component>>& ComponentsOfType() {
     Known& known = World::Current().Local<Known>();
     if (!known.members) {
         known.members =
-            &ComponentsOfType(typeid(T), [](Component& each) { return dynamic_cast<T*>(&each) != nullptr; });
+            &ComponentsOfType(typeid(T), [](Component& each) { return ComponentAs<T>(&each) != nullptr; });
     }
     return *known.members;
 }

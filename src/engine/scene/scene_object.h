@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,14 +16,43 @@
 
 namespace skidline {
 
+namespace detail {
+/// Whether components of each exact class are `T`s, as far as a `dynamic_cast` has answered it: a small
+/// table by the address of the class's `type_info`, each slot one word (the address, with the answer in its
+/// lowest bit), so that a slot is read and written whole even from another thread. A slot another class
+/// shares is simply asked again.
+template <class T>
+struct KnownKinds {
+    static constexpr int kSlotBits = 6;
+    static inline std::atomic<std::uintptr_t> slots[1 << kSlotBits] = {};
+
+    static bool Holds(Component& component) {
+        // Not a `const` integer: GCC 12 takes one so made, in a template, for the type of the first call.
+        const std::type_info& kind = typeid(component);
+        auto type = reinterpret_cast<std::uintptr_t>(&kind);
+        // The top bits of the product by 2^64 over the golden ratio, which spread addresses that lie close.
+        std::atomic<std::uintptr_t>& slot = slots[(type * 0x9E3779B97F4A7C15u) >> (64 - kSlotBits)];
+        const std::uintptr_t known = slot.load(std::memory_order_relaxed);
+        if ((known & ~std::uintptr_t{1}) == type) return (known & 1) != 0;
+        const bool holds = dynamic_cast<T*>(&component) != nullptr;
+        slot.store(type | std::uintptr_t{holds}, std::memory_order_relaxed);
+        return holds;
+    }
+};
+}  // namespace detail
+
 /// The component as a `T`, or null. A `dynamic_cast` walks the class tree and compares names at each step,
 /// and the interface asks for its rectangles thousands of times a frame; a final class needs only one
 /// comparison. Even that compares the names whenever the types differ, which is nearly always; but the game
 /// is a single program, linked statically, so each class has a single `type_info` and its address decides.
+/// For any other `T`, whether a class is one is asked once and then known by that address; the cast is then
+/// a `static_cast`, which finds the same `T` as `dynamic_cast` since `Component` is a plain base of it.
 template <class T>
 T* ComponentAs(Component* component) {
     if constexpr (std::is_final_v<T>) {
         return &typeid(*component) == &typeid(T) ? static_cast<T*>(component) : nullptr;
+    } else if constexpr (requires { static_cast<T*>(component); }) {
+        return component && detail::KnownKinds<T>::Holds(*component) ? static_cast<T*>(component) : nullptr;
     } else {
         return dynamic_cast<T*>(component);
     }

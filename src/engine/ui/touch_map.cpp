@@ -58,10 +58,10 @@ void TouchMap::Collect(Area area) {
             area.clip = area.clip.Intersection(ScreenRectOf(object));
         }
         if (!component->IsEnabled()) continue;
-        if (auto* handler = dynamic_cast<TouchHandler*>(component); handler && handler->CatchesTouches()) {
+        if (auto* handler = ComponentAs<TouchHandler>(component); handler && handler->CatchesTouches()) {
             area.handler = handler;
             catches = true;
-        } else if (const auto* graphic = dynamic_cast<Graphic*>(component)) {
+        } else if (const auto* graphic = ComponentAs<Graphic>(component)) {
             catches = catches || graphic->blocksTouches;
         }
     }
