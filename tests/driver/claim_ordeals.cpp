@@ -341,6 +341,10 @@ std::map<std::string, std::string> Files(const fs::path& folder, std::string_vie
             for (int start = 0; start < 3; ++start) {
                 if (start > 0) game.Restart();
                 game.Wait(1);
+                // A second of play is over in a few milliseconds here, which a busy machine may not give the
+                // files' thread to fail its first write; a player's second always does.
+                SavingSystem::WaitUntilSaved();
+                game.Step();
                 ++counts[0];
                 counts[2] += !game.ShowsText("Progress cannot be saved");
                 DailyRewards1* chain = Find<DailyRewards1>();
