@@ -536,6 +536,16 @@ TEST_F(PhysicsTest, ARayAskedAgainSeesWhatChangedSinceTheOneBefore) {
     EXPECT_EQ(Physics::Raycast(down, 10)->collider->Object().name, "Crate");
 }
 
+// The search kept for rays and boxes starts as a box of no size at the origin, which must not pass for an
+// answer to the first ray of a world, were it a ray of no length from there.
+TEST_F(PhysicsTest, TheFirstRayOfAWorldIsAnsweredEvenWithNoLengthAtTheOrigin) {
+    Box("Thing", {});
+    const Ray still{{}, -kUp};
+    const bool first = Physics::RayHitsAny(still, 0);
+    EXPECT_TRUE(Physics::RayHitsAny({{0, 5, 0}, -kUp}, 10));
+    EXPECT_EQ(Physics::RayHitsAny(still, 0), first);
+}
+
 TEST_F(PhysicsTest, AMeshIsMetWhereverItIsMovedTurnedAndScaled) {
     SceneObject& sheet = SceneObject::Create("Sheet");
     sheet.Add<MeshCollider>().SetMesh(Quad({}, kRight, kForward));

@@ -112,7 +112,8 @@ struct Simulation::NearbySearch {
     std::vector<const Placing*> placed;
 
     bool Answers(const Aabb& asked, const RigidBody* leftOut, std::span<const Placing> placings) {
-        if (leftOut != except || !Contains(box, asked)) return false;
+        // One not yet made answers nothing, not even a box of no size at the origin.
+        if (!around || leftOut != except || !Contains(box, asked)) return false;
         if (SceneObject::AllStalings() == placedAt) return true;
         const bool moved = std::ranges::any_of(placings, [&](const Placing& each) {
             return each.object->Stalings() != each.stalings && &each.body->state != except;
