@@ -1,7 +1,6 @@
 #include "engine/physics/internal/contacts.h"
 
 #include <array>
-#include <bit>
 #include <limits>
 #include <span>
 #include <utility>
@@ -250,10 +249,10 @@ bool IsThickSquareBox(const Convex& box, float least) {
     const Vec3 middle = (box.corners[0] + box.corners[7]) * 0.5f;
     const auto [x, y, z] = EdgesOf(box);
     const Convex::EdgeLanes& edges = triangle.edges;
-    const auto abs = [](Lanes v) { return std::bit_cast<Lanes>(std::bit_cast<IntLanes>(v) & 0x7fffffff); };
     const Lanes middlePast = PastEdges(edges, middle);
+    // A zero's sign, which `Abs` keeps, tells no comparison below apart.
     const Lanes spread =
-        abs(AlongOutward(edges, x)) + abs(AlongOutward(edges, y)) + abs(AlongOutward(edges, z));
+        Abs(AlongOutward(edges, x)) + Abs(AlongOutward(edges, y)) + Abs(AlongOutward(edges, z));
     // A box whose middle lies behind an edge is not past it.
     return InAny(middlePast > 0 && IsFarPast(edges, middlePast - spread * 0.5f, course.boxReach)) &&
            IsThickSquareBox(box, kStepHeight - std::min(widest, 0.0f));
