@@ -116,7 +116,8 @@ TEST(ContactRow, IsSolvedAndPushedAsBulletDoesItToTheBit) {
                 row.m_angularComponentB = vector();
             }
             row.m_jacDiagABInv = positive(dice);
-            row.m_rhs = any(dice) * 10;
+            // The first rows meet bodies that nothing has moved yet, and give them the least of impulses.
+            row.m_rhs = i < 4 ? positive(dice) * 1e-9f : any(dice) * 10;
             row.m_rhsPenetration = i % 3 ? any(dice) * 10 : 0;  // Only overlapping points are pushed.
             row.m_cfm = i % 2 ? 0 : positive(dice) * 0.01f;
             row.m_lowerLimit = pass.friction ? -positive(dice) : 0;
@@ -128,7 +129,7 @@ TEST(ContactRow, IsSolvedAndPushedAsBulletDoesItToTheBit) {
         btSolverBody theirBodies[3];
         std::copy(std::begin(bodies), std::end(bodies), theirBodies);
         std::vector<btSolverConstraint> theirRows = rows;
-        int held = 0, capped = 0;
+        int held = 0, capped = 0, still = 0;
         for (int round = 0; round < 5; ++round) {
             for (size_t i = 0; i < rows.size(); ++i) {
                 SCOPED_TRACE(testing::Message() << "round " << round << ", row " << i);
@@ -141,6 +142,7 @@ TEST(ContactRow, IsSolvedAndPushedAsBulletDoesItToTheBit) {
                 const float applied = rows[i].m_appliedImpulse + rows[i].m_appliedPushImpulse;
                 held += applied == rows[i].m_lowerLimit;
                 capped += applied == rows[i].m_upperLimit;
+                still += residual == 0;
             }
         }
         for (int i = 0; i < 3; ++i) {
@@ -151,8 +153,10 @@ TEST(ContactRow, IsSolvedAndPushedAsBulletDoesItToTheBit) {
         }
         EXPECT_TRUE(SameBits(bodies[2].m_deltaLinearVelocity, btVector3(0, 0, 0)));
         EXPECT_TRUE(SameBits(bodies[2].m_pushVelocity, btVector3(0, 0, 0)));
-        // Every way out of a row was taken: held at its lower limit, at its upper one, and neither.
+        // Every way out of a row was taken: held at its lower limit, at its upper one, and neither; and held
+        // where it already was, with no impulse at all.
         EXPECT_GT(held, 0);
+        EXPECT_GT(still, 0);
         EXPECT_EQ(capped > 0, pass.friction);
         EXPECT_LT(held + capped, 5 * static_cast<int>(rows.size()));
     }

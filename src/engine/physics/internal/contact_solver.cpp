@@ -22,7 +22,19 @@ btScalar ApproachOf(btSolverBody& body, const btVector3& normal, const btVector3
            turn.dot(body.internalGetDeltaAngularVelocity());
 }
 
+/// A row's residual, as Bullet's row solvers give it, from the impulse that a pass gave the row.
+btScalar ResidualOf(const btSolverConstraint& row, btScalar impulse) {
+    return static_cast<btScalar>(impulse * (1. / row.m_jacDiagABInv));
+}
+
 /// `SolveContactRow`, or `SolveFrictionRow` when `capped`, made inline: a pass calls it for every such row.
+/// Returns the impulse that the pass gave the row.
+///
+/// A row that gives no impulse, as one held at a limit where it already was, such as a contact whose points
+/// stay apart, moves nothing, so it is not applied. Bullet would add the products of its finite parts and a
+/// zero impulse, which are zeros; but a body's changes of velocity start at +0, and a sum that starts at +0
+/// never comes to -0, so adding a zero changes none of their bits. About a third of the contact rows that a
+/// pass meets are such.
 template <bool capped>
 [[gnu::always_inline]] inline btScalar SolveRow(btSolverBody& a, btSolverBody& b,
                                                 const btSolverConstraint& row) {
@@ -41,9 +53,13 @@ template <bool capped>
     } else {
         row.m_appliedImpulse = sum;
     }
-    a.internalApplyImpulse(row.m_contactNormal1 * a.internalGetInvMass(), row.m_angularComponentA, impulse);
-    b.internalApplyImpulse(row.m_contactNormal2 * b.internalGetInvMass(), row.m_angularComponentB, impulse);
-    return static_cast<btScalar>(impulse * (1. / row.m_jacDiagABInv));
+    if (impulse != 0) {
+        a.internalApplyImpulse(row.m_contactNormal1 * a.internalGetInvMass(), row.m_angularComponentA,
+                               impulse);
+        b.internalApplyImpulse(row.m_contactNormal2 * b.internalGetInvMass(), row.m_angularComponentB,
+                               impulse);
+    }
+    return impulse;
 }
 
 /// How fast a row's two points are being pushed together on account of one side's push so far.
@@ -99,6 +115,11 @@ btScalar ContactSolver::solveSingleIteration(int iteration, btCollisionObject** 
     // Unless it shuffles them, Bullet takes the rows in the order of its pools, so they are read straight.
     btScalar residual = 0;
     auto solved = [&](btScalar rowResidual) { residual = btMax(residual, rowResidual * rowResidual); };
+    // A row that gave no impulse has a residual of ±0 (its weight is finite and positive), whose square is
+    // +0.
+    auto solvedRow = [&](const btSolverConstraint& row, btScalar impulse) {
+        solved(impulse != 0 ? ResidualOf(row, impulse) : btScalar(0));
+    };
     auto bodyA = [&](const btSolverConstraint& row) -> btSolverBody& {
         return m_tmpSolverBodyPool[row.m_solverBodyIdA];
     };
@@ -121,7 +142,7 @@ btScalar ContactSolver::solveSingleIteration(int iteration, btCollisionObject** 
     }
     for (int i = 0; i < m_tmpSolverContactConstraintPool.size(); ++i) {
         const btSolverConstraint& row = m_tmpSolverContactConstraintPool[i];
-        solved(SolveRow<false>(bodyA(row), bodyB(row), row));
+        solvedRow(row, SolveRow<false>(bodyA(row), bodyB(row), row));
     }
     for (int i = 0; i < m_tmpSolverContactFrictionConstraintPool.size(); ++i) {
         btSolverConstraint& row = m_tmpSolverContactFrictionConstraintPool[i];
@@ -129,7 +150,7 @@ btScalar ContactSolver::solveSingleIteration(int iteration, btCollisionObject** 
         if (pressing > btScalar(0)) {
             row.m_lowerLimit = -(row.m_friction * pressing);
             row.m_upperLimit = row.m_friction * pressing;
-            solved(SolveRow<true>(bodyA(row), bodyB(row), row));
+            solvedRow(row, SolveRow<true>(bodyA(row), bodyB(row), row));
         }
     }
     for (int i = 0; i < m_tmpSolverContactRollingFrictionConstraintPool.size(); ++i) {
@@ -407,11 +428,11 @@ void SetUpFrictionRow(btSolverConstraint& row, const btSolverBody& a, const btSo
 }
 
 float SolveContactRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row) {
-    return SolveRow<false>(a, b, row);
+    return ResidualOf(row, SolveRow<false>(a, b, row));
 }
 
 float SolveFrictionRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row) {
-    return SolveRow<true>(a, b, row);
+    return ResidualOf(row, SolveRow<true>(a, b, row));
 }
 
 float PushContactRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row) {
