@@ -115,8 +115,8 @@ btScalar ContactSolver::solveSingleIteration(int iteration, btCollisionObject** 
     // Unless it shuffles them, Bullet takes the rows in the order of its pools, so they are read straight.
     btScalar residual = 0;
     auto solved = [&](btScalar rowResidual) { residual = btMax(residual, rowResidual * rowResidual); };
-    // A row that gave no impulse has a residual of ±0 (its weight is finite and positive), whose square is
-    // +0.
+    // A row that gave no impulse has a residual of ±0, as its `m_jacDiagABInv` is finite and positive, and
+    // the square of that is +0.
     auto solvedRow = [&](const btSolverConstraint& row, btScalar impulse) {
         solved(impulse != 0 ? ResidualOf(row, impulse) : btScalar(0));
     };
