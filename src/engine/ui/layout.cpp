@@ -52,13 +52,35 @@ int CellsAcross(const GridLayout& grid, float width) {
     return std::max(1, static_cast<int>((width + grid.spacing.x + kRounding) / pitch));
 }
 
-/// Within a view that is neither shown nor on its way out, so drawn nowhere and pressed by no one.
-bool IsOffScreen(const SceneObject& object) {
-    for (const SceneObject* above = &object; above; above = above->Parent()) {
-        if (const View* view = above->Get<View>(); view && !view->IsOnScreen()) return true;
+/// Whether objects lie within a view that is neither shown nor on its way out, so drawn nowhere and pressed
+/// by no one; asked of much the same objects in the same order every frame. In a race nearly all of the
+/// interface waits in views off screen, and climbing from each object to the top through every ancestor's
+/// components would cost more than the rest of the pass. So the view that hid the object asked in the same
+/// turn last time is asked first: if it is still off screen and still above the object, the object is off
+/// screen, whatever lies between. Otherwise the climb decides, as it would have alone.
+class OffScreenHints {
+public:
+    /// From the next call on, the objects are asked in turn from the first again.
+    void Restart() { turn = 0; }
+
+    bool IsOffScreen(const SceneObject& object) {
+        if (turn == hints.size()) hints.emplace_back();
+        Ref<View>& hint = hints[turn++];
+        if (const View* view = hint; view && !view->IsOnScreen() && object.IsWithin(view->Object()))
+            return true;
+        for (const SceneObject* above = &object; above; above = above->Parent()) {
+            if (View* view = above->Get<View>(); view && !view->IsOnScreen()) {
+                hint = *view;
+                return true;
+            }
+        }
+        return false;
     }
-    return false;
-}
+
+private:
+    std::vector<Ref<View>> hints;
+    size_t turn = 0;
+};
 
 void FitAndArrange(SceneObject& object) {
     for (const auto& child : object.Children()) FitAndArrange(*child);
@@ -73,13 +95,11 @@ class LayoutOrder {
 public:
     const std::vector<LayoutGroup*>& DeepestFirst() {
         found.clear();
+        offScreen.Restart();
         ForEachFound<LayoutGroup>([this](LayoutGroup& layout) {
-            if (!layout.IsEnabled()) return;
+            if (!layout.IsEnabled() || offScreen.IsOffScreen(layout.Object())) return;
             int depth = 0;
-            for (const SceneObject* above = &layout.Object(); above; above = above->Parent()) {
-                if (const View* view = above->Get<View>(); view && !view->IsOnScreen()) return;
-                ++depth;
-            }
+            for (const SceneObject* above = &layout.Object(); above; above = above->Parent()) ++depth;
             found.emplace_back(-depth, &layout);
         });
         if (found == sortedFrom) return sorted;
@@ -91,9 +111,11 @@ public:
         return sorted;
     }
 
-    std::vector<Rect> arrangedIn;  ///< Each layout's rectangle as the pass arranged it.
+    std::vector<Rect> arrangedIn;     ///< Each layout's rectangle as the pass arranged it.
+    OffScreenHints fittersOffScreen;  ///< The same for the label fitters, which are fitted before.
 
 private:
+    OffScreenHints offScreen;
     std::vector<std::pair<int, LayoutGroup*>> found, sortedFrom;
     std::vector<LayoutGroup*> sorted;
 };
@@ -180,11 +202,13 @@ void UpdateLayout() {
     UiRect::FollowAllStale();
     // What lies in a view off screen is fitted and arranged in the frame that it comes on, before it is drawn
     // or can be pressed: a layout is worked out afresh from the sizes of the moment each time.
-    ForEachFound<LabelFitter>([](const LabelFitter& fitter) {
-        if (fitter.IsEnabled() && !IsOffScreen(fitter.Object())) fitter.Fit();
+    LayoutOrder& order = World::Current().Local<LayoutOrder>();
+    OffScreenHints& fittersOffScreen = order.fittersOffScreen;
+    fittersOffScreen.Restart();
+    ForEachFound<LabelFitter>([&fittersOffScreen](const LabelFitter& fitter) {
+        if (fitter.IsEnabled() && !fittersOffScreen.IsOffScreen(fitter.Object())) fitter.Fit();
     });
 
-    LayoutOrder& order = World::Current().Local<LayoutOrder>();
     const std::vector<LayoutGroup*>& layouts = order.DeepestFirst();
     std::vector<Rect>& arrangedIn = order.arrangedIn;
     arrangedIn.clear();

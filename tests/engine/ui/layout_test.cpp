@@ -220,5 +220,23 @@ TEST(UiLayout, AViewComingOnIsLaidOutBeforeItIsDrawnAsIfItHadBeenOnAllAlong) {
     EXPECT_THAT(offset(seen, *seen.tag), IsAt(510, 90));
 }
 
+TEST(UiLayout, AGroupTakenOutOfAViewOffScreenIsArrangedFromTheNextFrame) {
+    UiStage ui;
+    SceneObject& hidden = ui.AddBox(ui.root, "Hidden", {-200, 0}, Vec2(200));
+    hidden.Add<View>().motion = View::Motion::None;
+    SceneObject& shown = ui.AddBox(ui.root, "Shown", {200, 0}, Vec2(200));
+    RowLayout& row = ui.AddBox(hidden, "Row", {}, Vec2(200)).Add<RowLayout>();
+    UiRect& first = ui.AddBox(row.Object(), "First", {}, Vec2(20)).Require<UiRect>();
+    UiRect& second = ui.AddBox(row.Object(), "Second", {}, Vec2(20)).Require<UiRect>();
+    const auto gap = [&] { return second.ScreenCenter().x - first.ScreenCenter().x; };
+    row.spacing = 40;
+    ui.Step(3);
+    ASSERT_NE(gap(), 20 + 40);  // Off screen, so not arranged.
+
+    row.Object().SetParent(&shown, Keep::LocalPose);
+    ui.Step();
+    EXPECT_FLOAT_EQ(gap(), 20 + 40);
+}
+
 }  // namespace
 }  // namespace skidline::test
