@@ -93,6 +93,54 @@ TEST(TriangleTree, AnswersEachBoxFromItsKeptSearchesAsASearchOfItsOwnWould) {
     EXPECT_GT(answered, 700);  // Most boxes lie over the ground and find some of it.
 }
 
+// Bodies ask step after step about boxes a short way on from their last, each keeping what it found, while
+// others fill and replace the tree's searches, the tree is moved and a body's keeping passes to another tree:
+// every answer must be the one that a tree asked about that box alone gives.
+TEST(TriangleTree, AnswersEachBodyFromWhatItKept) {
+    const Mesh ground = Ground();
+    TriangleTree kept(ground), other(ground);
+    kept.Place(Mat4(1));
+    other.Place(Mat4(1));
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> across(-8, 264), size(0.3f, 3), step(-1, 1);
+    // More bodies than the tree keeps searches, so that some of what they kept goes with a search replaced.
+    struct Asker {
+        Vec3 where;
+        TriangleTree::Near near;
+    };
+    std::vector<Asker> bodies(20);
+    for (Asker& body : bodies) body.where = Vec3(across(random), 0, across(random));
+    Mat4 moved(1);
+    moved[3] = Vec4(5, 0.5f, -3, 1);
+    int answered = 0;
+    for (int round = 0; round < 150; ++round) {
+        // Now and then the tree is moved, which forgets its searches, and back, which places it in its axes.
+        const Mat4 placed = round % 40 >= 20 && round % 40 < 30 ? moved : Mat4(1);
+        if (round % 40 == 20 || round % 40 == 30) kept.Place(placed);
+        TriangleTree alone(ground), otherAlone(ground);
+        alone.Place(placed);
+        otherAlone.Place(Mat4(1));
+        for (size_t i = 0; i < bodies.size(); ++i) {
+            Asker& body = bodies[i];
+            body.where += i % 7 == 0 && round % 25 == 0 ? Vec3(across(random), 0, across(random)) - body.where
+                                                        : Vec3(step(random), 0, step(random));
+            const Vec3 half(size(random), size(random), size(random));
+            const Aabb box{body.where - half, body.where + half};
+            // One body's keeping is used for the other tree too, as when a body passes from mesh to mesh.
+            const TriangleTree& asked = i == 3 && round % 2 == 1 ? other : kept;
+            std::vector<const Convex*> found;
+            asked.Collect(box, found, body.near);
+            std::vector<Vec3> corners;
+            for (const Convex* triangle : found)
+                corners.insert(corners.end(), triangle->corners.begin(), triangle->corners.end());
+            const std::vector<Vec3> expected = CornersFound(&asked == &other ? otherAlone : alone, box);
+            ASSERT_EQ(corners, expected) << "body " << i << " round " << round;
+            answered += expected.empty() ? 0 : 1;
+        }
+    }
+    EXPECT_GT(answered, 2000);  // Most boxes lie over the ground and find some of it.
+}
+
 // Cars cast rays down at the ground, each a short way on from its last, some now over a hole, off the edge or
 // too short to reach: every asker's answer must be the one that a tree with no askers gives, and more askers
 // come than the tree remembers.

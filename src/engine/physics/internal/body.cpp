@@ -113,6 +113,16 @@ void Body::BeginStep() {
     FindReach();
 }
 
+TriangleTree::Near& Body::NearOf(const TriangleTree& mesh) {
+    for (NearMesh& each : nearMeshes) {
+        if (each.mesh == &mesh) return each.near;
+    }
+    // What the one replaced holds is of another mesh's searches, and answers nothing for this one.
+    NearMesh& replaced = nearMeshes[nextNearMesh++ % nearMeshes.size()];
+    replaced.mesh = &mesh;
+    return replaced.near;
+}
+
 void Body::Wake() {
     if (!std::exchange(asleep, false)) return;
     Measure();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -45,6 +46,9 @@ struct Body {
     float stillSeconds = 0;
     bool asleep = false;
 
+    /// What the meshes that its reach last met found near it, kept for its next steps.
+    TriangleTree::Near& NearOf(const TriangleTree& mesh);
+
     /// How far it goes in a step at its present velocity.
     Vec3 Motion() const { return state.velocity * Time::kFixedStep; }
     /// `RigidBody::LocalCenter` and `Inertia` as this step measured them, for use within the step, where
@@ -88,6 +92,13 @@ private:
     void FindReach();
 
     std::optional<Showing> trueShowing;
+    /// A body comes near a few meshes at a time: a car the road and the walls beside it.
+    struct NearMesh {
+        const TriangleTree* mesh = nullptr;
+        TriangleTree::Near near;
+    };
+    std::array<NearMesh, 4> nearMeshes;
+    size_t nextNearMesh = 0;  ///< The one to replace when another mesh comes near.
 };
 
 }  // namespace skidline::physics

@@ -73,8 +73,11 @@ void PairFinder::Add(Shape& a, Shape& b) {
     if (pair.contactCount > 0) solids.push_back(pair);
 }
 
-const std::vector<const Convex*>& PairFinder::TrianglesNear(const Body& body, const Shape& mesh) {
-    if (gatheredFrom != &mesh) GatherTriangles(mesh, body.reach);
+const std::vector<const Convex*>& PairFinder::TrianglesNear(Body& body, const Shape& mesh) {
+    if (gatheredFrom != &mesh) {
+        nearby.clear();
+        mesh.triangles->Collect(body.reach, nearby, body.NearOf(*mesh.triangles));
+    }
     gatheredFrom = &mesh;
     return nearby;
 }

@@ -44,7 +44,7 @@ private:
     bool IsApartFromMesh(const Shape& shape, const Shape& mesh) const;
     void Add(Shape& a, Shape& b);
     /// The mesh's triangles that may reach into the body's reach, gathered once for all its shapes.
-    const std::vector<const Convex*>& TrianglesNear(const Body& body, const Shape& mesh);
+    const std::vector<const Convex*>& TrianglesNear(Body& body, const Shape& mesh);
     /// Fills `nearby`.
     void GatherTriangles(const Shape& mesh, const Aabb& box);
 

@@ -17,6 +17,11 @@ namespace {
 constexpr float kSearchMargin = 16;
 /// Enough for the cars and a handful of debris near one mesh.
 constexpr size_t kSearchesKept = 16;
+/// How much larger than the box asked about an asker's `Near` is filled for: a car at full speed stays within
+/// it for a few steps, and it holds a handful of triangles of a level's mesh.
+constexpr float kNearMargin = 6;
+/// Counts the fillings of all trees' searches, which are made on the main thread only.
+std::uint64_t fillings = 0;
 /// Enough for the cars.
 constexpr size_t kCrossedKept = 16;
 
@@ -194,6 +199,7 @@ TriangleTree::Search& TriangleTree::SearchAround(const Cells& cells, const Aabb&
     if (searches.size() < kSearchesKept) searches.emplace_back();
     last = static_cast<std::uint8_t>(nextSearch++ % searches.size());
     Search& search = searches[last];
+    search.filling = ++fillings;
     const Aabb wider = box.Grown(kSearchMargin);
     search.cells = CellsOf(wider);
     const Bounds local = LocalBounds(wider);
@@ -226,6 +232,44 @@ void TriangleTree::Collect(const Aabb& box, std::vector<const Convex*>& found) c
     const Cells cells = CellsOf(box);
     for (const Kept& kept : SearchAround(cells, box).found) {
         if (cells.Overlaps(kept.cells)) found.push_back(&kept.triangle);
+    }
+}
+
+const TriangleTree::Search* TriangleTree::SearchOf(const Near& near) const {
+    const bool kept =
+        near.filling != 0 && near.search < searches.size() && searches[near.search].filling == near.filling;
+    return kept ? &searches[near.search] : nullptr;
+}
+
+bool TriangleTree::Holds(const Near& near, const Cells& cells) const {
+    return SearchOf(near) && near.cells.Contains(cells);
+}
+
+void TriangleTree::Refill(Near& near, const Aabb& box) const {
+    const Aabb wider = box.Grown(kNearMargin);
+    near.cells = CellsOf(wider);
+    // The search that it was last filled from mostly holds this box too, and is looked at first.
+    const Search* last = SearchOf(near);
+    const Search& search = last && last->cells.Contains(near.cells) ? *last : SearchAround(near.cells, wider);
+    near.kept.clear();
+    near.filling = 0;
+    // A new search is made for a box larger still, whose cells hold these but for rounding.
+    if (!search.cells.Contains(near.cells)) return;
+    near.search = static_cast<size_t>(&search - searches.data());
+    near.filling = search.filling;
+    for (const Kept& each : search.found) {
+        if (near.cells.Overlaps(each.cells)) near.kept.push_back(&each);
+    }
+}
+
+void TriangleTree::Collect(const Aabb& box, std::vector<const Convex*>& found, Near& near) const {
+    if (!tree) return;
+    const Cells cells = CellsOf(box);
+    if (!Holds(near, cells)) Refill(near, box);
+    // The larger box's cells hold the box's own but for rounding, which a search of its own then answers.
+    if (!Holds(near, cells)) return Collect(box, found);
+    for (const Kept* kept : near.kept) {
+        if (cells.Overlaps(kept->cells)) found.push_back(&kept->triangle);
     }
 }
 

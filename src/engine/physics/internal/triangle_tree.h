@@ -58,6 +58,8 @@ private:
 /// same triangles as a search of its own would give.
 class TriangleTree {
 public:
+    class Near;
+
     explicit TriangleTree(const Mesh& mesh);
     ~TriangleTree();
 
@@ -65,6 +67,9 @@ public:
     /// Appends the triangles that may reach into the box, in world space. They last until the next call or
     /// `Place`.
     void Collect(const Aabb& box, std::vector<const Convex*>& found) const;
+    /// As `Collect`, for one who asks about much the same box step after step, as a body does, and keeps
+    /// `near` for it: a box within the last one it was filled for is answered from its few triangles.
+    void Collect(const Aabb& box, std::vector<const Convex*>& found, Near& near) const;
     std::optional<RayEntry> Intersect(const Ray& ray, float length) const;
     /// Whether `Intersect` would find a crossing; stops at the first. One who casts much the same ray step
     /// after step, as a car down to the road, may name itself as `asker`: the triangle that its last ray
@@ -99,12 +104,21 @@ private:
     struct Search {
         Cells cells;
         std::vector<Kept> found;  ///< In the tree's order.
+        /// Told apart from every other filling of any tree's searches, so that what was kept from one
+        /// is never read once it has gone.
+        std::uint64_t filling = 0;
     };
 
     /// The box, in the mesh's own axes.
     Bounds LocalBounds(const Aabb& box) const;
     Cells CellsOf(const Aabb& box) const;
     Search& SearchAround(const Cells& cells, const Aabb& box) const;
+    /// The kept search that `near` was filled from, while it holds what it was filled with.
+    const Search* SearchOf(const Near& near) const;
+    /// Whether `near` still holds what a kept search found within cells that hold these.
+    bool Holds(const Near& near, const Cells& cells) const;
+    /// Fills `near` from a kept search for a box a little larger than this one.
+    void Refill(Near& near, const Aabb& box) const;
     /// The nearest crossing as a fraction of the ray, in the mesh's own axes; or with `stopAtFirst`, the
     /// first found.
     std::optional<RayEntry> Cross(const Ray& ray, float length, bool stopAtFirst,
@@ -125,6 +139,19 @@ private:
     mutable std::array<std::uint8_t, 64> lastAnswer{};
     mutable std::vector<Crossed> lastCrossed;
     mutable size_t nextCrossed = 0;  ///< The one to replace when a new asker comes and all are taken.
+};
+
+/// The triangles of one of a tree's kept searches that meet a box a little larger than the one asked about,
+/// in the tree's order. Any box within it meets only those of them, and the same ones as a search of its own
+/// would find; the next box asked about is mostly within it, and is tested against a few triangles rather
+/// than all that the search kept. It holds only while that search does, whichever tree it was filled by.
+class TriangleTree::Near {
+    friend class TriangleTree;
+
+    Cells cells{};
+    size_t search = 0;
+    std::uint64_t filling = 0;  ///< Of the search; none is ever 0.
+    std::vector<const Kept*> kept;
 };
 
 }  // namespace skidline::physics
