@@ -95,10 +95,29 @@ std::pair<float, float> HeightsAbove(const Convex::Plane& front, const Convex::P
     return {(least - front.offset) - shape.radius, ((0 - most) - back.offset) - shape.radius};
 }
 
+/// What is known of a pair of shapes before either is looked at. A ball against a triangle, as of a wheel on
+/// the road, is by far the most common pair, and is worked out without asking what each shape is.
+enum class Pair { kAny, kBallOnTriangle };
+
+/// What each shape of a pair is, as far as the search for axes asks.
+template <Pair kPair>
+struct Kinds {
+    static constexpr bool kBallOnTriangle = kPair == Pair::kBallOnTriangle;
+
+    Kinds(const Convex& a, const Convex& b)
+        : aIsBall(kBallOnTriangle || a.IsSphere()),
+          bIsBall(!kBallOnTriangle && b.IsSphere()),
+          bIsTriangle(kBallOnTriangle || b.IsTriangle()) {}
+
+    bool aIsBall, bIsBall, bIsTriangle;
+};
+
 /// With `ballWithinEdges`, `a` is a ball and `b` a triangle whose edges all surely have its centre inside.
-std::optional<Axis> ClosestPointAxis(const Convex& a, const Convex& b, bool ballWithinEdges) {
-    const std::optional<Vec3> onA = a.IsSphere() ? a.corners[0] : a.ClosestPoint(b.corners[0]);
-    const std::optional<Vec3> onB = b.IsSphere()      ? b.corners[0]
+template <Pair kPair>
+std::optional<Axis> ClosestPointAxis(const Convex& a, const Convex& b, Kinds<kPair> kinds,
+                                     bool ballWithinEdges) {
+    const std::optional<Vec3> onA = kinds.aIsBall ? a.corners[0] : a.ClosestPoint(b.corners[0]);
+    const std::optional<Vec3> onB = kinds.bIsBall     ? b.corners[0]
                                     : ballWithinEdges ? b.ClosestPointWithinEdges(a.corners[0])
                                                       : b.ClosestPoint(a.corners[0]);
     if (!onA || !onB) return std::nullopt;
@@ -108,14 +127,15 @@ std::optional<Axis> ClosestPointAxis(const Convex& a, const Convex& b, bool ball
 
 /// Offers each axis to `visit`, until that returns false; then so does this. `ballWithinEdges` as for
 /// `ClosestPointAxis`.
-template <class Visit>
+template <Pair kPair = Pair::kAny, class Visit>
 bool ForEachAxis(const Convex& a, const Convex& b, Visit visit, bool ballWithinEdges = false) {
-    if (b.IsTriangle()) {
+    const Kinds<kPair> kinds(a, b);
+    if (kinds.bIsTriangle) {
         // The back face is the front one turned over: a corner's height above it is `0 -` its height above
         // the front, to the bit but for the sign of a zero, so one pass over the corners serves both.
         // A ball's one corner is measured in place, as the loop over corners would.
         const auto [lowest, highest] =
-            a.IsSphere()
+            kinds.aIsBall
                 ? std::pair(std::min(std::numeric_limits<float>::max(), b.planes[0].Height(a.corners[0])),
                             std::max(kLowest, b.planes[0].Height(a.corners[0])))
                 : CornerHeights(b.planes[0], a);
@@ -133,20 +153,20 @@ bool ForEachAxis(const Convex& a, const Convex& b, Visit visit, bool ballWithinE
             if (!visit(Axis{b.planes[i].normal, HeightAbove(b.planes[i], a), &b, i})) return false;
         }
     }
-    // A ball has no faces to offer, and is spared the question.
-    if (!a.IsSphere() && a.IsBox()) {
+    // A ball has no faces to offer.
+    if (!kinds.aIsBall && a.IsBox()) {
         for (size_t i = 0; i < a.planes.size(); i += 2) {
             const auto [front, back] = HeightsAbove(a.planes[i], a.planes[i + 1], b);
             if (!visit(Axis{-a.planes[i].normal, front, &a, i})) return false;
             if (!visit(Axis{-a.planes[i + 1].normal, back, &a, i + 1})) return false;
         }
-    } else {
+    } else if (!kinds.aIsBall) {
         for (size_t i = 0; i < a.planes.size(); ++i) {
             if (!visit(Axis{-a.planes[i].normal, HeightAbove(a.planes[i], b), &a, i})) return false;
         }
     }
-    if (!a.IsSphere() && !b.IsSphere()) return true;
-    const std::optional<Axis> closest = ClosestPointAxis(a, b, ballWithinEdges);
+    if (!kinds.aIsBall && !kinds.bIsBall) return true;
+    const std::optional<Axis> closest = ClosestPointAxis(a, b, kinds, ballWithinEdges);
     return !closest || visit(*closest);
 }
 
@@ -259,20 +279,29 @@ bool IsThickSquareBox(const Convex& box, float least) {
 }
 
 /// The axis to keep the shapes apart along; nothing when they stay apart by themselves.
+template <Pair kPair>
 std::optional<Axis> ChooseAxis(const Convex& a, const Convex& b, const Course& course, Beside beside) {
     const Vec3 motion = course.motion;
     const float margin = course.margin;
+    const Kinds<kPair> kinds(a, b);
     // Each axis that `ForEachAxis` may offer, with its gap after the motion; the room is kept from call to
-    // call.
+    // call. A ball against a triangle is offered three at most.
     struct Offered {
         Axis axis;
         float after = 0;
     };
-    static thread_local std::vector<Offered> offered;
-    GrowTo(offered, a.planes.size() + b.planes.size() + 1);
+    Offered* offered = nullptr;
+    if constexpr (Kinds<kPair>::kBallOnTriangle) {
+        static thread_local std::array<Offered, 3> few;
+        offered = few.data();
+    } else {
+        static thread_local std::vector<Offered> many;
+        GrowTo(many, a.planes.size() + b.planes.size() + 1);
+        offered = many.data();
+    }
     size_t count = 0;
     float widest = kLowest;
-    const bool near = ForEachAxis(
+    const bool near = ForEachAxis<kPair>(
         a, b,
         [&](const Axis& axis) {
             const float after = GapAfter(axis, motion);
@@ -281,7 +310,7 @@ std::optional<Axis> ChooseAxis(const Convex& a, const Convex& b, const Course& c
             if (std::min(axis.gap, after) > margin) return false;
             // Many triangles near a box, as of debris on the road, lie beside it too: once the triangle's two
             // faces are tried, the box's own are spared.
-            const bool pastTrianglesFaces = count == 2 && b.IsTriangle() && !a.IsSphere();
+            const bool pastTrianglesFaces = count == 2 && kinds.bIsTriangle && !kinds.aIsBall;
             return !(pastTrianglesFaces && IsBoxFarBeside(a, b, course, widest));
         },
         beside == Beside::kWithin);
@@ -290,14 +319,15 @@ std::optional<Axis> ChooseAxis(const Convex& a, const Convex& b, const Course& c
     const float overlap = std::min(widest, 0.0f);
     const Axis* chosen = nullptr;
     float bestScore = kLowest;
-    for (const auto& [axis, after] : std::span(offered).first(count)) {
+    for (const auto& [axis, after] : std::span(offered, count)) {
         // Faces are the steadier choice, so a closest-point line must be clearly better.
         const float score = after - (axis.owner ? 0 : kSkin);
         if (axis.gap >= overlap - kStepHeight && score > bestScore + 1e-3f) chosen = &axis, bestScore = score;
     }
     if (!chosen) return std::nullopt;
     std::optional<Axis> best = *chosen;
-    if (b.IsTriangle() && widest > kSkin && std::abs(glm::dot(best->normal, b.planes[0].normal)) < kEdgeOn) {
+    if (kinds.bIsTriangle && widest > kSkin &&
+        std::abs(glm::dot(best->normal, b.planes[0].normal)) < kEdgeOn) {
         return std::nullopt;
     }
     if (!best->owner) best = InPassing(*best, a.radius + b.radius, motion);
@@ -354,21 +384,17 @@ std::span<const Vec3> FacingPatch(const Axis& axis, const Convex& other) {
     return std::span(patch).first(count);
 }
 
-/// Most triangles near a wheel lie beside it, which spares them the search for axes, and most of the rest
-/// under it, which spares them the search for the closest point.
-Beside ShapeBeside(const Convex& a, const Convex& b, const Course& course) {
-    return a.IsSphere() && b.IsTriangle() ? BallBeside(a, b, course) : Beside::kNear;
-}
-
 /// `FindContacts`, once it is known where `a` lies against the edges of `b`, and that it is not far off.
+template <Pair kPair>
 void AddContacts(const Convex& a, const Convex& b, const Course& course, Beside beside,
                  std::vector<Contact>& found) {
-    const std::optional<Axis> axis = ChooseAxis(a, b, course, beside);
+    const std::optional<Axis> axis = ChooseAxis<kPair>(a, b, course, beside);
     if (!axis) return;
     const Vec3 motion = course.motion;
     const float margin = course.margin;
     const Vec3 normal = axis->normal;
-    if (a.IsSphere()) return found.push_back({a.corners[0] - normal * a.radius, normal, axis->gap});
+    if (Kinds<kPair>::kBallOnTriangle || a.IsSphere())
+        return found.push_back({a.corners[0] - normal * a.radius, normal, axis->gap});
     if (b.IsSphere())
         return found.push_back({b.corners[0] + normal * (b.radius + axis->gap), normal, axis->gap});
 
@@ -394,8 +420,11 @@ void MergeRepeat(std::vector<Contact>& contacts, size_t first) {
 
 void FindContacts(const Convex& a, const Convex& b, Vec3 motion, float margin, std::vector<Contact>& found) {
     const Course course(a, motion, margin);
-    const Beside beside = ShapeBeside(a, b, course);
-    if (beside != Beside::kFar) AddContacts(a, b, course, beside, found);
+    // Most triangles near a wheel lie beside it, which spares them the search for axes, and most of the rest
+    // under it, which spares them the search for the closest point.
+    if (!a.IsSphere() || !b.IsTriangle()) return AddContacts<Pair::kAny>(a, b, course, Beside::kNear, found);
+    const Beside beside = BallBeside(a, b, course);
+    if (beside != Beside::kFar) AddContacts<Pair::kBallOnTriangle>(a, b, course, beside, found);
 }
 
 void FindTriangleContacts(const Convex& shape, const Aabb& reach, std::span<const Convex* const> triangles,
@@ -408,7 +437,11 @@ void FindTriangleContacts(const Convex& shape, const Aabb& reach, std::span<cons
         const Beside beside = ball ? BallBeside(shape, *triangle, course) : Beside::kNear;
         if (beside == Beside::kFar) continue;
         const size_t before = found.size();
-        AddContacts(shape, *triangle, course, beside, found);
+        if (ball) {
+            AddContacts<Pair::kBallOnTriangle>(shape, *triangle, course, beside, found);
+        } else {
+            AddContacts<Pair::kAny>(shape, *triangle, course, beside, found);
+        }
         if (ball && found.size() > before) MergeRepeat(found, first);
     }
 }
