@@ -61,6 +61,14 @@ std::optional<Vec3> ClosestOnSurface(const Convex& shape, Vec3 from) {
     return closest;
 }
 
+/// Of each face of a triangle, by lane, the corners that its edges run from and to, in the order that
+/// `ClosestOnSurface` walks them: from the face's last corner on.
+struct TriangleWalk {
+    IntLanes from, to;
+};
+constexpr std::array<TriangleWalk, 2> kTriangleWalks{
+    {{{2, 0, 1, 3}, {0, 1, 2, 3}}, {{0, 2, 1, 3}, {2, 1, 0, 3}}}};
+
 /// What a box's bounds and its outline both start from: its middle and half edges in world space.
 struct BoxFrame {
     BoxFrame(const Mat4& toWorld, Vec3 center, Vec3 size)
@@ -190,6 +198,40 @@ std::optional<Vec3> Convex::ClosestPoint(Vec3 from) const {
 
 std::optional<Vec3> Convex::ClosestPointWithinEdges(Vec3 from) const {
     return ClosestOnSurface<true>(*this, from);
+}
+
+std::optional<Vec3> Convex::ClosestPointOnTriangle(Vec3 from) const {
+    // Each lane does for its edge what `ClosestOnSurface` and `ClosestOnSegment` do, in the same order; only
+    // the choice of the nearest is left to the walk over the lanes.
+    std::optional<Vec3> closest;
+    float least = 0;
+    for (size_t face = 0; face < 2; ++face) {
+        const Plane& plane = planes[face];
+        const float height = plane.Height(from);
+        if (height <= 0) continue;
+        const TriangleWalk& walk = kTriangleWalks[face];
+        const Lanes ax = Shuffled(edges.fromX, walk.from), ay = Shuffled(edges.fromY, walk.from),
+                    az = Shuffled(edges.fromZ, walk.from);
+        const Lanes ex = Shuffled(edges.fromX, walk.to) - ax, ey = Shuffled(edges.fromY, walk.to) - ay,
+                    ez = Shuffled(edges.fromZ, walk.to) - az;
+        const Lanes dx = from.x - ax, dy = from.y - ay, dz = from.z - az;
+        const Vec3 normal = plane.normal;
+        const Lanes side = ((ey * dz - dy * ez) * normal.x + (ez * dx - dz * ex) * normal.y) +
+                           (ex * dy - dx * ey) * normal.z;
+        const IntLanes outside = side < 0;
+        if (!(outside[0] | outside[1] | outside[2])) return from - normal * height;
+        const Lanes along = (dx * ex + dy * ey) + dz * ez, squaredEdge = (ex * ex + ey * ey) + ez * ez;
+        const Lanes share = Min(Max(along / Max(squaredEdge, Lanes{} + 1e-12f), Lanes{}), Lanes{} + 1);
+        const Lanes px = ax + ex * share, py = ay + ey * share, pz = az + ez * share;
+        const Lanes ox = from.x - px, oy = from.y - py, oz = from.z - pz;
+        const Lanes squared = (ox * ox + oy * oy) + oz * oz;
+        for (int edge = 0; edge < 3; ++edge) {
+            if (outside[edge] && (!closest || squared[edge] < least)) {
+                closest = Vec3(px[edge], py[edge], pz[edge]), least = squared[edge];
+            }
+        }
+    }
+    return closest;
 }
 
 std::optional<RayEntry> Intersect(const Convex& shape, const Ray& ray, float length) {

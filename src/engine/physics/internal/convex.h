@@ -80,6 +80,8 @@ struct Convex {
     /// As `ClosestPoint`, for a point that the test of which side of each edge it lies on, for every face,
     /// surely puts inside: the point right below or above it on the face it lies above.
     std::optional<Vec3> ClosestPointWithinEdges(Vec3 from) const;
+    /// As `ClosestPoint`, to the bit, for a triangle: its three edges are tried at once.
+    std::optional<Vec3> ClosestPointOnTriangle(Vec3 from) const;
 };
 
 struct RayEntry {
