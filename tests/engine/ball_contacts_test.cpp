@@ -74,9 +74,22 @@ TEST(BallContacts, ABallIsPushedOffTheFaceItLiesOverAndAwayFromTheEdgeItLiesPast
                 });
 }
 
+/// Whether the point lies over the triangle's face, a thousandth or more within each edge: far more than
+/// rounding can tell apart, for a triangle of a track.
+bool IsClearlyOverFace(const Convex& triangle, Vec3 point) {
+    const Vec3 normal = triangle.planes[0].normal;
+    for (size_t edge = 0; edge < 3; ++edge) {
+        const Vec3 from = triangle.corners[edge], to = triangle.corners[(edge + 1) % 3];
+        const Vec3 inward = Normalized(glm::cross(normal, to - from));
+        if (glm::dot(point - from, inward) < 1e-3f) return false;
+    }
+    return true;
+}
+
 // A ball's closest point on a road triangle is found with the triangle's edges tried at once, which must give
-// the walk over each face's edges to the bit, or a wheel would roll otherwise. Points all around each
-// triangle are tried, from either side: over the face, out past an edge and out past a corner.
+// the walk over each face's edges to the bit, or a wheel would roll otherwise; and so must the point right
+// below or above it, for a ball known to lie within the edges. Points all around each triangle are tried,
+// from either side: over the face, out past an edge and out past a corner.
 TEST(BallContacts, TheClosestPointOnATriangleIsTheSameToTheBitAsTheWalkOverItsEdges) {
     const std::pair<const char*, std::array<Vec3, 3>> triangles[] = {
         {"a road triangle", {Vec3(0, 0, 0), Vec3(0, 0, 2), Vec3(6, 0, 0)}},
@@ -102,7 +115,14 @@ TEST(BallContacts, TheClosestPointOnATriangleIsTheSameToTheBitAsTheWalkOverItsEd
                         if (!walked) continue;
                         EXPECT_TRUE(SameBits(*atOnce, *walked))
                             << what << (flipped ? ", flipped" : "") << " at " << i << ", " << j << ", " << k;
-                        ++(triangle.ClosestPointWithinEdges(from) == walked ? overFace : pastEdges);
+                        if (!IsClearlyOverFace(triangle, from)) {
+                            ++pastEdges;
+                            continue;
+                        }
+                        ++overFace;
+                        EXPECT_TRUE(SameBits(*triangle.ClosestPointOnTriangle(from, true), *walked))
+                            << what << (flipped ? ", flipped" : "") << " at " << i << ", " << j << ", " << k
+                            << ", within the edges";
                     }
                 }
             }

@@ -117,10 +117,10 @@ template <Pair kPair>
 std::optional<Axis> ClosestPointAxis(const Convex& a, const Convex& b, Kinds<kPair> kinds,
                                      bool ballWithinEdges) {
     const std::optional<Vec3> onA = kinds.aIsBall ? a.corners[0] : a.ClosestPoint(b.corners[0]);
+    const Vec3 fromA = a.corners[0];
     const std::optional<Vec3> onB = kinds.bIsBall       ? b.corners[0]
-                                    : ballWithinEdges   ? b.ClosestPointWithinEdges(a.corners[0])
-                                    : kinds.bIsTriangle ? b.ClosestPointOnTriangle(a.corners[0])
-                                                        : b.ClosestPoint(a.corners[0]);
+                                    : kinds.bIsTriangle ? b.ClosestPointOnTriangle(fromA, ballWithinEdges)
+                                                        : b.ClosestPoint(fromA);
     if (!onA || !onB) return std::nullopt;
     const float distance = glm::distance(*onA, *onB);
     return Axis{distance > 1e-4f ? (*onA - *onB) / distance : kUp, distance - a.radius - b.radius};

@@ -32,9 +32,6 @@ Vec3 ClosestOnSegment(Vec3 from, Vec3 a, Vec3 b) {
     return a + edge * Clamp01(glm::dot(from - a, edge) / std::max(glm::dot(edge, edge), 1e-12f));
 }
 
-/// `Convex::ClosestPoint`; with `kWithinEdges`, for a point that every test against an edge would put inside,
-/// which need not be made.
-template <bool kWithinEdges>
 std::optional<Vec3> ClosestOnSurface(const Convex& shape, Vec3 from) {
     std::optional<Vec3> closest;
     float least = 0;
@@ -43,31 +40,21 @@ std::optional<Vec3> ClosestOnSurface(const Convex& shape, Vec3 from) {
         const float height = plane.Height(from);
         if (height <= 0) continue;
         bool aboveFace = true;
-        if constexpr (!kWithinEdges) {
-            Vec3 a = shape.corners[shape.faces[face].back()];
-            for (const int corner : shape.faces[face]) {
-                const Vec3 b = shape.corners[corner];
-                if (glm::dot(glm::cross(b - a, from - a), plane.normal) < 0) {
-                    aboveFace = false;
-                    const Vec3 point = ClosestOnSegment(from, a, b);
-                    const float squared = glm::dot(from - point, from - point);
-                    if (!closest || squared < least) closest = point, least = squared;
-                }
-                a = b;
+        Vec3 a = shape.corners[shape.faces[face].back()];
+        for (const int corner : shape.faces[face]) {
+            const Vec3 b = shape.corners[corner];
+            if (glm::dot(glm::cross(b - a, from - a), plane.normal) < 0) {
+                aboveFace = false;
+                const Vec3 point = ClosestOnSegment(from, a, b);
+                const float squared = glm::dot(from - point, from - point);
+                if (!closest || squared < least) closest = point, least = squared;
             }
+            a = b;
         }
         if (aboveFace) return from - plane.normal * height;
     }
     return closest;
 }
-
-/// Of each face of a triangle, by lane, the corners that its edges run from and to, in the order that
-/// `ClosestOnSurface` walks them: from the face's last corner on.
-struct TriangleWalk {
-    IntLanes from, to;
-};
-constexpr std::array<TriangleWalk, 2> kTriangleWalks{
-    {{{2, 0, 1, 3}, {0, 1, 2, 3}}, {{0, 2, 1, 3}, {2, 1, 0, 3}}}};
 
 /// What a box's bounds and its outline both start from: its middle and half edges in world space.
 struct BoxFrame {
@@ -193,45 +180,7 @@ void Convex::SetTriangle(std::span<const Vec3, 3> points) {
 }
 
 std::optional<Vec3> Convex::ClosestPoint(Vec3 from) const {
-    return ClosestOnSurface<false>(*this, from);
-}
-
-std::optional<Vec3> Convex::ClosestPointWithinEdges(Vec3 from) const {
-    return ClosestOnSurface<true>(*this, from);
-}
-
-std::optional<Vec3> Convex::ClosestPointOnTriangle(Vec3 from) const {
-    // Each lane does for its edge what `ClosestOnSurface` and `ClosestOnSegment` do, in the same order; only
-    // the choice of the nearest is left to the walk over the lanes.
-    std::optional<Vec3> closest;
-    float least = 0;
-    for (size_t face = 0; face < 2; ++face) {
-        const Plane& plane = planes[face];
-        const float height = plane.Height(from);
-        if (height <= 0) continue;
-        const TriangleWalk& walk = kTriangleWalks[face];
-        const Lanes ax = Shuffled(edges.fromX, walk.from), ay = Shuffled(edges.fromY, walk.from),
-                    az = Shuffled(edges.fromZ, walk.from);
-        const Lanes ex = Shuffled(edges.fromX, walk.to) - ax, ey = Shuffled(edges.fromY, walk.to) - ay,
-                    ez = Shuffled(edges.fromZ, walk.to) - az;
-        const Lanes dx = from.x - ax, dy = from.y - ay, dz = from.z - az;
-        const Vec3 normal = plane.normal;
-        const Lanes side = ((ey * dz - dy * ez) * normal.x + (ez * dx - dz * ex) * normal.y) +
-                           (ex * dy - dx * ey) * normal.z;
-        const IntLanes outside = side < 0;
-        if (!(outside[0] | outside[1] | outside[2])) return from - normal * height;
-        const Lanes along = (dx * ex + dy * ey) + dz * ez, squaredEdge = (ex * ex + ey * ey) + ez * ez;
-        const Lanes share = Min(Max(along / Max(squaredEdge, Lanes{} + 1e-12f), Lanes{}), Lanes{} + 1);
-        const Lanes px = ax + ex * share, py = ay + ey * share, pz = az + ez * share;
-        const Lanes ox = from.x - px, oy = from.y - py, oz = from.z - pz;
-        const Lanes squared = (ox * ox + oy * oy) + oz * oz;
-        for (int edge = 0; edge < 3; ++edge) {
-            if (outside[edge] && (!closest || squared[edge] < least)) {
-                closest = Vec3(px[edge], py[edge], pz[edge]), least = squared[edge];
-            }
-        }
-    }
-    return closest;
+    return ClosestOnSurface(*this, from);
 }
 
 std::optional<RayEntry> Intersect(const Convex& shape, const Ray& ray, float length) {
