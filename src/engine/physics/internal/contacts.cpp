@@ -60,10 +60,12 @@ float HeightAbove(const Convex::Plane& plane, const Convex& shape) {
     return least - shape.radius;
 }
 
-/// How high the lowest and the highest corner of a shape lie above the plane, not counting its radius.
-std::pair<float, float> CornerHeights(const Convex::Plane& plane, const Convex& shape) {
+/// How high the lowest and the highest of the corners lie above the plane. A box's eight, known ahead, are
+/// gone through without a loop.
+template <size_t kCount = std::dynamic_extent>
+std::pair<float, float> CornerHeights(const Convex::Plane& plane, std::span<const Vec3, kCount> corners) {
     float lowest = std::numeric_limits<float>::max(), highest = kLowest;
-    for (const Vec3& corner : shape.corners) {
+    for (const Vec3& corner : corners) {
         const float height = plane.Height(corner);
         lowest = std::min(lowest, height);
         highest = std::max(highest, height);
@@ -75,6 +77,7 @@ std::pair<float, float> CornerHeights(const Convex::Plane& plane, const Convex& 
 /// its corners. The back face's normal is the front's turned over, which puts a corner `0 -` as far along it,
 /// to the bit but for the sign of a zero, which no comparison tells apart; and as a height only rises with
 /// the distance along the normal, the lowest corner is the one that lies least far along it.
+template <bool kTriangle = false>
 std::pair<float, float> HeightsAbove(const Convex::Plane& front, const Convex::Plane& back,
                                      const Convex& shape) {
     float least = std::numeric_limits<float>::max(), most = kLowest;
@@ -82,7 +85,7 @@ std::pair<float, float> HeightsAbove(const Convex::Plane& front, const Convex::P
         least = std::min(least, along);
         most = std::max(most, along);
     };
-    if (shape.IsTriangle()) {
+    if (kTriangle || shape.IsTriangle()) {
         // A triangle's corners lie in its edges' lanes, and are measured there at once, each lane summed as
         // `glm::dot` sums.
         const Convex::EdgeLanes& edges = shape.edges;
@@ -96,18 +99,24 @@ std::pair<float, float> HeightsAbove(const Convex::Plane& front, const Convex::P
 }
 
 /// What is known of a pair of shapes before either is looked at. A ball against a triangle, as of a wheel on
-/// the road, is by far the most common pair, and is worked out without asking what each shape is.
-enum class Pair { kAny, kBallOnTriangle };
+/// the road, is by far the most common pair, and a box against one, as of a car's body or debris, the next;
+/// these are worked out without asking what each shape is.
+enum class Pair { kAny, kBallOnTriangle, kBoxOnTriangle };
 
 /// What each shape of a pair is, as far as the search for axes asks.
 template <Pair kPair>
 struct Kinds {
     static constexpr bool kBallOnTriangle = kPair == Pair::kBallOnTriangle;
+    static constexpr bool kBoxOnTriangle = kPair == Pair::kBoxOnTriangle;
+    static constexpr bool kOnTriangle = kBallOnTriangle || kBoxOnTriangle;
 
     Kinds(const Convex& a, const Convex& b)
-        : aIsBall(kBallOnTriangle || a.IsSphere()),
-          bIsBall(!kBallOnTriangle && b.IsSphere()),
-          bIsTriangle(kBallOnTriangle || b.IsTriangle()) {}
+        : aIsBall(kBallOnTriangle || (!kBoxOnTriangle && a.IsSphere())),
+          bIsBall(!kOnTriangle && b.IsSphere()),
+          bIsTriangle(kOnTriangle || b.IsTriangle()) {}
+
+    /// Asked only of a shape that is no ball.
+    bool IsBox(const Convex& a) const { return kBoxOnTriangle || a.IsBox(); }
 
     bool aIsBall, bIsBall, bIsTriangle;
 };
@@ -134,12 +143,18 @@ bool ForEachAxis(const Convex& a, const Convex& b, Visit visit, bool ballWithinE
     if (kinds.bIsTriangle) {
         // The back face is the front one turned over: a corner's height above it is `0 -` its height above
         // the front, to the bit but for the sign of a zero, so one pass over the corners serves both.
-        // A ball's one corner is measured in place, as the loop over corners would.
-        const auto [lowest, highest] =
-            kinds.aIsBall
-                ? std::pair(std::min(std::numeric_limits<float>::max(), b.planes[0].Height(a.corners[0])),
-                            std::max(kLowest, b.planes[0].Height(a.corners[0])))
-                : CornerHeights(b.planes[0], a);
+        const auto [lowest, highest] = [&] {
+            // A ball's one corner is measured in place, as the loop over corners would.
+            if (kinds.aIsBall) {
+                const float height = b.planes[0].Height(a.corners[0]);
+                return std::pair(std::min(std::numeric_limits<float>::max(), height),
+                                 std::max(kLowest, height));
+            }
+            if constexpr (Kinds<kPair>::kBoxOnTriangle) {
+                return CornerHeights(b.planes[0], std::span<const Vec3, 8>(a.corners.data(), 8));
+            }
+            return CornerHeights(b.planes[0], std::span(a.corners));
+        }();
         if (!visit(Axis{b.planes[0].normal, lowest - a.radius, &b, 0})) return false;
         if (!visit(Axis{b.planes[1].normal, (0 - highest) - a.radius, &b, 1})) return false;
     } else if (b.IsBox()) {
@@ -155,9 +170,10 @@ bool ForEachAxis(const Convex& a, const Convex& b, Visit visit, bool ballWithinE
         }
     }
     // A ball has no faces to offer.
-    if (!kinds.aIsBall && a.IsBox()) {
+    if (!kinds.aIsBall && kinds.IsBox(a)) {
         for (size_t i = 0; i < a.planes.size(); i += 2) {
-            const auto [front, back] = HeightsAbove(a.planes[i], a.planes[i + 1], b);
+            const auto [front, back] =
+                HeightsAbove<Kinds<kPair>::kOnTriangle>(a.planes[i], a.planes[i + 1], b);
             if (!visit(Axis{-a.planes[i].normal, front, &a, i})) return false;
             if (!visit(Axis{-a.planes[i + 1].normal, back, &a, i + 1})) return false;
         }
@@ -286,7 +302,7 @@ std::optional<Axis> ChooseAxis(const Convex& a, const Convex& b, const Course& c
     const float margin = course.margin;
     const Kinds<kPair> kinds(a, b);
     // Each axis that `ForEachAxis` may offer, with its gap after the motion; the room is kept from call to
-    // call. A ball against a triangle is offered three at most.
+    // call. A ball against a triangle is offered three at most, a box eight.
     struct Offered {
         Axis axis;
         float after = 0;
@@ -294,6 +310,9 @@ std::optional<Axis> ChooseAxis(const Convex& a, const Convex& b, const Course& c
     Offered* offered = nullptr;
     if constexpr (Kinds<kPair>::kBallOnTriangle) {
         static thread_local std::array<Offered, 3> few;
+        offered = few.data();
+    } else if constexpr (Kinds<kPair>::kBoxOnTriangle) {
+        static thread_local std::array<Offered, 8> few;
         offered = few.data();
     } else {
         static thread_local std::vector<Offered> many;
@@ -394,9 +413,9 @@ void AddContacts(const Convex& a, const Convex& b, const Course& course, Beside 
     const Vec3 motion = course.motion;
     const float margin = course.margin;
     const Vec3 normal = axis->normal;
-    if (Kinds<kPair>::kBallOnTriangle || a.IsSphere())
-        return found.push_back({a.corners[0] - normal * a.radius, normal, axis->gap});
-    if (b.IsSphere())
+    const Kinds<kPair> kinds(a, b);
+    if (kinds.aIsBall) return found.push_back({a.corners[0] - normal * a.radius, normal, axis->gap});
+    if (kinds.bIsBall)
         return found.push_back({b.corners[0] + normal * (b.radius + axis->gap), normal, axis->gap});
 
     const bool onFaceOfA = axis->owner == &a;
@@ -431,7 +450,7 @@ void FindContacts(const Convex& a, const Convex& b, Vec3 motion, float margin, s
 void FindTriangleContacts(const Convex& shape, const Aabb& reach, std::span<const Convex* const> triangles,
                           Vec3 motion, float margin, std::vector<Contact>& found) {
     const Course course(shape, motion, margin);
-    const bool ball = shape.IsSphere();
+    const bool ball = shape.IsSphere(), box = !ball && shape.IsBox();
     const size_t first = found.size();
     for (const Convex* triangle : triangles) {
         if (!triangle->bounds.Overlaps(reach)) continue;
@@ -440,6 +459,8 @@ void FindTriangleContacts(const Convex& shape, const Aabb& reach, std::span<cons
         const size_t before = found.size();
         if (ball) {
             AddContacts<Pair::kBallOnTriangle>(shape, *triangle, course, beside, found);
+        } else if (box) {
+            AddContacts<Pair::kBoxOnTriangle>(shape, *triangle, course, beside, found);
         } else {
             AddContacts<Pair::kAny>(shape, *triangle, course, beside, found);
         }
