@@ -385,9 +385,15 @@ std::span<const Vec3> FacingPatch(const Axis& axis, const Convex& other) {
     static thread_local std::vector<Vec3> patch, clipped;
     const Convex& owner = *axis.owner;
     const Vec3 normal = owner.planes[axis.face].normal;
-    const auto opposed = std::ranges::min_element(
-        other.planes, {}, [&](const Convex::Plane& plane) { return glm::dot(plane.normal, normal); });
-    const std::vector<int>& face = other.faces[opposed - other.planes.begin()];
+    // The first of the most opposed, as `std::ranges::min_element` would take it, but each face's facing is
+    // worked out once rather than again for every comparison with the most opposed so far.
+    size_t opposed = 0;
+    float least = glm::dot(other.planes[0].normal, normal);
+    for (size_t i = 1; i < other.planes.size(); ++i) {
+        const float facing = glm::dot(other.planes[i].normal, normal);
+        if (facing < least) opposed = i, least = facing;
+    }
+    const std::vector<int>& face = other.faces[opposed];
     const std::vector<int>& rim = owner.faces[axis.face];
     GrowTo(patch, face.size());
     size_t count = 0;
