@@ -237,8 +237,10 @@ enum class Beside {
 /// Where a ball lies against the edges of a triangle. Far out past one, the line between their closest points
 /// parts them for the whole step, as the triangle lies within the slab behind each edge. Within them all, its
 /// closest point on the triangle lies right below or above it, and the edges need not be tried again. A ball
-/// centred on the triangle's plane is left to the full test, which finds no closest point there.
-Beside BallBeside(const Convex& ball, const Convex& triangle, const Course& course) {
+/// centred on the triangle's plane is left to the full test, which finds no closest point there. Asked of
+/// every triangle near a wheel, so made in place rather than called.
+[[gnu::always_inline]] inline Beside BallBeside(const Convex& ball, const Convex& triangle,
+                                                const Course& course) {
     const Vec3 center = ball.corners[0];
     const float height = triangle.planes[0].Height(center);
     if (!(height != 0)) return Beside::kNear;
