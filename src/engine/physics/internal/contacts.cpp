@@ -76,10 +76,12 @@ std::pair<float, float> CornerHeights(const Convex::Plane& plane, std::span<cons
 /// The heights of a shape above a box's two opposite faces, as `HeightAbove` gives them, from one pass over
 /// its corners. The back face's normal is the front's turned over, which puts a corner `0 -` as far along it,
 /// to the bit but for the sign of a zero, which no comparison tells apart; and as a height only rises with
-/// the distance along the normal, the lowest corner is the one that lies least far along it.
+/// the distance along the normal, the lowest corner is the one that lies least far along it. Asked for each
+/// pair of a box's faces in turn, so made in place rather than called.
 template <bool kTriangle = false>
-std::pair<float, float> HeightsAbove(const Convex::Plane& front, const Convex::Plane& back,
-                                     const Convex& shape) {
+[[gnu::always_inline]] inline std::pair<float, float> HeightsAbove(const Convex::Plane& front,
+                                                                   const Convex::Plane& back,
+                                                                   const Convex& shape) {
     float least = std::numeric_limits<float>::max(), most = kLowest;
     const auto take = [&](float along) {
         least = std::min(least, along);
