@@ -60,10 +60,12 @@ float HeightAbove(const Convex::Plane& plane, const Convex& shape) {
     return least - shape.radius;
 }
 
-/// How high the lowest and the highest corner of a shape lie above the plane, not counting its radius.
-std::pair<float, float> CornerHeights(const Convex::Plane& plane, const Convex& shape) {
+/// How high the lowest and the highest of the corners lie above the plane. A box's eight, known ahead, are
+/// gone through without a loop.
+template <size_t kCount = std::dynamic_extent>
+std::pair<float, float> CornerHeights(const Convex::Plane& plane, std::span<const Vec3, kCount> corners) {
     float lowest = std::numeric_limits<float>::max(), highest = kLowest;
-    for (const Vec3& corner : shape.corners) {
+    for (const Vec3& corner : corners) {
         const float height = plane.Height(corner);
         lowest = std::min(lowest, height);
         highest = std::max(highest, height);
@@ -74,15 +76,18 @@ std::pair<float, float> CornerHeights(const Convex::Plane& plane, const Convex& 
 /// The heights of a shape above a box's two opposite faces, as `HeightAbove` gives them, from one pass over
 /// its corners. The back face's normal is the front's turned over, which puts a corner `0 -` as far along it,
 /// to the bit but for the sign of a zero, which no comparison tells apart; and as a height only rises with
-/// the distance along the normal, the lowest corner is the one that lies least far along it.
-std::pair<float, float> HeightsAbove(const Convex::Plane& front, const Convex::Plane& back,
-                                     const Convex& shape) {
+/// the distance along the normal, the lowest corner is the one that lies least far along it. Asked for each
+/// pair of a box's faces in turn, so made in place rather than called.
+template <bool kTriangle = false>
+[[gnu::always_inline]] inline std::pair<float, float> HeightsAbove(const Convex::Plane& front,
+                                                                   const Convex::Plane& back,
+                                                                   const Convex& shape) {
     float least = std::numeric_limits<float>::max(), most = kLowest;
     const auto take = [&](float along) {
         least = std::min(least, along);
         most = std::max(most, along);
     };
-    if (shape.IsTriangle()) {
+    if (kTriangle || shape.IsTriangle()) {
         // A triangle's corners lie in its edges' lanes, and are measured there at once, each lane summed as
         // `glm::dot` sums.
         const Convex::EdgeLanes& edges = shape.edges;
@@ -95,12 +100,38 @@ std::pair<float, float> HeightsAbove(const Convex::Plane& front, const Convex::P
     return {(least - front.offset) - shape.radius, ((0 - most) - back.offset) - shape.radius};
 }
 
+/// What is known of a pair of shapes before either is looked at. A ball against a triangle, as of a wheel on
+/// the road, is by far the most common pair, and a box against one, as of a car's body or debris, the next;
+/// these are worked out without asking what each shape is.
+enum class Pair { kAny, kBallOnTriangle, kBoxOnTriangle };
+
+/// What each shape of a pair is, as far as the search for axes asks.
+template <Pair kPair>
+struct Kinds {
+    static constexpr bool kBallOnTriangle = kPair == Pair::kBallOnTriangle;
+    static constexpr bool kBoxOnTriangle = kPair == Pair::kBoxOnTriangle;
+    static constexpr bool kOnTriangle = kBallOnTriangle || kBoxOnTriangle;
+
+    Kinds(const Convex& a, const Convex& b)
+        : aIsBall(kBallOnTriangle || (!kBoxOnTriangle && a.IsSphere())),
+          bIsBall(!kOnTriangle && b.IsSphere()),
+          bIsTriangle(kOnTriangle || b.IsTriangle()) {}
+
+    /// Asked only of a shape that is no ball.
+    bool IsBox(const Convex& a) const { return kBoxOnTriangle || a.IsBox(); }
+
+    bool aIsBall, bIsBall, bIsTriangle;
+};
+
 /// With `ballWithinEdges`, `a` is a ball and `b` a triangle whose edges all surely have its centre inside.
-std::optional<Axis> ClosestPointAxis(const Convex& a, const Convex& b, bool ballWithinEdges) {
-    const std::optional<Vec3> onA = a.IsSphere() ? a.corners[0] : a.ClosestPoint(b.corners[0]);
-    const std::optional<Vec3> onB = b.IsSphere()      ? b.corners[0]
-                                    : ballWithinEdges ? b.ClosestPointWithinEdges(a.corners[0])
-                                                      : b.ClosestPoint(a.corners[0]);
+template <Pair kPair>
+std::optional<Axis> ClosestPointAxis(const Convex& a, const Convex& b, Kinds<kPair> kinds,
+                                     bool ballWithinEdges) {
+    const std::optional<Vec3> onA = kinds.aIsBall ? a.corners[0] : a.ClosestPoint(b.corners[0]);
+    const Vec3 fromA = a.corners[0];
+    const std::optional<Vec3> onB = kinds.bIsBall       ? b.corners[0]
+                                    : kinds.bIsTriangle ? b.ClosestPointOnTriangle(fromA, ballWithinEdges)
+                                                        : b.ClosestPoint(fromA);
     if (!onA || !onB) return std::nullopt;
     const float distance = glm::distance(*onA, *onB);
     return Axis{distance > 1e-4f ? (*onA - *onB) / distance : kUp, distance - a.radius - b.radius};
@@ -108,17 +139,24 @@ std::optional<Axis> ClosestPointAxis(const Convex& a, const Convex& b, bool ball
 
 /// Offers each axis to `visit`, until that returns false; then so does this. `ballWithinEdges` as for
 /// `ClosestPointAxis`.
-template <class Visit>
+template <Pair kPair = Pair::kAny, class Visit>
 bool ForEachAxis(const Convex& a, const Convex& b, Visit visit, bool ballWithinEdges = false) {
-    if (b.IsTriangle()) {
+    const Kinds<kPair> kinds(a, b);
+    if (kinds.bIsTriangle) {
         // The back face is the front one turned over: a corner's height above it is `0 -` its height above
         // the front, to the bit but for the sign of a zero, so one pass over the corners serves both.
-        // A ball's one corner is measured in place, as the loop over corners would.
-        const auto [lowest, highest] =
-            a.IsSphere()
-                ? std::pair(std::min(std::numeric_limits<float>::max(), b.planes[0].Height(a.corners[0])),
-                            std::max(kLowest, b.planes[0].Height(a.corners[0])))
-                : CornerHeights(b.planes[0], a);
+        const auto [lowest, highest] = [&] {
+            // A ball's one corner is measured in place, as the loop over corners would.
+            if (kinds.aIsBall) {
+                const float height = b.planes[0].Height(a.corners[0]);
+                return std::pair(std::min(std::numeric_limits<float>::max(), height),
+                                 std::max(kLowest, height));
+            }
+            if constexpr (Kinds<kPair>::kBoxOnTriangle) {
+                return CornerHeights(b.planes[0], std::span<const Vec3, 8>(a.corners.data(), 8));
+            }
+            return CornerHeights(b.planes[0], std::span(a.corners));
+        }();
         if (!visit(Axis{b.planes[0].normal, lowest - a.radius, &b, 0})) return false;
         if (!visit(Axis{b.planes[1].normal, (0 - highest) - a.radius, &b, 1})) return false;
     } else if (b.IsBox()) {
@@ -133,20 +171,21 @@ bool ForEachAxis(const Convex& a, const Convex& b, Visit visit, bool ballWithinE
             if (!visit(Axis{b.planes[i].normal, HeightAbove(b.planes[i], a), &b, i})) return false;
         }
     }
-    // A ball has no faces to offer, and is spared the question.
-    if (!a.IsSphere() && a.IsBox()) {
+    // A ball has no faces to offer.
+    if (!kinds.aIsBall && kinds.IsBox(a)) {
         for (size_t i = 0; i < a.planes.size(); i += 2) {
-            const auto [front, back] = HeightsAbove(a.planes[i], a.planes[i + 1], b);
+            const auto [front, back] =
+                HeightsAbove<Kinds<kPair>::kOnTriangle>(a.planes[i], a.planes[i + 1], b);
             if (!visit(Axis{-a.planes[i].normal, front, &a, i})) return false;
             if (!visit(Axis{-a.planes[i + 1].normal, back, &a, i + 1})) return false;
         }
-    } else {
+    } else if (!kinds.aIsBall) {
         for (size_t i = 0; i < a.planes.size(); ++i) {
             if (!visit(Axis{-a.planes[i].normal, HeightAbove(a.planes[i], b), &a, i})) return false;
         }
     }
-    if (!a.IsSphere() && !b.IsSphere()) return true;
-    const std::optional<Axis> closest = ClosestPointAxis(a, b, ballWithinEdges);
+    if (!kinds.aIsBall && !kinds.bIsBall) return true;
+    const std::optional<Axis> closest = ClosestPointAxis(a, b, kinds, ballWithinEdges);
     return !closest || visit(*closest);
 }
 
@@ -200,8 +239,10 @@ enum class Beside {
 /// Where a ball lies against the edges of a triangle. Far out past one, the line between their closest points
 /// parts them for the whole step, as the triangle lies within the slab behind each edge. Within them all, its
 /// closest point on the triangle lies right below or above it, and the edges need not be tried again. A ball
-/// centred on the triangle's plane is left to the full test, which finds no closest point there.
-Beside BallBeside(const Convex& ball, const Convex& triangle, const Course& course) {
+/// centred on the triangle's plane is left to the full test, which finds no closest point there. Asked of
+/// every triangle near a wheel, so made in place rather than called.
+[[gnu::always_inline]] inline Beside BallBeside(const Convex& ball, const Convex& triangle,
+                                                const Course& course) {
     const Vec3 center = ball.corners[0];
     const float height = triangle.planes[0].Height(center);
     if (!(height != 0)) return Beside::kNear;
@@ -259,20 +300,32 @@ bool IsThickSquareBox(const Convex& box, float least) {
 }
 
 /// The axis to keep the shapes apart along; nothing when they stay apart by themselves.
+template <Pair kPair>
 std::optional<Axis> ChooseAxis(const Convex& a, const Convex& b, const Course& course, Beside beside) {
     const Vec3 motion = course.motion;
     const float margin = course.margin;
+    const Kinds<kPair> kinds(a, b);
     // Each axis that `ForEachAxis` may offer, with its gap after the motion; the room is kept from call to
-    // call.
+    // call. A ball against a triangle is offered three at most, a box eight.
     struct Offered {
         Axis axis;
         float after = 0;
     };
-    static thread_local std::vector<Offered> offered;
-    GrowTo(offered, a.planes.size() + b.planes.size() + 1);
+    Offered* offered = nullptr;
+    if constexpr (Kinds<kPair>::kBallOnTriangle) {
+        static thread_local std::array<Offered, 3> few;
+        offered = few.data();
+    } else if constexpr (Kinds<kPair>::kBoxOnTriangle) {
+        static thread_local std::array<Offered, 8> few;
+        offered = few.data();
+    } else {
+        static thread_local std::vector<Offered> many;
+        GrowTo(many, a.planes.size() + b.planes.size() + 1);
+        offered = many.data();
+    }
     size_t count = 0;
     float widest = kLowest;
-    const bool near = ForEachAxis(
+    const bool near = ForEachAxis<kPair>(
         a, b,
         [&](const Axis& axis) {
             const float after = GapAfter(axis, motion);
@@ -281,7 +334,7 @@ std::optional<Axis> ChooseAxis(const Convex& a, const Convex& b, const Course& c
             if (std::min(axis.gap, after) > margin) return false;
             // Many triangles near a box, as of debris on the road, lie beside it too: once the triangle's two
             // faces are tried, the box's own are spared.
-            const bool pastTrianglesFaces = count == 2 && b.IsTriangle() && !a.IsSphere();
+            const bool pastTrianglesFaces = count == 2 && kinds.bIsTriangle && !kinds.aIsBall;
             return !(pastTrianglesFaces && IsBoxFarBeside(a, b, course, widest));
         },
         beside == Beside::kWithin);
@@ -290,14 +343,15 @@ std::optional<Axis> ChooseAxis(const Convex& a, const Convex& b, const Course& c
     const float overlap = std::min(widest, 0.0f);
     const Axis* chosen = nullptr;
     float bestScore = kLowest;
-    for (const auto& [axis, after] : std::span(offered).first(count)) {
+    for (const auto& [axis, after] : std::span(offered, count)) {
         // Faces are the steadier choice, so a closest-point line must be clearly better.
         const float score = after - (axis.owner ? 0 : kSkin);
         if (axis.gap >= overlap - kStepHeight && score > bestScore + 1e-3f) chosen = &axis, bestScore = score;
     }
     if (!chosen) return std::nullopt;
     std::optional<Axis> best = *chosen;
-    if (b.IsTriangle() && widest > kSkin && std::abs(glm::dot(best->normal, b.planes[0].normal)) < kEdgeOn) {
+    if (kinds.bIsTriangle && widest > kSkin &&
+        std::abs(glm::dot(best->normal, b.planes[0].normal)) < kEdgeOn) {
         return std::nullopt;
     }
     if (!best->owner) best = InPassing(*best, a.radius + b.radius, motion);
@@ -335,9 +389,15 @@ std::span<const Vec3> FacingPatch(const Axis& axis, const Convex& other) {
     static thread_local std::vector<Vec3> patch, clipped;
     const Convex& owner = *axis.owner;
     const Vec3 normal = owner.planes[axis.face].normal;
-    const auto opposed = std::ranges::min_element(
-        other.planes, {}, [&](const Convex::Plane& plane) { return glm::dot(plane.normal, normal); });
-    const std::vector<int>& face = other.faces[opposed - other.planes.begin()];
+    // The first of the most opposed, as `std::ranges::min_element` would take it, but each face's facing is
+    // worked out once rather than again for every comparison with the most opposed so far.
+    size_t opposed = 0;
+    float least = glm::dot(other.planes[0].normal, normal);
+    for (size_t i = 1; i < other.planes.size(); ++i) {
+        const float facing = glm::dot(other.planes[i].normal, normal);
+        if (facing < least) opposed = i, least = facing;
+    }
+    const std::vector<int>& face = other.faces[opposed];
     const std::vector<int>& rim = owner.faces[axis.face];
     GrowTo(patch, face.size());
     size_t count = 0;
@@ -354,22 +414,18 @@ std::span<const Vec3> FacingPatch(const Axis& axis, const Convex& other) {
     return std::span(patch).first(count);
 }
 
-/// Most triangles near a wheel lie beside it, which spares them the search for axes, and most of the rest
-/// under it, which spares them the search for the closest point.
-Beside ShapeBeside(const Convex& a, const Convex& b, const Course& course) {
-    return a.IsSphere() && b.IsTriangle() ? BallBeside(a, b, course) : Beside::kNear;
-}
-
 /// `FindContacts`, once it is known where `a` lies against the edges of `b`, and that it is not far off.
+template <Pair kPair>
 void AddContacts(const Convex& a, const Convex& b, const Course& course, Beside beside,
                  std::vector<Contact>& found) {
-    const std::optional<Axis> axis = ChooseAxis(a, b, course, beside);
+    const std::optional<Axis> axis = ChooseAxis<kPair>(a, b, course, beside);
     if (!axis) return;
     const Vec3 motion = course.motion;
     const float margin = course.margin;
     const Vec3 normal = axis->normal;
-    if (a.IsSphere()) return found.push_back({a.corners[0] - normal * a.radius, normal, axis->gap});
-    if (b.IsSphere())
+    const Kinds<kPair> kinds(a, b);
+    if (kinds.aIsBall) return found.push_back({a.corners[0] - normal * a.radius, normal, axis->gap});
+    if (kinds.bIsBall)
         return found.push_back({b.corners[0] + normal * (b.radius + axis->gap), normal, axis->gap});
 
     const bool onFaceOfA = axis->owner == &a;
@@ -394,21 +450,30 @@ void MergeRepeat(std::vector<Contact>& contacts, size_t first) {
 
 void FindContacts(const Convex& a, const Convex& b, Vec3 motion, float margin, std::vector<Contact>& found) {
     const Course course(a, motion, margin);
-    const Beside beside = ShapeBeside(a, b, course);
-    if (beside != Beside::kFar) AddContacts(a, b, course, beside, found);
+    // Most triangles near a wheel lie beside it, which spares them the search for axes, and most of the rest
+    // under it, which spares them the search for the closest point.
+    if (!a.IsSphere() || !b.IsTriangle()) return AddContacts<Pair::kAny>(a, b, course, Beside::kNear, found);
+    const Beside beside = BallBeside(a, b, course);
+    if (beside != Beside::kFar) AddContacts<Pair::kBallOnTriangle>(a, b, course, beside, found);
 }
 
 void FindTriangleContacts(const Convex& shape, const Aabb& reach, std::span<const Convex* const> triangles,
                           Vec3 motion, float margin, std::vector<Contact>& found) {
     const Course course(shape, motion, margin);
-    const bool ball = shape.IsSphere();
+    const bool ball = shape.IsSphere(), box = !ball && shape.IsBox();
     const size_t first = found.size();
     for (const Convex* triangle : triangles) {
         if (!triangle->bounds.Overlaps(reach)) continue;
         const Beside beside = ball ? BallBeside(shape, *triangle, course) : Beside::kNear;
         if (beside == Beside::kFar) continue;
         const size_t before = found.size();
-        AddContacts(shape, *triangle, course, beside, found);
+        if (ball) {
+            AddContacts<Pair::kBallOnTriangle>(shape, *triangle, course, beside, found);
+        } else if (box) {
+            AddContacts<Pair::kBoxOnTriangle>(shape, *triangle, course, beside, found);
+        } else {
+            AddContacts<Pair::kAny>(shape, *triangle, course, beside, found);
+        }
         if (ball && found.size() > before) MergeRepeat(found, first);
     }
 }

@@ -32,9 +32,6 @@ Vec3 ClosestOnSegment(Vec3 from, Vec3 a, Vec3 b) {
     return a + edge * Clamp01(glm::dot(from - a, edge) / std::max(glm::dot(edge, edge), 1e-12f));
 }
 
-/// `Convex::ClosestPoint`; with `kWithinEdges`, for a point that every test against an edge would put inside,
-/// which need not be made.
-template <bool kWithinEdges>
 std::optional<Vec3> ClosestOnSurface(const Convex& shape, Vec3 from) {
     std::optional<Vec3> closest;
     float least = 0;
@@ -43,18 +40,16 @@ std::optional<Vec3> ClosestOnSurface(const Convex& shape, Vec3 from) {
         const float height = plane.Height(from);
         if (height <= 0) continue;
         bool aboveFace = true;
-        if constexpr (!kWithinEdges) {
-            Vec3 a = shape.corners[shape.faces[face].back()];
-            for (const int corner : shape.faces[face]) {
-                const Vec3 b = shape.corners[corner];
-                if (glm::dot(glm::cross(b - a, from - a), plane.normal) < 0) {
-                    aboveFace = false;
-                    const Vec3 point = ClosestOnSegment(from, a, b);
-                    const float squared = glm::dot(from - point, from - point);
-                    if (!closest || squared < least) closest = point, least = squared;
-                }
-                a = b;
+        Vec3 a = shape.corners[shape.faces[face].back()];
+        for (const int corner : shape.faces[face]) {
+            const Vec3 b = shape.corners[corner];
+            if (glm::dot(glm::cross(b - a, from - a), plane.normal) < 0) {
+                aboveFace = false;
+                const Vec3 point = ClosestOnSegment(from, a, b);
+                const float squared = glm::dot(from - point, from - point);
+                if (!closest || squared < least) closest = point, least = squared;
             }
+            a = b;
         }
         if (aboveFace) return from - plane.normal * height;
     }
@@ -185,11 +180,7 @@ void Convex::SetTriangle(std::span<const Vec3, 3> points) {
 }
 
 std::optional<Vec3> Convex::ClosestPoint(Vec3 from) const {
-    return ClosestOnSurface<false>(*this, from);
-}
-
-std::optional<Vec3> Convex::ClosestPointWithinEdges(Vec3 from) const {
-    return ClosestOnSurface<true>(*this, from);
+    return ClosestOnSurface(*this, from);
 }
 
 std::optional<RayEntry> Intersect(const Convex& shape, const Ray& ray, float length) {

@@ -77,10 +77,53 @@ struct Convex {
     bool IsBox() const;
     /// The nearest point on the surface of a polyhedron; nothing from inside it.
     std::optional<Vec3> ClosestPoint(Vec3 from) const;
-    /// As `ClosestPoint`, for a point that the test of which side of each edge it lies on, for every face,
-    /// surely puts inside: the point right below or above it on the face it lies above.
-    std::optional<Vec3> ClosestPointWithinEdges(Vec3 from) const;
+    /// As `ClosestPoint`, to the bit, for a triangle: its three edges are tried at once. With `withinEdges`,
+    /// for a point that the test of which side of each edge it lies on surely puts inside, that test is left
+    /// out: it is the point right below or above it. Inline, as the search for a ball's contacts asks it of
+    /// every triangle under a wheel.
+    std::optional<Vec3> ClosestPointOnTriangle(Vec3 from, bool withinEdges = false) const;
 };
+
+inline std::optional<Vec3> Convex::ClosestPointOnTriangle(Vec3 from, bool withinEdges) const {
+    // Of each face, by lane, the corners that its edges run from and to, in the order that `ClosestPoint`
+    // walks them: from the face's last corner on.
+    struct Walk {
+        IntLanes from, to;
+    };
+    constexpr std::array<Walk, 2> kWalks{{{{2, 0, 1, 3}, {0, 1, 2, 3}}, {{0, 2, 1, 3}, {2, 1, 0, 3}}}};
+    // Each lane does for its edge what `ClosestPoint` does, in the same order; only the choice of the nearest
+    // is left to the walk over the lanes.
+    std::optional<Vec3> closest;
+    float least = 0;
+    for (size_t face = 0; face < 2; ++face) {
+        const Plane& plane = planes[face];
+        const float height = plane.Height(from);
+        if (height <= 0) continue;
+        if (withinEdges) return from - plane.normal * height;
+        const Walk& walk = kWalks[face];
+        const Lanes ax = Shuffled(edges.fromX, walk.from), ay = Shuffled(edges.fromY, walk.from),
+                    az = Shuffled(edges.fromZ, walk.from);
+        const Lanes ex = Shuffled(edges.fromX, walk.to) - ax, ey = Shuffled(edges.fromY, walk.to) - ay,
+                    ez = Shuffled(edges.fromZ, walk.to) - az;
+        const Lanes dx = from.x - ax, dy = from.y - ay, dz = from.z - az;
+        const Vec3 normal = plane.normal;
+        const Lanes side = ((ey * dz - dy * ez) * normal.x + (ez * dx - dz * ex) * normal.y) +
+                           (ex * dy - dx * ey) * normal.z;
+        const IntLanes outside = side < 0;
+        if (!(outside[0] | outside[1] | outside[2])) return from - normal * height;
+        const Lanes along = (dx * ex + dy * ey) + dz * ez, squaredEdge = (ex * ex + ey * ey) + ez * ez;
+        const Lanes share = Min(Max(along / Max(squaredEdge, Lanes{} + 1e-12f), Lanes{}), Lanes{} + 1);
+        const Lanes px = ax + ex * share, py = ay + ey * share, pz = az + ez * share;
+        const Lanes ox = from.x - px, oy = from.y - py, oz = from.z - pz;
+        const Lanes squared = (ox * ox + oy * oy) + oz * oz;
+        for (int edge = 0; edge < 3; ++edge) {
+            if (outside[edge] && (!closest || squared[edge] < least)) {
+                closest = Vec3(px[edge], py[edge], pz[edge]), least = squared[edge];
+            }
+        }
+    }
+    return closest;
+}
 
 struct RayEntry {
     float distance = 0;

@@ -48,6 +48,11 @@ inline Lanes Max(Lanes a, Lanes b) {
     return a < b ? b : a;
 }
 
+/// The lanes taken in the order that `order` gives, by index.
+inline Lanes Shuffled(Lanes lanes, IntLanes order) {
+    return __builtin_shuffle(lanes, order);
+}
+
 /// As `glm::dot`: the products summed from x to z.
 inline float Dot(Lanes a, Lanes b) {
     const Lanes product = a * b;
