@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "engine/physics/internal/contacts.h"
@@ -42,6 +44,49 @@ TEST(BoxContacts, ACrateTouchesTheFloorWhereverItReachesOverItAndNotBesideIt) {
                 EXPECT_NEAR(contact.normal.y, each.position.y > 0 ? 1 : -1, 1e-5f) << each.what;
                 EXPECT_NEAR(contact.gap, std::abs(each.position.y) - 0.5f, 1e-5f) << each.what;
             }
+        }
+    }
+}
+
+// A unit crate against another standing at the origin, as of a car against a crate or a car's side box
+// against another car: what touches gives contacts on the top face, and what is swept through the other
+// overlaps it.
+TEST(BoxContacts, ACrateOnACrateTouchesItsTopAndOverlapsWhatItIsSweptThrough) {
+    struct BoxCase {
+        const char* what;
+        Vec3 position;
+        float yaw = 0;  ///< Degrees.
+        size_t contacts = 0;
+        float gap = 0;  ///< Of each contact.
+        Vec3 motion{};
+        bool overlaps = false;
+    };
+    const BoxCase cases[] = {
+        {"resting on it", {0, 1, 0}, 0, 4, 0, {}, true},
+        {"sunk a tenth into it", {0, 0.9f, 0}, 0, 4, -0.1f, {}, true},
+        // Its bottom face and the top one cross in eight corners.
+        {"turned and sunk into it", {0, 0.95f, 0}, 45, 8, -0.05f, {}, true},
+        {"a fifth above it", {0, 1.2f, 0}},
+        {"above it, falling into it", {0, 1.2f, 0}, 0, 0, 0, {0, -0.5f, 0}, true},
+        {"above it, rising away", {0, 1.2f, 0}, 0, 0, 0, {0, 0.5f, 0}},
+        {"beside it", {1.5f, 0, 0}},
+        {"beside it, passing through", {-2, 0, 0}, 0, 0, 0, {4, 0, 0}, true},
+        {"beside it, passing by", {-2, 0, 1.5f}, 0, 0, 0, {4, 0, 0}},
+    };
+    Convex crate;
+    crate.SetBox(Mat4(1), {}, Vec3(1));
+    for (const BoxCase& each : cases) {
+        Convex other;
+        other.SetBox(ComposeMatrix(each.position, FromEuler({0, each.yaw, 0})), {}, Vec3(1));
+        EXPECT_EQ(OverlapAlong(other, crate, each.motion), each.overlaps) << each.what;
+        std::vector<Contact> found;
+        FindContacts(other, crate, {}, kSkin, found);
+        ASSERT_EQ(found.size(), each.contacts) << each.what;
+        for (const Contact& contact : found) {
+            EXPECT_NEAR(contact.normal.y, 1, 1e-5f) << each.what;
+            EXPECT_NEAR(contact.gap, each.gap, 1e-5f) << each.what;
+            // On the bottom face of the one above.
+            EXPECT_NEAR(contact.point.y, each.position.y - 0.5f, 1e-5f) << each.what;
         }
     }
 }

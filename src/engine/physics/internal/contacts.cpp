@@ -73,12 +73,15 @@ std::pair<float, float> CornerHeights(const Convex::Plane& plane, std::span<cons
     return {lowest, highest};
 }
 
+/// What a shape is known to be before it is looked at.
+enum class Kind { kAny, kTriangle, kBox };
+
 /// The heights of a shape above a box's two opposite faces, as `HeightAbove` gives them, from one pass over
 /// its corners. The back face's normal is the front's turned over, which puts a corner `0 -` as far along it,
 /// to the bit but for the sign of a zero, which no comparison tells apart; and as a height only rises with
 /// the distance along the normal, the lowest corner is the one that lies least far along it. Asked for each
 /// pair of a box's faces in turn, so made in place rather than called.
-template <bool kTriangle = false>
+template <Kind kKind = Kind::kAny>
 [[gnu::always_inline]] inline std::pair<float, float> HeightsAbove(const Convex::Plane& front,
                                                                    const Convex::Plane& back,
                                                                    const Convex& shape) {
@@ -87,7 +90,13 @@ template <bool kTriangle = false>
         least = std::min(least, along);
         most = std::max(most, along);
     };
-    if (kTriangle || shape.IsTriangle()) {
+    const auto takeEach = [&](auto corners) {
+        for (const Vec3& corner : corners) take(glm::dot(front.normal, corner));
+    };
+    if constexpr (kKind == Kind::kBox) {
+        // A box's eight, known ahead, are gone through without a loop.
+        takeEach(std::span<const Vec3, 8>(shape.corners.data(), 8));
+    } else if (kKind == Kind::kTriangle || shape.IsTriangle()) {
         // A triangle's corners lie in its edges' lanes, and are measured there at once, each lane summed as
         // `glm::dot` sums.
         const Convex::EdgeLanes& edges = shape.edges;
@@ -95,15 +104,16 @@ template <bool kTriangle = false>
         const Lanes along = edges.fromX * normal.x + edges.fromY * normal.y + edges.fromZ * normal.z;
         for (int corner = 0; corner < 3; ++corner) take(along[corner]);
     } else {
-        for (const Vec3& corner : shape.corners) take(glm::dot(front.normal, corner));
+        takeEach(std::span(shape.corners));
     }
     return {(least - front.offset) - shape.radius, ((0 - most) - back.offset) - shape.radius};
 }
 
 /// What is known of a pair of shapes before either is looked at. A ball against a triangle, as of a wheel on
 /// the road, is by far the most common pair, and a box against one, as of a car's body or debris, the next;
-/// these are worked out without asking what each shape is.
-enum class Pair { kAny, kBallOnTriangle, kBoxOnTriangle };
+/// a box against a box, as of a car against a crate or a trigger or side box against a car, follows. These
+/// are worked out without asking what each shape is.
+enum class Pair { kAny, kBallOnTriangle, kBoxOnTriangle, kBoxOnBox };
 
 /// What each shape of a pair is, as far as the search for axes asks.
 template <Pair kPair>
@@ -111,14 +121,21 @@ struct Kinds {
     static constexpr bool kBallOnTriangle = kPair == Pair::kBallOnTriangle;
     static constexpr bool kBoxOnTriangle = kPair == Pair::kBoxOnTriangle;
     static constexpr bool kOnTriangle = kBallOnTriangle || kBoxOnTriangle;
+    static constexpr bool kBIsBox = kPair == Pair::kBoxOnBox;
+    static constexpr bool kAIsBox = kBoxOnTriangle || kBIsBox;
+    /// What `a` and `b` are known to be, as `HeightsAbove` is told it.
+    static constexpr Kind kAKind = kAIsBox ? Kind::kBox : Kind::kAny;
+    static constexpr Kind kBKind = kOnTriangle ? Kind::kTriangle : kBIsBox ? Kind::kBox : Kind::kAny;
 
     Kinds(const Convex& a, const Convex& b)
-        : aIsBall(kBallOnTriangle || (!kBoxOnTriangle && a.IsSphere())),
-          bIsBall(!kOnTriangle && b.IsSphere()),
-          bIsTriangle(kOnTriangle || b.IsTriangle()) {}
+        : aIsBall(kBallOnTriangle || (!kAIsBox && a.IsSphere())),
+          bIsBall(!kOnTriangle && !kBIsBox && b.IsSphere()),
+          bIsTriangle(kOnTriangle || (!kBIsBox && b.IsTriangle())) {}
 
     /// Asked only of a shape that is no ball.
-    bool IsBox(const Convex& a) const { return kBoxOnTriangle || a.IsBox(); }
+    bool IsBox(const Convex& a) const { return kAIsBox || a.IsBox(); }
+    /// Asked only of a shape that is no triangle.
+    bool BIsBox(const Convex& b) const { return kBIsBox || b.IsBox(); }
 
     bool aIsBall, bIsBall, bIsTriangle;
 };
@@ -159,10 +176,10 @@ bool ForEachAxis(const Convex& a, const Convex& b, Visit visit, bool ballWithinE
         }();
         if (!visit(Axis{b.planes[0].normal, lowest - a.radius, &b, 0})) return false;
         if (!visit(Axis{b.planes[1].normal, (0 - highest) - a.radius, &b, 1})) return false;
-    } else if (b.IsBox()) {
+    } else if (kinds.BIsBox(b)) {
         // So are a box's opposite faces.
         for (size_t i = 0; i < b.planes.size(); i += 2) {
-            const auto [front, back] = HeightsAbove(b.planes[i], b.planes[i + 1], a);
+            const auto [front, back] = HeightsAbove<Kinds<kPair>::kAKind>(b.planes[i], b.planes[i + 1], a);
             if (!visit(Axis{b.planes[i].normal, front, &b, i})) return false;
             if (!visit(Axis{b.planes[i + 1].normal, back, &b, i + 1})) return false;
         }
@@ -174,8 +191,7 @@ bool ForEachAxis(const Convex& a, const Convex& b, Visit visit, bool ballWithinE
     // A ball has no faces to offer.
     if (!kinds.aIsBall && kinds.IsBox(a)) {
         for (size_t i = 0; i < a.planes.size(); i += 2) {
-            const auto [front, back] =
-                HeightsAbove<Kinds<kPair>::kOnTriangle>(a.planes[i], a.planes[i + 1], b);
+            const auto [front, back] = HeightsAbove<Kinds<kPair>::kBKind>(a.planes[i], a.planes[i + 1], b);
             if (!visit(Axis{-a.planes[i].normal, front, &a, i})) return false;
             if (!visit(Axis{-a.planes[i + 1].normal, back, &a, i + 1})) return false;
         }
@@ -306,17 +322,18 @@ std::optional<Axis> ChooseAxis(const Convex& a, const Convex& b, const Course& c
     const float margin = course.margin;
     const Kinds<kPair> kinds(a, b);
     // Each axis that `ForEachAxis` may offer, with its gap after the motion; the room is kept from call to
-    // call. A ball against a triangle is offered three at most, a box eight.
+    // call. A ball against a triangle is offered three at most, a box eight, and a box against a box twelve.
     struct Offered {
         Axis axis;
         float after = 0;
     };
+    constexpr size_t kMostOffered = Kinds<kPair>::kBallOnTriangle  ? 3
+                                    : Kinds<kPair>::kBoxOnTriangle ? 8
+                                    : Kinds<kPair>::kBIsBox        ? 12
+                                                                   : 0;
     Offered* offered = nullptr;
-    if constexpr (Kinds<kPair>::kBallOnTriangle) {
-        static thread_local std::array<Offered, 3> few;
-        offered = few.data();
-    } else if constexpr (Kinds<kPair>::kBoxOnTriangle) {
-        static thread_local std::array<Offered, 8> few;
+    if constexpr (kMostOffered > 0) {
+        static thread_local std::array<Offered, kMostOffered> few;
         offered = few.data();
     } else {
         static thread_local std::vector<Offered> many;
@@ -452,9 +469,13 @@ void FindContacts(const Convex& a, const Convex& b, Vec3 motion, float margin, s
     const Course course(a, motion, margin);
     // Most triangles near a wheel lie beside it, which spares them the search for axes, and most of the rest
     // under it, which spares them the search for the closest point.
-    if (!a.IsSphere() || !b.IsTriangle()) return AddContacts<Pair::kAny>(a, b, course, Beside::kNear, found);
-    const Beside beside = BallBeside(a, b, course);
-    if (beside != Beside::kFar) AddContacts<Pair::kBallOnTriangle>(a, b, course, beside, found);
+    if (a.IsSphere() && b.IsTriangle()) {
+        const Beside beside = BallBeside(a, b, course);
+        if (beside != Beside::kFar) AddContacts<Pair::kBallOnTriangle>(a, b, course, beside, found);
+        return;
+    }
+    if (a.IsBox() && b.IsBox()) return AddContacts<Pair::kBoxOnBox>(a, b, course, Beside::kNear, found);
+    AddContacts<Pair::kAny>(a, b, course, Beside::kNear, found);
 }
 
 void FindTriangleContacts(const Convex& shape, const Aabb& reach, std::span<const Convex* const> triangles,
@@ -513,14 +534,22 @@ void KeepFourOf(std::vector<Contact>& contacts, size_t first) {
 }
 
 bool OverlapAlong(const Convex& a, const Convex& b, Vec3 motion) {
-    float enter = 0, leave = 1;  // Shares of the motion.
-    return ForEachAxis(a, b, [&](const Axis& axis) {
-        const float before = axis.gap, after = GapAfter(axis, motion);
-        if (before > 0 && after > 0) return false;
-        if (before > 0) enter = std::max(enter, before / (before - after));
-        if (after > 0) leave = std::min(leave, before / (before - after));
-        return enter <= leave;
-    });
+    const auto along = [&]<Pair kPair>() {
+        float enter = 0, leave = 1;  // Shares of the motion.
+        return ForEachAxis<kPair>(a, b, [&](const Axis& axis) {
+            const float before = axis.gap, after = GapAfter(axis, motion);
+            if (before > 0 && after > 0) return false;
+            if (before > 0) enter = std::max(enter, before / (before - after));
+            if (after > 0) leave = std::min(leave, before / (before - after));
+            return enter <= leave;
+        });
+    };
+    // A probe is most often a box, as a side of a car is, and is tried against boxes and triangles.
+    if (a.IsBox()) {
+        if (b.IsTriangle()) return along.template operator()<Pair::kBoxOnTriangle>();
+        if (b.IsBox()) return along.template operator()<Pair::kBoxOnBox>();
+    }
+    return along.template operator()<Pair::kAny>();
 }
 
 }  // namespace skidline::physics
