@@ -45,7 +45,12 @@ void ExpectSameBits(const Convex& box, const PlainBox& plain, const Aabb& quickB
     EXPECT_TRUE(SameBits(quickBounds.min, plain.bounds.min) && SameBits(quickBounds.max, plain.bounds.max));
     ASSERT_EQ(box.corners.size(), 8u);
     ASSERT_EQ(box.planes.size(), 6u);
-    for (size_t i = 0; i < 8; ++i) EXPECT_TRUE(SameBits(box.corners[i], plain.corners[i])) << "corner " << i;
+    for (size_t i = 0; i < 8; ++i) {
+        EXPECT_TRUE(SameBits(box.corners[i], plain.corners[i])) << "corner " << i;
+        const Convex::CornerLanes& lanes = box.boxCorners;
+        const Vec3 inLanes(lanes.x[i / 4][i % 4], lanes.y[i / 4][i % 4], lanes.z[i / 4][i % 4]);
+        EXPECT_TRUE(SameBits(inLanes, plain.corners[i])) << "corner " << i << " in lanes";
+    }
     for (size_t i = 0; i < 6; ++i) {
         EXPECT_TRUE(SameBits(box.planes[i].normal, plain.planes[i].normal)) << "plane " << i;
         EXPECT_EQ(std::bit_cast<std::uint32_t>(box.planes[i].offset),

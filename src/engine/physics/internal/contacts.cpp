@@ -3,6 +3,7 @@
 #include <array>
 #include <limits>
 #include <span>
+#include <tuple>
 #include <utility>
 
 namespace skidline::physics {
@@ -60,10 +61,8 @@ float HeightAbove(const Convex::Plane& plane, const Convex& shape) {
     return least - shape.radius;
 }
 
-/// How high the lowest and the highest of the corners lie above the plane. A box's eight, known ahead, are
-/// gone through without a loop.
-template <size_t kCount = std::dynamic_extent>
-std::pair<float, float> CornerHeights(const Convex::Plane& plane, std::span<const Vec3, kCount> corners) {
+/// How high the lowest and the highest of the corners lie above the plane.
+std::pair<float, float> CornerHeights(const Convex::Plane& plane, std::span<const Vec3> corners) {
     float lowest = std::numeric_limits<float>::max(), highest = kLowest;
     for (const Vec3& corner : corners) {
         const float height = plane.Height(corner);
@@ -71,6 +70,32 @@ std::pair<float, float> CornerHeights(const Convex::Plane& plane, std::span<cons
         highest = std::max(highest, height);
     }
     return {lowest, highest};
+}
+
+// A box's eight corners are measured against a plane four at once, each lane summed as `glm::dot` sums. The
+// least and the most of them are the same as the loop over the corners finds, but for the sign of a zero
+// where corners tie, which no comparison tells apart.
+
+/// How far along `normal` each of a box's corners lies.
+std::array<Lanes, 2> BoxCornersAlong(const Convex& box, Vec3 normal) {
+    const Convex::CornerLanes& corners = box.boxCorners;
+    const auto along = [&](size_t half) {
+        return corners.x[half] * normal.x + corners.y[half] * normal.y + corners.z[half] * normal.z;
+    };
+    return {along(0), along(1)};
+}
+
+/// The least and the most of the lanes of both.
+std::pair<float, float> LeastAndMost(Lanes first, Lanes second) {
+    const Lanes least = Min(first, second), most = Max(first, second);
+    return {std::min({least[0], least[1], least[2], least[3]}),
+            std::max({most[0], most[1], most[2], most[3]})};
+}
+
+/// As `CornerHeights` for a box's corners.
+std::pair<float, float> BoxCornerHeights(const Convex::Plane& plane, const Convex& box) {
+    const auto [first, second] = BoxCornersAlong(box, plane.normal);
+    return LeastAndMost(first - plane.offset, second - plane.offset);
 }
 
 /// What a shape is known to be before it is looked at.
@@ -90,12 +115,9 @@ template <Kind kKind = Kind::kAny>
         least = std::min(least, along);
         most = std::max(most, along);
     };
-    const auto takeEach = [&](auto corners) {
-        for (const Vec3& corner : corners) take(glm::dot(front.normal, corner));
-    };
     if constexpr (kKind == Kind::kBox) {
-        // A box's eight, known ahead, are gone through without a loop.
-        takeEach(std::span<const Vec3, 8>(shape.corners.data(), 8));
+        const auto [first, second] = BoxCornersAlong(shape, front.normal);
+        std::tie(least, most) = LeastAndMost(first, second);
     } else if (kKind == Kind::kTriangle || shape.IsTriangle()) {
         // A triangle's corners lie in its edges' lanes, and are measured there at once, each lane summed as
         // `glm::dot` sums.
@@ -104,7 +126,7 @@ template <Kind kKind = Kind::kAny>
         const Lanes along = edges.fromX * normal.x + edges.fromY * normal.y + edges.fromZ * normal.z;
         for (int corner = 0; corner < 3; ++corner) take(along[corner]);
     } else {
-        takeEach(std::span(shape.corners));
+        for (const Vec3& corner : shape.corners) take(glm::dot(front.normal, corner));
     }
     return {(least - front.offset) - shape.radius, ((0 - most) - back.offset) - shape.radius};
 }
@@ -169,10 +191,8 @@ bool ForEachAxis(const Convex& a, const Convex& b, Visit visit, bool ballWithinE
                 return std::pair(std::min(std::numeric_limits<float>::max(), height),
                                  std::max(kLowest, height));
             }
-            if constexpr (Kinds<kPair>::kBoxOnTriangle) {
-                return CornerHeights(b.planes[0], std::span<const Vec3, 8>(a.corners.data(), 8));
-            }
-            return CornerHeights(b.planes[0], std::span(a.corners));
+            if constexpr (Kinds<kPair>::kBoxOnTriangle) return BoxCornerHeights(b.planes[0], a);
+            return CornerHeights(b.planes[0], a.corners);
         }();
         if (!visit(Axis{b.planes[0].normal, lowest - a.radius, &b, 0})) return false;
         if (!visit(Axis{b.planes[1].normal, (0 - highest) - a.radius, &b, 1})) return false;

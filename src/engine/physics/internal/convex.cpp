@@ -128,6 +128,11 @@ void Convex::SetBox(const Mat4& toWorld, Vec3 center, Vec3 size) {
         corner[alongX | 2] = ToVec3(high - z);
         corner[alongX | 6] = ToVec3(high + z);
     }
+    for (size_t i = 0; i < 8; ++i) {
+        boxCorners.x[i / 4][i % 4] = corner[i].x;
+        boxCorners.y[i / 4][i % 4] = corner[i].y;
+        boxCorners.z[i / 4][i % 4] = corner[i].z;
+    }
     planes.resize(6);
     const std::array halves{x, y, z};
     for (size_t axis = 0; axis < 3; ++axis) {

@@ -56,7 +56,18 @@ struct Convex {
         Lanes outwardX, outwardY, outwardZ;
         Lanes fromX, fromY, fromZ;
         Lanes outwardSquared;
-    } edges;
+    };
+    /// Of a box, its corners four to a lane by axis: corners 0 to 3 in the first of each pair, 4 to 7 in the
+    /// second. Each is measured against a face of another shape at once.
+    struct CornerLanes {
+        std::array<Lanes, 2> x, y, z;
+    };
+    /// A shape is a triangle or a box, or neither, so the two share their room; `SetTriangle` and `SetBox`
+    /// each fill their own, and only theirs is read.
+    union {
+        EdgeLanes edges;
+        CornerLanes boxCorners;
+    };
 
     void SetSphere(Vec3 center, float sphereRadius) {
         corners.resize(1);
