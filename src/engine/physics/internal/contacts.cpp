@@ -72,9 +72,7 @@ std::pair<float, float> CornerHeights(const Convex::Plane& plane, std::span<cons
     return {lowest, highest};
 }
 
-// A box's eight corners are measured against a plane four at once, each lane summed as `glm::dot` sums. The
-// least and the most of them are the same as the loop over the corners finds, but for the sign of a zero
-// where corners tie, which no comparison tells apart.
+// A box's eight corners are measured against a plane four at once, each lane summed as `glm::dot` sums.
 
 /// How far along `normal` each of a box's corners lies.
 std::array<Lanes, 2> BoxCornersAlong(const Convex& box, Vec3 normal) {
@@ -85,11 +83,17 @@ std::array<Lanes, 2> BoxCornersAlong(const Convex& box, Vec3 normal) {
     return {along(0), along(1)};
 }
 
-/// The least and the most of the lanes of both.
+/// The least and the most of the lanes of both, taken in the corners' order as the loop over the corners
+/// takes them, so that a tie between zeros of either sign gives the same zero.
 std::pair<float, float> LeastAndMost(Lanes first, Lanes second) {
-    const Lanes least = Min(first, second), most = Max(first, second);
-    return {std::min({least[0], least[1], least[2], least[3]}),
-            std::max({most[0], most[1], most[2], most[3]})};
+    float least = std::numeric_limits<float>::max(), most = kLowest;
+    for (const Lanes& half : {first, second}) {
+        for (int corner = 0; corner < 4; ++corner) {
+            least = std::min(least, half[corner]);
+            most = std::max(most, half[corner]);
+        }
+    }
+    return {least, most};
 }
 
 /// As `CornerHeights` for a box's corners.
