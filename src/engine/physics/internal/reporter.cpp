@@ -11,6 +11,10 @@ std::uint64_t KeyOf(const Shape& a, const Shape& b) {
     return std::uint64_t{std::min(a.id, b.id)} << 32 | std::max(a.id, b.id);
 }
 
+std::uint64_t KeyOf(const Pair& pair) {
+    return KeyOf(*pair.a, *pair.b);
+}
+
 bool IsAtRest(const Shape* shape) {
     return shape && (!shape->body || shape->body->asleep);
 }
@@ -35,27 +39,30 @@ bool OwnersMayWant(const Collider& collider, Stage stage) {
 
 }  // namespace
 
-Reporter::Touch::Touch(const Pair& pair)
-    : key(KeyOf(*pair.a, *pair.b)), a(pair.a->collider), b(pair.b->collider) {}
+Reporter::Touch::Touch(const Pair& pair, std::uint64_t key)
+    : key(key), a(pair.a->collider), b(pair.b->collider) {}
 
 void Reporter::Record(const PairFinder& pairs) {
     previous.swap(current);
     current.clear();
     ended.clear();
     points.clear();
-    unsorted.clear();
-    for (const Pair& pair : pairs.triggers) {
-        Touch& touch = unsorted.emplace_back(pair);
-        touch.isTrigger = touch.touching = true;
-    }
-    for (const Pair& pair : pairs.solids) {
-        RecordSolid(pair, std::span(pairs.contacts).subspan(pair.firstContact, pair.contactCount));
-    }
-    // A touch is large and slow to move, so the keys are sorted instead, and each touch is moved just once.
+    // A touch is large and slow to move, so the pairs' keys are sorted instead, and each touch is made in its
+    // place. The triggers are numbered first, then the solids.
+    const size_t triggers = pairs.triggers.size();
     byKey.clear();
-    for (size_t i = 0; i < unsorted.size(); ++i) byKey.emplace_back(unsorted[i].key, i);
+    for (size_t i = 0; i < triggers; ++i) byKey.emplace_back(KeyOf(pairs.triggers[i]), i);
+    for (size_t i = 0; i < pairs.solids.size(); ++i) byKey.emplace_back(KeyOf(pairs.solids[i]), triggers + i);
     std::ranges::sort(byKey);
-    for (const auto& [key, index] : byKey) current.push_back(std::move(unsorted[index]));
+    for (const auto& [key, index] : byKey) {
+        if (index < triggers) {
+            Touch& touch = current.emplace_back(pairs.triggers[index], key);
+            touch.isTrigger = touch.touching = true;
+        } else {
+            const Pair& pair = pairs.solids[index - triggers];
+            RecordSolid(pair, key, std::span(pairs.contacts).subspan(pair.firstContact, pair.contactCount));
+        }
+    }
 
     // The last step's touches are in key order up to its dormant ones, which follow. So are this step's,
     // whose dormant ones are appended after the search.
@@ -83,8 +90,8 @@ void Reporter::Record(const PairFinder& pairs) {
     }
 }
 
-void Reporter::RecordSolid(const Pair& pair, std::span<const Contact> contacts) {
-    Touch& touch = unsorted.emplace_back(pair);
+void Reporter::RecordSolid(const Pair& pair, std::uint64_t key, std::span<const Contact> contacts) {
+    Touch& touch = current.emplace_back(pair, key);
     touch.relativeVelocity = pair.relativeVelocity;
     touch.firstPoint = points.size();
     for (const Contact& contact : contacts) {
@@ -97,7 +104,7 @@ void Reporter::RecordSolid(const Pair& pair, std::span<const Contact> contacts) 
         }
     }
     touch.pointCount = points.size() - touch.firstPoint;
-    if (touch.pointCount == 0) unsorted.pop_back();
+    if (touch.pointCount == 0) current.pop_back();
 }
 
 void Reporter::Continue(const Touch& before, Touch& now) {

@@ -17,7 +17,7 @@ public:
 
 private:
     struct Touch {
-        explicit Touch(const Pair& pair);
+        Touch(const Pair& pair, std::uint64_t key);
 
         std::uint64_t key = 0;
         Ref<Collider> a, b;
@@ -29,15 +29,15 @@ private:
         size_t firstPoint = 0, pointCount = 0;
     };
 
-    void RecordSolid(const Pair& pair, std::span<const Contact> contacts);
+    void RecordSolid(const Pair& pair, std::uint64_t key, std::span<const Contact> contacts);
     void Continue(const Touch& before, Touch& now);
     void Send(const Touch& touch, ContactCalls::Stage stage);
 
     std::vector<Touch> current, previous, ended;
     /// How many of `current` this step's search found; they come first, in key order.
     size_t searched = 0;
-    std::vector<Touch> unsorted;                          ///< This step's, in the order of the pairs.
-    std::vector<std::pair<std::uint64_t, size_t>> byKey;  ///< Their keys, each of one pair, and places.
+    /// This step's pairs' keys, each of one pair, and their places: the triggers' first, then the solids'.
+    std::vector<std::pair<std::uint64_t, size_t>> byKey;
     std::vector<ContactPoint> points, flipped;
 };
 
