@@ -5,6 +5,16 @@
 #include "platform/desktop/window/gl_surface.h"
 #include "platform/desktop/window/png.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// The GL driver, loaded at run time, keeps thread-local blocks that the leak checker of this compiler cannot
+// read on this C library: it crashes at exit while looking through them, after every test has passed, in some
+// builds and not others, as the layout of the process falls. Its tracking of such blocks is turned off for
+// the tests; memory that they hold is still found through the driver's own globals, and no leak went unseen.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 namespace skidline::test {
 
 Renderer& OffscreenRenderer() {
