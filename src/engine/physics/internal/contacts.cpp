@@ -61,15 +61,23 @@ float HeightAbove(const Convex::Plane& plane, const Convex& shape) {
     return least - shape.radius;
 }
 
+/// The least and the most of the values taken, in the order taken: where zeros of either sign tie, the first
+/// one taken is kept, as `std::min` and `std::max` keep it.
+struct Extent {
+    float least = std::numeric_limits<float>::max(), most = kLowest;
+
+    void Take(float value) {
+        least = std::min(least, value);
+        most = std::max(most, value);
+    }
+    std::pair<float, float> Pair() const { return {least, most}; }
+};
+
 /// How high the lowest and the highest of the corners lie above the plane.
 std::pair<float, float> CornerHeights(const Convex::Plane& plane, std::span<const Vec3> corners) {
-    float lowest = std::numeric_limits<float>::max(), highest = kLowest;
-    for (const Vec3& corner : corners) {
-        const float height = plane.Height(corner);
-        lowest = std::min(lowest, height);
-        highest = std::max(highest, height);
-    }
-    return {lowest, highest};
+    Extent heights;
+    for (const Vec3& corner : corners) heights.Take(plane.Height(corner));
+    return heights.Pair();
 }
 
 // A box's eight corners are measured against a plane four at once, each lane summed as `glm::dot` sums.
@@ -83,17 +91,14 @@ std::array<Lanes, 2> BoxCornersAlong(const Convex& box, Vec3 normal) {
     return {along(0), along(1)};
 }
 
-/// The least and the most of the lanes of both, taken in the corners' order as the loop over the corners
-/// takes them, so that a tie between zeros of either sign gives the same zero.
+/// The least and the most of the lanes of both, taken in the corners' order, as the loop over the corners
+/// takes them.
 std::pair<float, float> LeastAndMost(Lanes first, Lanes second) {
-    float least = std::numeric_limits<float>::max(), most = kLowest;
+    Extent extent;
     for (const Lanes& half : {first, second}) {
-        for (int corner = 0; corner < 4; ++corner) {
-            least = std::min(least, half[corner]);
-            most = std::max(most, half[corner]);
-        }
+        for (int corner = 0; corner < 4; ++corner) extent.Take(half[corner]);
     }
-    return {least, most};
+    return extent.Pair();
 }
 
 /// As `CornerHeights` for a box's corners.
@@ -114,25 +119,21 @@ template <Kind kKind = Kind::kAny>
 [[gnu::always_inline]] inline std::pair<float, float> HeightsAbove(const Convex::Plane& front,
                                                                    const Convex::Plane& back,
                                                                    const Convex& shape) {
-    float least = std::numeric_limits<float>::max(), most = kLowest;
-    const auto take = [&](float along) {
-        least = std::min(least, along);
-        most = std::max(most, along);
-    };
+    Extent along;
     if constexpr (kKind == Kind::kBox) {
         const auto [first, second] = BoxCornersAlong(shape, front.normal);
-        std::tie(least, most) = LeastAndMost(first, second);
+        std::tie(along.least, along.most) = LeastAndMost(first, second);
     } else if (kKind == Kind::kTriangle || shape.IsTriangle()) {
         // A triangle's corners lie in its edges' lanes, and are measured there at once, each lane summed as
         // `glm::dot` sums.
         const Convex::EdgeLanes& edges = shape.edges;
         const Vec3 normal = front.normal;
-        const Lanes along = edges.fromX * normal.x + edges.fromY * normal.y + edges.fromZ * normal.z;
-        for (int corner = 0; corner < 3; ++corner) take(along[corner]);
+        const Lanes lanes = edges.fromX * normal.x + edges.fromY * normal.y + edges.fromZ * normal.z;
+        for (int corner = 0; corner < 3; ++corner) along.Take(lanes[corner]);
     } else {
-        for (const Vec3& corner : shape.corners) take(glm::dot(front.normal, corner));
+        for (const Vec3& corner : shape.corners) along.Take(glm::dot(front.normal, corner));
     }
-    return {(least - front.offset) - shape.radius, ((0 - most) - back.offset) - shape.radius};
+    return {(along.least - front.offset) - shape.radius, ((0 - along.most) - back.offset) - shape.radius};
 }
 
 /// What is known of a pair of shapes before either is looked at. A ball against a triangle, as of a wheel on
@@ -191,9 +192,9 @@ bool ForEachAxis(const Convex& a, const Convex& b, Visit visit, bool ballWithinE
         const auto [lowest, highest] = [&] {
             // A ball's one corner is measured in place, as the loop over corners would.
             if (kinds.aIsBall) {
-                const float height = b.planes[0].Height(a.corners[0]);
-                return std::pair(std::min(std::numeric_limits<float>::max(), height),
-                                 std::max(kLowest, height));
+                Extent height;
+                height.Take(b.planes[0].Height(a.corners[0]));
+                return height.Pair();
             }
             if constexpr (Kinds<kPair>::kBoxOnTriangle) return BoxCornerHeights(b.planes[0], a);
             return CornerHeights(b.planes[0], a.corners);
