@@ -140,6 +140,30 @@ TEST(Sequences, RunOnToTheNextWaitAfterEndingTheirOwnObject) {
     }
 }
 
+TEST(Sequences, NeverWakeOnceTheirObjectHasEndedWhileTheyWaitedForTime) {
+    const std::function<Wait()> waits[] = {[] { return Seconds(0.1f); }, [] { return RealSeconds(0.1f); },
+                                           NextFrame};
+    const std::function<void(Actor&)> endings[] = {
+        [](Actor& actor) { Destroy(actor.Object()); },
+        [](Actor& actor) { actor.Object().SetActive(false); },
+        [](Actor& actor) { actor.StopAllSequences(); },
+    };
+    for (const auto& wait : waits) {
+        for (const auto& ending : endings) {
+            Stage stage;
+            Actor& actor = SceneObject::Create("Actor").Add<Actor>();
+            int count = 0;
+            const auto handle = actor.StartSequence(CountAfter(wait, &count));
+            ending(actor);
+
+            stage.Step(10);
+
+            EXPECT_EQ(count, 0);
+            EXPECT_FALSE(handle.IsRunning());
+        }
+    }
+}
+
 TEST(Sequences, ANestedOneReturnsToItsCallerUnlessItThrows) {
     Stage stage;
     stage.ExpectError("out of fuel");

@@ -28,8 +28,9 @@ struct SequenceRun : Tracked {
         return false;
     }
 
-    /// Whether a wait that `WaitsFor` this moment has ended.
-    bool IsDue() const {
+    /// Whether the clocks allow that a wait that `WaitsFor` this moment has ended. Most runs in a pass wait
+    /// for a later time or frame, and telling needs nothing of the owner, so it is asked before `HasEnded`.
+    bool MayBeDue() const {
         // Frame times are floats, so sixty sixtieths may fall just short of a second.
         constexpr double kSlack = 1e-6;
         if (kind == Wait::Kind::FixedStep || kind == Wait::Kind::EndOfFrame) return true;
@@ -37,10 +38,13 @@ struct SequenceRun : Tracked {
         switch (kind) {
             case Wait::Kind::GameTime: return Time::Now() + kSlack >= wakeTime;
             case Wait::Kind::RealTime: return Time::RealNow() + kSlack >= wakeTime;
-            case Wait::Kind::Condition: return condition();
-            default: return false;
+            default: return true;
         }
     }
+
+    /// Whether a wait that `MayBeDue` has ended. Only a condition is left to test, and only of a run that
+    /// has not ended, as it may read its owner.
+    bool IsDue() const { return kind != Wait::Kind::Condition || condition(); }
 
     template <class Test>
     void ResumeIf(Test isDue) {
@@ -54,16 +58,17 @@ struct SequenceRun : Tracked {
         }
     }
 
+    // The wait, first: it is read of every run in every pass.
+    Wait::Kind kind = Wait::Kind::RealTime;
+    double wakeTime = 0;
+    long waitFrame = 0;
+
     Ref<Component> owner;
     unsigned generation;
     Sequence root;
     Sequence::Frame innermost;
     bool stopped = false;
     std::exception_ptr failure;
-
-    Wait::Kind kind = Wait::Kind::RealTime;
-    double wakeTime = 0;
-    long waitFrame = 0;
     std::function<bool()> condition;
 };
 
@@ -158,7 +163,7 @@ void SequenceRunner::Resume(Moment moment) {
     // By index, up to the present end: a resumed sequence may start others, which wait for a later pass.
     for (size_t i = 0, count = runs.size(); i < count; ++i) {
         SequenceRun& run = *runs[i];
-        if (run.WaitsFor(moment)) run.ResumeIf([&] { return run.IsDue(); });
+        if (run.WaitsFor(moment) && run.MayBeDue()) run.ResumeIf([&] { return run.IsDue(); });
     }
 }
 
