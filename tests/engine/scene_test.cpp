@@ -87,6 +87,30 @@ TEST(Scene, CallsBackInTheOrderOfAFrame) {
                                    "b frame", "b late", "a disable", "a destroy"));
 }
 
+TEST(Scene, WhatIsDestroyedIsNeverCalledAgainThoughNewcomersTakeItsPlace) {
+    // Each newcomer is of the same size as what was freed just before, so that it is likely to be given the
+    // same memory: a stale pointer left in a list of callbacks would then call it twice.
+    Diary diary;
+    Stage stage;
+    stage.frameSeconds = 0.025f;
+    SceneObject& keeper = SceneObject::Create("Keeper");
+    Destroy(keeper.Add<Witness>(diary, "gone"));
+    SceneObject& leaving = SceneObject::Create("Leaving");
+    leaving.Add<Witness>(diary, "gone too");
+    stage.Step();
+    Destroy(leaving);
+    stage.Step();
+    diary.clear();
+
+    keeper.Add<Witness>(diary, "new");
+    SceneObject::Create("Arriving").Add<Witness>(diary, "new too");
+    stage.Step();
+
+    EXPECT_THAT(diary, ElementsAre("new create", "new enable", "new too create", "new too enable",
+                                   "new start", "new too start", "new step", "new too step", "new frame",
+                                   "new too frame", "new late", "new too late"));
+}
+
 TEST(Scene, AnObjectDestroyedAsItIsCreatedNeverStarts) {
     Diary diary;
     Stage stage;

@@ -159,6 +159,12 @@ void SceneGraph::DestroyDoomed() {
     while (!doomedObjects.empty() || !doomedComponents.empty()) {
         const auto objects = std::exchange(doomedObjects, {});
         const auto components = std::exchange(doomedComponents, {});
+        // Left empty rather than erased, as this may run within a walk of one of them.
+        for (CallList* list : {&fixedStepList, &frameList, &lateFrameList}) {
+            for (Component*& component : *list) {
+                if (component && component->doomed) component = nullptr;
+            }
+        }
 
         for (Component* component : components) {
             if (component) Retire(*component);
@@ -210,16 +216,15 @@ void SceneGraph::StartNewComponents() {
         Component* component = unstarted[i];
         if (!component || component->started || !component->IsActiveAndEnabled()) continue;
         component->started = true;
-        for (ComponentList* list : {&fixedStepList, &frameList, &lateFrameList})
-            list->emplace_back(component);
+        for (CallList* list : {&fixedStepList, &frameList, &lateFrameList}) list->emplace_back(component);
         Call(*component, &Component::OnStart);
     }
     unstarted.clear();
 }
 
 template <void (Component::*callback)()>
-void SceneGraph::CallEach(ComponentList& list, std::uint16_t flag) {
-    // A component leaves the list when it is gone, or once its call has shown that it does not override it.
+void SceneGraph::CallEach(CallList& list, std::uint16_t flag) {
+    // A component leaves the list when it is doomed, or once its call has shown that it does not override it.
     // Most of the time none does, and the list is not walked a second time.
     bool prune = false;
     for (Component* component : list) {

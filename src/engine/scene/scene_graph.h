@@ -68,9 +68,14 @@ private:
         double time;
     };
 
+    /// Who gets a callback of every step or frame, in the order in which they started. Walked hundreds of
+    /// times a second, so they hold plain pointers, which need nothing else read: a component leaves them
+    /// once it is doomed, before it can be freed, as nothing doomed is ever called again.
+    using CallList = std::vector<Component*>;
+
     /// The callback is fixed when compiled, so that each call goes straight to the override.
     template <void (Component::*callback)()>
-    static void CallEach(ComponentList& list, std::uint16_t flag);
+    static void CallEach(CallList& list, std::uint16_t flag);
     static void UpdateActivity(SceneObject& object, ComponentList& changed);
     static void MarkDoomed(SceneObject& object);
     static void Retire(Component& component);
@@ -83,7 +88,8 @@ private:
     SceneObject scene{"Scene", nullptr};
     std::map<std::string, Ref<SceneObject>, std::less<>> prototypesByName;
 
-    ComponentList unstarted, fixedStepList, frameList, lateFrameList;
+    ComponentList unstarted;
+    CallList fixedStepList, frameList, lateFrameList;
     std::vector<Ref<SceneObject>> doomedObjects;
     ComponentList doomedComponents;
     std::vector<Deadline> deadlines;
