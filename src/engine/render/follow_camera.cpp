@@ -100,14 +100,15 @@ void CameraRig::OnCreate() {
 void CameraRig::Advance(float seconds) {
     FollowCamera* best = nullptr;
     bool bestJumped = false;
-    for (FollowCamera* each : FindAll<FollowCamera>()) {
-        if (!each->IsEnabled()) continue;
-        const bool jumped = each->Advance(seconds);
-        if (!best || each->priority > best->priority || (each->priority == best->priority && each == live)) {
-            best = each;
+    // Advancing a camera only moves objects, so the cameras can be walked where they are listed.
+    ForEachFound<FollowCamera>([&](FollowCamera& each) {
+        if (!each.IsEnabled()) return;
+        const bool jumped = each.Advance(seconds);
+        if (!best || each.priority > best->priority || (each.priority == best->priority && &each == live)) {
+            best = &each;
             bestJumped = jumped;
         }
-    }
+    });
     if (!best) return;
 
     blendLeft = blendSeconds > 0 ? std::max(0.0f, blendLeft - seconds / blendSeconds) : 0;
