@@ -6,6 +6,32 @@ namespace skidline {
 
 class WallClock;
 
+namespace detail {
+
+struct Clocks {
+    const WallClock* wall = nullptr;
+    Dice dice{0};
+    double now = 0, realNow = 0;
+    float delta = 0, realDelta = 0;
+    float scale = 1;
+    double unstepped = 0;  ///< Scaled time that no fixed step has covered yet.
+    bool inFixedStep = false;
+    long frameCount = 0;
+};
+
+/// The world's clocks, kept at hand rather than looked up among its locals: the game reads them hundreds of
+/// thousands of times a race, so the readings below are inline. Set while a world exists.
+inline Clocks* currentClocks = nullptr;
+
+[[noreturn]] void ThrowNoClocks();
+
+inline Clocks& CurrentClocks() {
+    if (!currentClocks) ThrowNoClocks();
+    return *currentClocks;
+}
+
+}  // namespace detail
+
 /// The current world's clocks, in seconds.
 namespace Time {
 
@@ -14,12 +40,23 @@ inline constexpr float kFixedStep = 0.02f;
 inline constexpr float kLongestFrame = 0.1f;
 
 /// Scaled time since the world began.
-double Now();
+inline double Now() {
+    return detail::CurrentClocks().now;
+}
 /// The frame's scaled length, or `kFixedStep` during a fixed step.
-float Delta();
-double RealNow();
-float RealDelta();
-long FrameCount();
+inline float Delta() {
+    const detail::Clocks& clocks = detail::CurrentClocks();
+    return clocks.inFixedStep ? kFixedStep : clocks.delta;
+}
+inline double RealNow() {
+    return detail::CurrentClocks().realNow;
+}
+inline float RealDelta() {
+    return detail::CurrentClocks().realDelta;
+}
+inline long FrameCount() {
+    return detail::CurrentClocks().frameCount;
+}
 
 /// 0 pauses fixed steps, scaled waits and scaled tweens.
 float Scale();

@@ -13,27 +13,16 @@
 namespace skidline {
 namespace {
 
-struct Clocks {
-    const WallClock* wall = nullptr;
-    Dice dice{0};
-    double now = 0, realNow = 0;
-    float delta = 0, realDelta = 0;
-    float scale = 1;
-    double unstepped = 0;  ///< Scaled time that no fixed step has covered yet.
-    bool inFixedStep = false;
-    long frameCount = 0;
-};
-
-/// The world's clocks, kept at hand rather than looked up among its locals: the game reads them hundreds of
-/// thousands of times a race. Made first and so freed last of the world's locals.
-Clocks* currentClocks = nullptr;
-
-Clocks& CurrentClocks() {
-    if (!currentClocks) World::Current();  // Throws that there is no world.
-    return *currentClocks;
-}
+using detail::Clocks;
+using detail::CurrentClocks;
+using detail::currentClocks;
 
 }  // namespace
+
+void detail::ThrowNoClocks() {
+    World::Current();  // Throws that there is no world.
+    throw std::logic_error("The world has no clocks");
+}
 
 struct World::Schedule {
     // Deques, because running work may add more.
@@ -153,27 +142,6 @@ void* World::Own(size_t slot, std::shared_ptr<void> local) {
 
 void ThrowNotProvided(const std::type_info& service) {
     throw std::logic_error("The host provides no " + TypeName(service));
-}
-
-double Time::Now() {
-    return CurrentClocks().now;
-}
-
-float Time::Delta() {
-    const Clocks& clocks = CurrentClocks();
-    return clocks.inFixedStep ? kFixedStep : clocks.delta;
-}
-
-double Time::RealNow() {
-    return CurrentClocks().realNow;
-}
-
-float Time::RealDelta() {
-    return CurrentClocks().realDelta;
-}
-
-long Time::FrameCount() {
-    return CurrentClocks().frameCount;
 }
 
 float Time::Scale() {
