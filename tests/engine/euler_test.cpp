@@ -33,5 +33,19 @@ TEST(Euler, EachAngleAloneIsTheTurnAndExactlyThatOfTheWholeSet) {
     }
 }
 
+// A roll alone is worked out more cheaply; it must come out as the three turns composed, to the bit.
+TEST(Euler, ARollAloneIsExactlyTheThreeTurnsComposed) {
+    const float kRolls[] = {0,   -0.0f,   1e-40f, -1e-40f, 1e-7f,   0.5f,        -0.5f,   1,      -1,
+                            45,  89.9f,   90,     120,     179.99f, 180,         -180,    270.5f, 359.99f,
+                            360, 720.25f, -2400,  1e6f,    -3e7f,   0.02f * 120, -1234.5f};
+    for (const float roll : kRolls) {
+        SCOPED_TRACE(roll);
+        const float radians = roll * kDegToRad;
+        const Quat composed =
+            glm::angleAxis(0.0f, kUp) * glm::angleAxis(0.0f, kRight) * glm::angleAxis(radians, kForward);
+        EXPECT_TRUE(SameBits(FromEuler({0, 0, roll}), composed));
+    }
+}
+
 }  // namespace
 }  // namespace skidline::test

@@ -32,6 +32,12 @@ Quat AngleAxis(float degrees, Vec3 axis) {
 
 Quat FromEuler(Vec3 degrees) {
     const Vec3 radians = degrees * kDegToRad;
+    // A roll alone, as spinning props and interface motions turn, costs a third: turns by exactly +0 give the
+    // identity with zeros of plus sign, and the products with it only make a zero of the roll's plus.
+    if (SameBits(Vec2(radians), Vec2(0))) {
+        const float half = radians.z * 0.5f;
+        return {std::cos(half), 0, 0, std::sin(half) + 0.0f};
+    }
     return glm::angleAxis(radians.y, kUp) * glm::angleAxis(radians.x, kRight) *
            glm::angleAxis(radians.z, kForward);
 }
