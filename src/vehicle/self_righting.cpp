@@ -10,6 +10,10 @@ namespace {
 constexpr float kPinnedSpeed = 4;
 /// The cosine within which a wall counts as straight ahead.
 constexpr float kHeadOn = 0.7f;
+/// An up axis this much nearer upright than the cosine of the tilt allowed leans at least this many radians
+/// less than allowed, as the arccosine changes at least as fast as what it is taken of. A float arccosine
+/// errs by far less than a millionth of a radian, so it would surely find that tilt within what is allowed.
+constexpr double kTiltMargin = 1e-4;
 
 }  // namespace
 
@@ -17,10 +21,20 @@ void SelfRighting::OnStart() {
     car = Object().Require<DriftController>();
 }
 
+double SelfRighting::SurelyWithin(float allowed) {
+    if (allowed != allowedRead) {
+        allowedRead = allowed;
+        surelyWithin = std::cos(double{allowed}) + kTiltMargin;
+    }
+    return surelyWithin;
+}
+
 void SelfRighting::OnFixedStep() {
     const Vec3 up = Object().Up();
-    const float tilt =
-        std::acos(std::clamp(up.y, -1.0f, 1.0f)) - (car->isGrounded ? steepestRoad * kDegToRad : 0);
+    const float allowed = car->isGrounded ? steepestRoad * kDegToRad : 0;
+    // A car on the road mostly leans well within what is allowed, which its arccosine would only confirm.
+    if (allowed > 0 && double{up.y} >= SurelyWithin(allowed)) return;
+    const float tilt = std::acos(std::clamp(up.y, -1.0f, 1.0f)) - allowed;
     if (tilt <= 0) return;
     // On its roof, a car rolls over the short way: about its length.
     const Vec3 axis = up.y > -0.9f ? Normalized(glm::cross(up, kUp))

@@ -18,8 +18,13 @@ private:
     void OnStart() override;
     void OnFixedStep() override;
     void OnCollisionStay(const Collision& touch) override;
+    /// An up axis whose height is at least this leans surely less than `allowed` radians, which are more
+    /// than none; worked out again only when they change.
+    double SurelyWithin(float allowed);
 
     Ref<DriftController> car;
+    float allowedRead = 0;
+    double surelyWithin = 2;
 };
 
 }  // namespace skidline

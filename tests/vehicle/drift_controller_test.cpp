@@ -217,6 +217,22 @@ TEST_F(Drift, AutomaticSteeringHasADeadZoneAndBearsALostTarget) {
     EXPECT_EQ(car.inTurn, 0);
 }
 
+TEST_F(Drift, AutomaticSteeringTellsTheEdgesOfItsDeadZoneAndStraightBehind) {
+    // Each a car at rest, and a target at a bearing from its heading as it stands.
+    const std::pair<float, int> cases[] = {{0, 0},         {170, 1},     {-170, -1},    {19.99f, 0},
+                                           {20.01f, 1},    {-19.99f, 0}, {-20.01f, -1}, {179.99f, 1},
+                                           {-179.99f, -1}, {60, 1},      {-60, -1}};
+    for (const auto& [bearing, turn] : cases) {
+        DriftController& car = Rolling({});
+        car.carFaction = Faction::Enemy;
+        car.Target = SceneObject::Create("Target");
+        const Vec3 ahead = car.Object().Rotation() * AngleAxis(bearing, kUp) * kForward;
+        car.Target->SetPosition(car.Object().Position() + ahead * 500.0f);
+        track.Step();
+        EXPECT_EQ(car.inTurn, turn) << bearing;
+    }
+}
+
 TEST_F(Drift, SteeringShiftsTheCentreOfMassAgainstTheTurn) {
     DriftController& car = Rolling({});
     car.Object().Require<CenterOfMassController>().carStabilityInTurn = 1.5f;

@@ -2,6 +2,7 @@
 #include "engine/physics/impact_effects.h"
 #include "test_track.h"
 #include "vehicle/car_pusher.h"
+#include "vehicle/self_righting.h"
 
 namespace skidline::test {
 namespace {
@@ -207,6 +208,37 @@ TEST(Handling, ACarGetsBackOntoItsWheelsHoweverItFalls) {
     for (const DriftController* car : cars) {
         EXPECT_GT(car->Object().Up().y, 0.99f);
         EXPECT_NEAR(car->Object().Position().y, kRideHeight, 0.02f);
+    }
+}
+
+TEST(Handling, OnTheGroundOnlyATiltBeyondTheSteepestRoadIsRighted) {
+    // Each tilted car beside a twin that does not right itself: the righting shows as the difference in
+    // their spin, as all else about them is the same.
+    struct Case {
+        float roll, height;
+        bool righted;
+    };
+    const Case cases[] = {{19.5f, 0, false}, {20.5f, 0, true}, {-20.5f, 0, true}, {3, 20, true}};
+    TestTrack track;
+    TestTrack::AddFlatGround();
+    std::vector<std::pair<DriftController*, DriftController*>> twins;
+    for (const Case& each : cases) {
+        const float x = static_cast<float>(twins.size()) * 40;
+        DriftController& car = TestTrack::AddCar({x, each.height, 0}, {0, 0, each.roll});
+        DriftController& twin = TestTrack::AddCar({x + 20, each.height, 0}, {0, 0, each.roll});
+        twin.Object().Require<SelfRighting>().strength = 0;
+        twins.emplace_back(&car, &twin);
+    }
+    track.Step(2);
+    for (size_t i = 0; i < twins.size(); ++i) {
+        const auto& [car, twin] = twins[i];
+        ASSERT_EQ(car->isGrounded, cases[i].height == 0) << cases[i].roll;
+        const float righting = glm::length(BodyOf(*car).angularVelocity - BodyOf(*twin).angularVelocity);
+        if (cases[i].righted) {
+            EXPECT_GT(righting, 1e-3f) << cases[i].roll;
+        } else {
+            EXPECT_LT(righting, 1e-5f) << cases[i].roll;
+        }
     }
 }
 

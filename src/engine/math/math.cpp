@@ -42,50 +42,39 @@ Quat FromEuler(Vec3 degrees) {
            glm::angleAxis(radians.z, kForward);
 }
 
-namespace {
-
-struct Axes {
-    Vec3 right, up, forward;
-    float level;  ///< How far the forward axis reaches across the ground.
-    // Pointing straight up or down, heading and roll turn about the same axis: call all of it heading.
-    bool Upright() const { return level < 1e-4f; }
-};
-
-Axes AxesOf(Quat rotation) {
+EulerAxes EulerAxesOf(Quat rotation) {
     const glm::mat3 axes = glm::mat3_cast(rotation);
     return {axes[0], axes[1], axes[2], std::hypot(axes[2].x, axes[2].z)};
 }
 
-float PitchOf(const Axes& axes) {
+float PitchOf(const EulerAxes& axes) {
     return PositiveDegrees(std::atan2(-axes.forward.y, axes.level));
 }
 
-float HeadingOf(const Axes& axes) {
+float HeadingOf(const EulerAxes& axes) {
     return PositiveDegrees(axes.Upright() ? std::atan2(-axes.right.z, axes.right.x)
                                           : std::atan2(axes.forward.x, axes.forward.z));
 }
 
-float RollOf(const Axes& axes) {
+float RollOf(const EulerAxes& axes) {
     return axes.Upright() ? 0 : PositiveDegrees(std::atan2(axes.right.y, axes.up.y));
 }
 
-}  // namespace
-
 Vec3 ToEuler(Quat rotation) {
-    const Axes axes = AxesOf(rotation);
+    const EulerAxes axes = EulerAxesOf(rotation);
     return {PitchOf(axes), HeadingOf(axes), RollOf(axes)};
 }
 
 float PitchOf(Quat rotation) {
-    return PitchOf(AxesOf(rotation));
+    return PitchOf(EulerAxesOf(rotation));
 }
 
 float HeadingOf(Quat rotation) {
-    return HeadingOf(AxesOf(rotation));
+    return HeadingOf(EulerAxesOf(rotation));
 }
 
 float RollOf(Quat rotation) {
-    return RollOf(AxesOf(rotation));
+    return RollOf(EulerAxesOf(rotation));
 }
 
 Quat LookRotation(Vec3 forward, Vec3 up) {

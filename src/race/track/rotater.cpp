@@ -18,7 +18,12 @@ void Rotater::OnFixedStep() {
             body->AddRelativeTorque(rotationSpeed, ForceMode::Acceleration);
         return;
     }
-    const Quat turn = FromEuler(rotationSpeed * Time::Delta());
+    const Vec3 degrees = rotationSpeed * Time::Delta();
+    if (!SameBits(degrees, turnDegrees)) {
+        // The same every step, and three sines and cosines to work out.
+        turnDegrees = degrees;
+        turn = FromEuler(degrees);
+    }
     for (const Ref<SceneObject>& spinner : objsToRotate) {
         spinner->SetLocalRotation(glm::normalize(spinner->LocalRotation() * turn));
     }

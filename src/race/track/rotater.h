@@ -21,6 +21,10 @@ private:
     void OnFixedStep() override;
 
     std::vector<Ref<RigidBody>> objsPhysics;
+    /// A step's turn, and the angles that it was worked out from: at first none, whose turn is the
+    /// identity to the bit.
+    Vec3 turnDegrees;
+    Quat turn;
 };
 
 }  // namespace skidline
