@@ -406,5 +406,30 @@ TEST(Events, BearChangesWhileBeingRaised) {
     EXPECT_THAT(diary, ElementsAre("first 1", "first 2", "newcomer"));
 }
 
+// Short lists of listeners and long ones are raised apart; both keep to the list as the raise began, even
+// when a listener destroys the event.
+TEST(Events, KeepTheListAsTheRaiseBeganWhateverItsLength) {
+    for (const int others : {1, 3, 9}) {
+        SCOPED_TRACE(others);
+        Diary diary;
+        auto event = std::make_unique<Event<>>();
+        Tracked leaver;
+        event->Subscribe([&] {
+            event->Subscribe([&] { diary.emplace_back("newcomer"); });
+            event->Unsubscribe(&leaver);
+            event.reset();
+        });
+        for (int i = 0; i < others; ++i)
+            event->Subscribe([&diary, i] { diary.push_back(fmt::format("{}", i)); });
+        event->Subscribe(&leaver, [&] { diary.emplace_back("left"); });
+
+        event->Raise();
+
+        Diary expected;
+        for (int i = 0; i < others; ++i) expected.push_back(fmt::format("{}", i));
+        EXPECT_EQ(diary, expected);
+    }
+}
+
 }  // namespace
 }  // namespace skidline::test
