@@ -100,7 +100,8 @@ void CameraRig::OnCreate() {
 void CameraRig::Advance(float seconds) {
     FollowCamera* best = nullptr;
     bool bestJumped = false;
-    for (FollowCamera* each : FindAll<FollowCamera>()) {
+    FindAll(cameras);
+    for (FollowCamera* each : cameras) {
         if (!each->IsEnabled()) continue;
         const bool jumped = each->Advance(seconds);
         if (!best || each->priority > best->priority || (each->priority == best->priority && each == live)) {

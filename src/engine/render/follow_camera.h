@@ -70,8 +70,9 @@ private:
     Viewpoint Blended() const;
 
     Ref<FollowCamera> live;
-    Viewpoint blendOffset;  ///< From the live camera to where the view was when that took over.
-    float blendLeft = 0;    ///< Falls from 1 to 0.
+    Viewpoint blendOffset;               ///< From the live camera to where the view was when that took over.
+    float blendLeft = 0;                 ///< Falls from 1 to 0.
+    std::vector<FollowCamera*> cameras;  ///< Listed anew every frame, in a list kept for it.
 };
 
 }  // namespace skidline
