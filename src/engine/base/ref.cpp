@@ -6,8 +6,8 @@
 
 namespace skidline {
 
-void Lifetime::Release() {
-    if (--flag->holders == 0) delete flag;
+void Lifetime::Free() {
+    delete flag;
 }
 
 Tracked::Tracked() {
