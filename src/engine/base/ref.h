@@ -39,6 +39,7 @@ private:
         if (--flag->holders == 0) Free();
     }
     void Free();
+    static Flag* NewFlag();
 
     Flag* flag = nullptr;
 };
