@@ -33,7 +33,13 @@ private:
         bool alive = true;
     };
 
-    void Release();
+    /// Inline, as references come and go hundreds of thousands of times a race; the last holder frees the
+    /// flag out of line.
+    void Release() {
+        if (--flag->holders == 0) Free();
+    }
+    void Free();
+    static Flag* NewFlag();
 
     Flag* flag = nullptr;
 };

@@ -53,13 +53,21 @@ void ForEachFound(Each each) {
     }
 }
 
+/// Every `T` on an active object, enabled or not, in place of what `found` held: for one who lists them every
+/// frame or step and keeps the list, which then rarely needs room.
+template <class T>
+void FindAll(std::vector<T*>& found) {
+    found.clear();
+    ForEachFound<T>([&](T& each) { found.push_back(&each); });
+}
+
 /// Every `T` on an active object, enabled or not.
 template <class T>
 std::vector<T*> FindAll() {
     std::vector<T*> found;
     // Nearly all are findable; the interface lists hundreds every frame.
     found.reserve(detail::ComponentsOfType<T>().size());
-    ForEachFound<T>([&](T& each) { found.push_back(&each); });
+    FindAll(found);
     return found;
 }
 

@@ -12,6 +12,7 @@ constexpr float kNodeSlack = 0.5f;
 
 struct ProjectorSchedule {
     bool isSet = false;
+    std::vector<SplineProjector*> projectors;  ///< Listed anew every step, in a list kept for it.
 };
 
 /// Whether the object and all above it stand where they were modelled, as a track's routes do. Then a point's
@@ -30,9 +31,11 @@ bool ModelledInPlace(const SceneObject& object) {
 
 void SplineProjector::OnCreate() {
     World& world = World::Current();
-    if (std::exchange(world.Local<ProjectorSchedule>().isSet, true)) return;
-    world.OnPhase(Phase::Splines, [] {
-        for (SplineProjector* projector : FindAll<SplineProjector>()) {
+    ProjectorSchedule& schedule = world.Local<ProjectorSchedule>();
+    if (std::exchange(schedule.isSet, true)) return;
+    world.OnPhase(Phase::Splines, [&projectors = schedule.projectors] {
+        FindAll(projectors);
+        for (SplineProjector* projector : projectors) {
             if (projector->IsActiveAndEnabled()) projector->Project();
         }
     });

@@ -207,12 +207,14 @@ TriangleTree::Search& TriangleTree::SearchAround(const Cells& cells, const Aabb&
     found.clear();
     Collector collector(toWorld, found);
     tree->processAllTriangles(&collector, ToBullet(local.Min()), ToBullet(local.Max()));
-    search.found.resize(found.size());
+    if (search.kept.size() < found.size()) search.kept.resize(found.size());
+    search.count = found.size();
     for (size_t i = 0; i < found.size(); ++i) {
-        search.found[i].cells = cellsOf.at(static_cast<size_t>(found[i].index));
-        search.found[i].local = found[i].local;
-        search.found[i].plane = PlaneOf(found[i].local);
-        search.found[i].triangle.SetTriangle(found[i].triangle);
+        Kept& kept = search.kept[i];
+        kept.cells = cellsOf.at(static_cast<size_t>(found[i].index));
+        kept.local = found[i].local;
+        kept.plane = PlaneOf(found[i].local);
+        kept.triangle.SetTriangle(found[i].triangle);
     }
     return search;
 }
@@ -230,7 +232,7 @@ void TriangleTree::Place(const Mat4& matrix) {
 void TriangleTree::Collect(const Aabb& box, std::vector<const Convex*>& found) const {
     if (!tree) return;
     const Cells cells = CellsOf(box);
-    for (const Kept& kept : SearchAround(cells, box).found) {
+    for (const Kept& kept : SearchAround(cells, box).Found()) {
         if (cells.Overlaps(kept.cells)) found.push_back(&kept.triangle);
     }
 }
@@ -257,7 +259,7 @@ void TriangleTree::Refill(Near& near, const Aabb& box) const {
     if (!search.cells.Contains(near.cells)) return;
     near.search = static_cast<size_t>(&search - searches.data());
     near.filling = search.filling;
-    for (const Kept& each : search.found) {
+    for (const Kept& each : search.Found()) {
         if (near.cells.Overlaps(each.cells)) near.kept.push_back(&each);
     }
 }
@@ -336,7 +338,7 @@ std::optional<RayEntry> TriangleTree::Cross(const Ray& ray, float length, bool s
     }
     const Search& search = SearchAround(cells, Aabb{ray.origin, ray.origin}.Swept(ray.direction * length));
     if (search.cells.Contains(cells)) {
-        for (const Kept& kept : search.found) {
+        for (const Kept& kept : search.Found()) {
             auto entry = crossing(kept);
             if (!entry) continue;
             if (stopAtFirst) {

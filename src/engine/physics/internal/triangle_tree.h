@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "engine/physics/internal/convex.h"
 #include "engine/render/mesh.h"
@@ -103,10 +104,15 @@ private:
     /// What a search of a box found.
     struct Search {
         Cells cells;
-        std::vector<Kept> found;  ///< In the tree's order.
+        /// What it found are the first `count`, in the tree's order. Those after them are kept for their
+        /// room: a search is made anew many times a race, and each triangle holds lists of its own.
+        std::vector<Kept> kept;
+        size_t count = 0;
         /// Told apart from every other filling of any tree's searches, so that what was kept from one
         /// is never read once it has gone.
         std::uint64_t filling = 0;
+
+        std::span<const Kept> Found() const { return {kept.data(), count}; }
     };
 
     /// The box, in the mesh's own axes.
