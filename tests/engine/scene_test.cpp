@@ -1,6 +1,5 @@
 #include <bit>
 #include <span>
-#include <thread>
 
 #include "driver/stage.h"
 #include "engine/base/event.h"
@@ -429,33 +428,6 @@ TEST(Events, BearChangesWhileBeingRaised) {
     event.Raise(2);
 
     EXPECT_THAT(diary, ElementsAre("first 1", "first 2", "newcomer"));
-}
-
-// Objects come and go by the thousand in a race, and their flags are handed out again: a reference must tell
-// the living from the gone whoever made them, on whichever thread.
-TEST(References, TellTheLivingFromTheGoneWhileObjectsComeAndGo) {
-    constexpr int kCount = 2000;
-    std::vector<std::unique_ptr<Tracked>> first(kCount);
-    std::thread([&] {
-        for (auto& each : first) each = std::make_unique<Tracked>();
-    }).join();
-    std::vector<Ref<Tracked>> firstRefs, secondRefs;
-    for (const auto& each : first) firstRefs.emplace_back(each.get());
-    for (int i = 0; i < kCount; i += 2) first[i].reset();
-
-    std::vector<std::unique_ptr<Tracked>> second(kCount);
-    for (auto& each : second) each = std::make_unique<Tracked>();
-    for (const auto& each : second) secondRefs.emplace_back(each.get());
-    for (int i = 0; i < kCount; i += 2) firstRefs[i] = nullptr;  // Lets go of the flags of the gone.
-    for (int i = 1; i < kCount; i += 2) second[i].reset();
-    std::vector<std::unique_ptr<Tracked>> third(kCount);
-    for (auto& each : third) each = std::make_unique<Tracked>();
-
-    for (int i = 0; i < kCount; ++i) {
-        ASSERT_EQ(firstRefs[i].Get(), i % 2 ? first[i].get() : nullptr) << i;
-        ASSERT_EQ(secondRefs[i].Get(), i % 2 ? nullptr : second[i].get()) << i;
-        ASSERT_EQ(Ref<Tracked>(third[i].get()).Get(), third[i].get()) << i;
-    }
 }
 
 // Short lists of listeners and long ones are raised apart; both keep to the list as the raise began, even

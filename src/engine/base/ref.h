@@ -39,7 +39,6 @@ private:
         if (--flag->holders == 0) Free();
     }
     void Free();
-    static Flag* NewFlag();
 
     Flag* flag = nullptr;
 };
