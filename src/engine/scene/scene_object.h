@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -260,8 +261,15 @@ private:
         return worldPose;
     }
     void ComputeWorldPose() const;
+    /// Tells the parent that this object's world pose is up to date again.
+    void NoteFresh() const {
+        if (parent) parent->freshChildren |= std::uint64_t{1} << std::min(siblingIndex, kLastChildSlot);
+    }
     void InvalidatePose();
     void SendMoved(bool toDescendants);
+    /// After children were added, taken out or put in another order: numbers them again, and takes any of
+    /// them to be up to date, as their slots in `freshChildren` no longer say which.
+    void RenumberChildren();
 
     SceneObject* parent;  ///< Top-level objects hang under one of the scene graph's hidden roots.
     std::vector<std::unique_ptr<SceneObject>> children;
@@ -276,6 +284,13 @@ private:
     /// that moves, and then only the product with the parent's matrix is worked out again.
     mutable Mat4 localMatrix;
     mutable bool localMatrixStale = true;
+    /// Which children may have an up-to-date world pose, by their place among the children: bit i for child
+    /// i, and the last bit for all from it on. A child sets its bit whenever its pose is worked out, so that
+    /// going stale visits only the children that can be up to date; the others, and all below them, are
+    /// stale already. A car's model has over twenty children, and few are read between two of its moves.
+    mutable std::uint64_t freshChildren = 0;
+    static constexpr std::uint32_t kLastChildSlot = 63;
+    std::uint32_t siblingIndex = 0;  ///< Its place among its parent's children.
     /// How often the world pose has gone stale. Read while the pose is up to date, it stays the same exactly
     /// as long as nothing at or above this object moves, as any such move makes the object stale.
     std::uint64_t stalings = 0;
