@@ -89,8 +89,13 @@ float RollOf(Quat rotation);
 /// The rotation whose forward axis is `forward`, with its up axis as near to `up` as possible.
 Quat LookRotation(Vec3 forward, Vec3 up = kUp);
 
-/// Scales, then rotates, then moves.
-Mat4 ComposeMatrix(Vec3 position, Quat rotation = {}, Vec3 scale = Vec3(1));
+/// Scales, then rotates, then moves. Inline: a world pose is worked out with it for every object that moves,
+/// and a matrix returned from a call is stored in pieces and then read back whole, which stalls the reads.
+inline Mat4 ComposeMatrix(Vec3 position, Quat rotation = {}, Vec3 scale = Vec3(1)) {
+    const glm::mat3 axes = glm::mat3_cast(rotation);
+    return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0),
+            Vec4(position, 1)};
+}
 
 /// An axis-aligned box.
 struct Bounds {
