@@ -163,13 +163,15 @@ void SceneObject::ComputeWorldPose() const {
     // Called from everywhere: the cache is written once, not stored and then read back for the product.
     if (!Parent()) {
         // At the top the world pose goes stale with the local pose, so there is no matrix worth keeping.
-        worldPose = {ComposeMatrix(localPosition, localRotation, localScale), localRotation, localScale,
-                     /*stale=*/false};
+        ComposeMatrixInto(worldPose.matrix, localPosition, localRotation, localScale);
+        worldPose.rotation = localRotation;
+        worldPose.scale = localScale;
+        worldPose.stale = false;
         NoteFresh();
         return;
     }
     if (localMatrixStale) {
-        localMatrix = ComposeMatrix(localPosition, localRotation, localScale);
+        ComposeMatrixInto(localMatrix, localPosition, localRotation, localScale);
         localMatrixStale = false;
     }
     const CachedPose& above = parent->WorldPose();
