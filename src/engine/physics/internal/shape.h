@@ -15,11 +15,14 @@ struct Body;
 
 /// An enabled collider, as the physics holds it.
 struct Shape {
-    Shape(Collider& source, unsigned serial) : collider(source), id(serial) {}
+    Shape(Collider& source, unsigned serial) : collider(source), object(source.Object()), id(serial) {}
 
     Collider& collider;
-    const unsigned id;           ///< Orders pairs the same way in every run.
-    Body* body = nullptr;        ///< Null when static.
+    const SceneObject& object;  ///< The collider's.
+    const unsigned id;          ///< Orders pairs the same way in every run.
+    Body* body = nullptr;       ///< Null when static.
+    /// Its body's object, at hand for every move of the shape's object, which asks whether it moves with it.
+    const SceneObject* bodyObject = nullptr;
     btDbvtNode* leaf = nullptr;  ///< Its place in the tree of static shapes.
     bool stale = true;           ///< Its object has moved since `Place` or `PlaceBounds`.
     bool outlined = false;       ///< `convex` is whole, and not only its bounds.
@@ -30,7 +33,7 @@ struct Shape {
     std::unique_ptr<Hull> hull;               ///< Only for a mesh on a body.
     Aabb reach;                               ///< All that it may touch in this step.
 
-    int Layer() const { return collider.Object().Layer(); }
+    int Layer() const { return object.Layer(); }
     /// Brings the geometry up to date with the collider and its object.
     void Place() {
         if (stale || !outlined) PlaceAnew();
