@@ -17,16 +17,17 @@ struct Body;
 struct Shape {
     Shape(Collider& source, unsigned serial) : collider(source), object(source.Object()), id(serial) {}
 
+    // What every move of the shape's object reads and writes comes first, together.
     Collider& collider;
     const SceneObject& object;  ///< The collider's.
-    const unsigned id;          ///< Orders pairs the same way in every run.
     Body* body = nullptr;       ///< Null when static.
     /// Its body's object, at hand for every move of the shape's object, which asks whether it moves with it.
     const SceneObject* bodyObject = nullptr;
-    btDbvtNode* leaf = nullptr;  ///< Its place in the tree of static shapes.
     bool stale = true;           ///< Its object has moved since `Place` or `PlaceBounds`.
     bool outlined = false;       ///< `convex` is whole, and not only its bounds.
     bool queued = false;         ///< Waiting to be filed under a body or in the tree.
+    const unsigned id;           ///< Orders pairs the same way in every run.
+    btDbvtNode* leaf = nullptr;  ///< Its place in the tree of static shapes.
 
     Convex convex;                            ///< For a static mesh, only its bounds.
     std::unique_ptr<TriangleTree> triangles;  ///< Only for a static mesh.
