@@ -516,6 +516,14 @@ TEST_F(PhysicsTest, ARayAskedAgainSeesWhatChangedSinceTheOneBefore) {
              thing.SetPosition({0, 0, 30});
          },
          [](SceneObject& thing) { thing.SetPosition({}); }, false, true},
+        {"moved in after its body was switched off",
+         [](SceneObject& thing) {
+             thing.Add<RigidBody>().isKinematic = true;
+             (void)Physics::RayHitsAny({{0, 5, 0}, -kUp}, 10);  // Files the box under its body.
+             thing.Get<RigidBody>()->SetEnabled(false);
+             thing.SetPosition({0, 0, 30});
+         },
+         [](SceneObject& thing) { thing.SetPosition({}); }, false, true},
     };
     // The rays leave out a crate right under them, which they would hit otherwise.
     RigidBody& leftOut = Crate({0, -3, 0});

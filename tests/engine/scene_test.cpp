@@ -259,6 +259,53 @@ TEST(Scene, AChildStandsWhereEachChangeOfItsOwnPoseOrOfItsParentsPutsIt) {
     }
 }
 
+TEST(Scene, AChildReadBeforeItsSiblingsChangeStillFollowsItsParent) {
+    Stage stage;
+    struct Case {
+        const char* change;
+        int children, read;
+        std::function<void(SceneObject& parent, SceneObject& read)> make;
+    };
+    const auto none = [](SceneObject&, SceneObject&) {};
+    const Case cases[] = {
+        {"none", 4, 2, none},
+        {"an earlier sibling destroyed", 4, 2,
+         [&](SceneObject& parent, SceneObject&) {
+             Destroy(parent.Child(0));
+             stage.Step();
+         }},
+        {"an earlier sibling given another parent", 4, 2,
+         [](SceneObject& parent, SceneObject&) { parent.Child(0).SetParent(nullptr); }},
+        {"it put first", 4, 2, [](SceneObject&, SceneObject& read) { read.SetSiblingIndex(0); }},
+        {"a sibling added", 4, 2, [](SceneObject& parent, SceneObject&) { parent.AddChild("Another"); }},
+        {"none, the 64th of many", 70, 63, none},
+        {"none, the 67th of many", 70, 66, none},
+        {"an earlier sibling of many destroyed", 70, 66,
+         [&](SceneObject& parent, SceneObject&) {
+             Destroy(parent.Child(3));
+             stage.Step();
+         }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.change);
+        SceneObject& parent = SceneObject::Create("Parent");
+        parent.SetPose({1, 2, 3}, FromEuler({0, 40, 0}));
+        for (int i = 0; i < each.children; ++i) parent.AddChild("Child").SetLocalPosition({float(i), 1, 0});
+        SceneObject& read = parent.Child(each.read);
+        read.ReportMoves();
+        const MoveCounter& counter = read.Add<MoveCounter>();
+        (void)read.Position();  // Its pose is now up to date, and those of its siblings are not.
+
+        each.make(parent, read);
+        const int moves = counter.moves;
+        parent.SetPose({-4, 0, 9}, FromEuler({10, 200, 0}));
+
+        EXPECT_EQ(counter.moves, moves + 1);
+        EXPECT_LT(glm::distance(read.Position(), parent.ToWorldPoint(read.LocalPosition())), 1e-4f);
+        Destroy(parent);
+    }
+}
+
 TEST(Scene, ARestoredPoseIsTheOneSetUntilSomethingAboveMoves) {
     Stage stage;
     struct Case {

@@ -85,12 +85,6 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
     return glm::quat_cast(glm::mat3(x, glm::cross(z, x), z));
 }
 
-Mat4 ComposeMatrix(Vec3 position, Quat rotation, Vec3 scale) {
-    const glm::mat3 axes = glm::mat3_cast(rotation);
-    return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0),
-            Vec4(position, 1)};
-}
-
 Bounds Bounds::Transformed(const Mat4& matrix) const {
     return {Vec3(matrix * Vec4(center, 1)), glm::abs(Vec3(matrix[0])) * extents.x +
                                                 glm::abs(Vec3(matrix[1])) * extents.y +

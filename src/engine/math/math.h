@@ -102,8 +102,27 @@ float RollOf(const EulerAxes& axes);
 /// The rotation whose forward axis is `forward`, with its up axis as near to `up` as possible.
 Quat LookRotation(Vec3 forward, Vec3 up = kUp);
 
+/// Scales, then rotates, then moves, into `matrix`. Each column is put together first and stored whole: a
+/// matrix stored a number at a time and then read a column at a time, as the next product reads it, makes
+/// each read wait for the stores to land. A world pose is worked out so for every object that moves.
+inline void ComposeMatrixInto(Mat4& matrix, Vec3 position, Quat rotation, Vec3 scale) {
+    using Column = float __attribute__((vector_size(sizeof(Vec4))));
+    const glm::mat3 axes = glm::mat3_cast(rotation);
+    const auto store = [&matrix](int index, Column column) {
+        std::memcpy(static_cast<void*>(&matrix[index]), &column, sizeof column);
+    };
+    store(0, Column{axes[0].x * scale.x, axes[0].y * scale.x, axes[0].z * scale.x, 0});
+    store(1, Column{axes[1].x * scale.y, axes[1].y * scale.y, axes[1].z * scale.y, 0});
+    store(2, Column{axes[2].x * scale.z, axes[2].y * scale.z, axes[2].z * scale.z, 0});
+    store(3, Column{position.x, position.y, position.z, 1});
+}
+
 /// Scales, then rotates, then moves.
-Mat4 ComposeMatrix(Vec3 position, Quat rotation = {}, Vec3 scale = Vec3(1));
+inline Mat4 ComposeMatrix(Vec3 position, Quat rotation = {}, Vec3 scale = Vec3(1)) {
+    Mat4 matrix;
+    ComposeMatrixInto(matrix, position, rotation, scale);
+    return matrix;
+}
 
 /// An axis-aligned box.
 struct Bounds {

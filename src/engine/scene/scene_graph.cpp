@@ -28,6 +28,7 @@ SceneGraph::SceneGraph() {
 SceneObject& SceneGraph::Create(std::string name, SceneObject* parent) {
     SceneObject& owner = parent ? *parent : scene;
     SceneObject& object = *owner.children.emplace_back(new SceneObject(std::move(name), &owner));
+    object.siblingIndex = static_cast<std::uint32_t>(owner.children.size() - 1);
     object.layer = owner.layer;
     object.activeInHierarchy = owner.activeInHierarchy;
     object.doomed = owner.doomed;
@@ -79,7 +80,9 @@ void SceneGraph::Move(SceneObject& object, SceneObject* newParent) {
     SceneObject& owner = newParent ? *newParent : scene;
     if (object.doomed) doomedObjects.emplace_back(object);  // It may be leaving the ancestor that doomed it.
     owner.children.push_back(TakeOut(object.parent->children, object));
+    object.parent->RenumberChildren();
     object.parent = &owner;
+    object.siblingIndex = static_cast<std::uint32_t>(owner.children.size() - 1);
     object.InvalidatePose();
     if (owner.doomed) MarkDoomed(object);
 }
@@ -180,7 +183,10 @@ void SceneGraph::DestroyDoomed() {
             owner.contactListeners = {};  // The others have moved up.
         }
         for (SceneObject* object : objects) {
-            if (object) TakeOut(object->parent->children, *object);
+            if (!object) continue;
+            SceneObject& owner = *object->parent;
+            TakeOut(owner.children, *object);
+            owner.RenumberChildren();
         }
     }
 }

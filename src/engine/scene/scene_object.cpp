@@ -1,5 +1,6 @@
 #include "engine/scene/scene_object.h"
 
+#include <bit>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -73,6 +74,13 @@ void SceneObject::SetSiblingIndex(int index) {
     auto self = std::move(*place);
     siblings.erase(place);
     siblings.insert(siblings.begin() + std::clamp(index, 0, parent->ChildCount()), std::move(self));
+    parent->RenumberChildren();
+}
+
+void SceneObject::RenumberChildren() {
+    for (size_t i = 0; i < children.size(); ++i) children[i]->siblingIndex = static_cast<std::uint32_t>(i);
+    freshChildren =
+        children.size() > kLastChildSlot ? ~std::uint64_t{0} : (std::uint64_t{1} << children.size()) - 1;
 }
 
 SceneObject* SceneObject::FindDescendant(std::string_view descendantName) const {
@@ -155,17 +163,21 @@ void SceneObject::ComputeWorldPose() const {
     // Called from everywhere: the cache is written once, not stored and then read back for the product.
     if (!Parent()) {
         // At the top the world pose goes stale with the local pose, so there is no matrix worth keeping.
-        worldPose = {ComposeMatrix(localPosition, localRotation, localScale), localRotation, localScale,
-                     /*stale=*/false};
+        ComposeMatrixInto(worldPose.matrix, localPosition, localRotation, localScale);
+        worldPose.rotation = localRotation;
+        worldPose.scale = localScale;
+        worldPose.stale = false;
+        NoteFresh();
         return;
     }
     if (localMatrixStale) {
-        localMatrix = ComposeMatrix(localPosition, localRotation, localScale);
+        ComposeMatrixInto(localMatrix, localPosition, localRotation, localScale);
         localMatrixStale = false;
     }
     const CachedPose& above = parent->WorldPose();
     worldPose = {above.matrix * localMatrix, above.rotation * localRotation, localScale * above.scale,
                  /*stale=*/false};
+    NoteFresh();
 }
 
 SceneObject::SavedPose SceneObject::SavePose() const {
@@ -189,6 +201,7 @@ bool SceneObject::RestorePose(const SavedPose& saved) {
     localRotation = saved.localRotation;
     localMatrixStale = true;
     worldPose = saved.world;
+    NoteFresh();
     return true;
 }
 
@@ -198,7 +211,16 @@ void SceneObject::InvalidatePose() {
     ++stalings;
     ++allStalings;
     if (reportsMoves) SendMoved(false);
-    for (const auto& child : children) child->InvalidatePose();
+    // In the children's order, as each hears of the move. Those who hear only take note, and read no pose
+    // that would set a slot again while the children are visited.
+    for (std::uint64_t fresh = std::exchange(freshChildren, 0); fresh; fresh &= fresh - 1) {
+        const auto slot = static_cast<std::uint32_t>(std::countr_zero(fresh));
+        if (slot < kLastChildSlot) {
+            children[slot]->InvalidatePose();
+        } else {
+            for (size_t i = slot; i < children.size(); ++i) children[i]->InvalidatePose();
+        }
+    }
 }
 
 void SceneObject::SendMoved(bool toDescendants) {

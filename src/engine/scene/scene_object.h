@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -260,26 +261,43 @@ private:
         return worldPose;
     }
     void ComputeWorldPose() const;
+    /// Tells the parent that this object's world pose is up to date again.
+    void NoteFresh() const {
+        if (parent) parent->freshChildren |= std::uint64_t{1} << std::min(siblingIndex, kLastChildSlot);
+    }
     void InvalidatePose();
     void SendMoved(bool toDescendants);
+    /// After children were added, taken out or put in another order: numbers them again, and takes any of
+    /// them to be up to date, as their slots in `freshChildren` no longer say which.
+    void RenumberChildren();
 
     SceneObject* parent;  ///< Top-level objects hang under one of the scene graph's hidden roots.
-    std::vector<std::unique_ptr<SceneObject>> children;
-    std::vector<std::unique_ptr<Component>> components;
     Template origin;
 
     Vec3 localPosition;
     Quat localRotation;
     Vec3 localScale{1};
     mutable CachedPose worldPose;
-    /// The local pose as a matrix, kept while the local pose holds: most objects stand still in a parent
-    /// that moves, and then only the product with the parent's matrix is worked out again.
-    mutable Mat4 localMatrix;
-    mutable bool localMatrixStale = true;
+    // What going stale reads and writes lies together, right after the world pose's flag: a move of a car
+    // makes a few dozen objects stale, each otherwise read from four places in memory.
     /// How often the world pose has gone stale. Read while the pose is up to date, it stays the same exactly
     /// as long as nothing at or above this object moves, as any such move makes the object stale.
     std::uint64_t stalings = 0;
     static inline std::uint64_t allStalings = 0;
+    /// Which children may have an up-to-date world pose, by their place among the children: bit i for child
+    /// i, and the last bit for all from it on. A child sets its bit whenever its pose is worked out, so that
+    /// going stale visits only the children that can be up to date; the others, and all below them, are
+    /// stale already. A car's model has over twenty children, and few are read between two of its moves.
+    mutable std::uint64_t freshChildren = 0;
+    std::vector<std::unique_ptr<SceneObject>> children;
+    std::vector<std::unique_ptr<Component>> components;
+    static constexpr std::uint32_t kLastChildSlot = 63;
+    std::uint32_t siblingIndex = 0;  ///< Its place among its parent's children.
+    bool reportsMoves = false;
+    mutable bool localMatrixStale = true;
+    /// The local pose as a matrix, kept while the local pose holds: most objects stand still in a parent
+    /// that moves, and then only the product with the parent's matrix is worked out again.
+    mutable Mat4 localMatrix;
 
     int layer = 0;
     /// For each contact callback, the stretch of components that may override it. Those outside it are known
@@ -292,7 +310,6 @@ private:
     bool activeInHierarchy = false;
     bool underConstruction = false;
     bool doomed = false;
-    bool reportsMoves = false;
 };
 
 /// Takes it out of lookups and callbacks at once, and frees it at the frame's end.

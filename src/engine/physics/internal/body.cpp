@@ -23,19 +23,20 @@ bool SamePose(const Pose& a, const Pose& b) {
 
 }  // namespace
 
-Body::Body(RigidBody& source) : state(source), pose(PoseOf(source.Object())), previous(pose), shown(pose) {
-    shownStalings = source.Object().Stalings();
-    for (const SceneObject* above = source.Object().Parent(); above; above = above->Parent()) ++depth;
+Body::Body(RigidBody& source)
+    : state(source), object(source.Object()), pose(PoseOf(object)), previous(pose), shown(pose) {
+    shownStalings = object.Stalings();
+    for (const SceneObject* above = object.Parent(); above; above = above->Parent()) ++depth;
 }
 
 void Body::Measure() {
     if (IsMeasured()) return;
-    measuredStalings = state.Object().Stalings();
-    const Vec3 scale = state.Object().WorldScale();
+    measuredStalings = object.Stalings();
+    const Vec3 scale = object.WorldScale();
     if (measured && scale == measuredScale) return;
     measured = true;
     measuredScale = scale;
-    const Pose now = PoseOf(state.Object());
+    const Pose now = PoseOf(object);
     std::optional<Aabb> solid;
     radius = 0;
     for (Shape* shape : shapes) {
@@ -54,7 +55,7 @@ void Body::Measure() {
 }
 
 void Body::AdoptPose(bool withinSteps) {
-    const Pose now = PoseOf(state.Object());
+    const Pose now = PoseOf(object);
     const bool moved = now.position != shown.position, turned = now.rotation != shown.rotation;
     if (!moved && !turned) return;
     if (moved) pose.position = now.position;
@@ -64,18 +65,17 @@ void Body::AdoptPose(bool withinSteps) {
         previous.rotation = pose.rotation;
     }
     shown = now;
-    shownStalings = state.Object().Stalings();
+    shownStalings = object.Stalings();
     stillSeconds = 0;
 }
 
 bool Body::MovesObject() const {
     // A kinematic body follows its object, and a sleeping one stays where it is unless its parent moves it.
-    return !state.isKinematic && !(asleep && !state.Object().Parent());
+    return !state.isKinematic && !(asleep && !object.Parent());
 }
 
 void Body::Show(const Pose& value) {
     if (!MovesObject()) return;
-    SceneObject& object = state.Object();
     object.SetPose(value.position, value.rotation);
     shown = PoseOf(object);
     shownStalings = object.Stalings();  // Read after the pose, which is then up to date.
@@ -83,7 +83,6 @@ void Body::Show(const Pose& value) {
 
 void Body::ShowTrue() {
     if (!MovesObject()) return;
-    SceneObject& object = state.Object();
     if (trueShowing && SamePose(trueShowing->value, pose) && object.RestorePose(trueShowing->saved)) {
         shown = trueShowing->shown;
         shownStalings = object.Stalings();  // The restored pose is up to date.
@@ -130,9 +129,9 @@ void Body::Wake() {
 }
 
 void Body::FollowObject() {
-    previous = std::exchange(pose, PoseOf(state.Object()));
+    previous = std::exchange(pose, PoseOf(object));
     shown = pose;
-    shownStalings = state.Object().Stalings();
+    shownStalings = object.Stalings();
     state.velocity = (pose.position - previous.position) / kDt;
     const Quat turn = pose.rotation * glm::conjugate(previous.rotation);
     state.angularVelocity = Vec3(turn.x, turn.y, turn.z) * ((turn.w < 0 ? -2 : 2) / kDt);

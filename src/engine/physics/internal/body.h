@@ -20,6 +20,7 @@ struct Body {
     explicit Body(RigidBody& source);
 
     RigidBody& state;
+    SceneObject& object;  ///< The state's, at hand: asked several times a frame whether it has moved.
     std::vector<Shape*> shapes;
     int depth = 0;  ///< Of its object in the scene.
     int index = 0;  ///< Among this step's bodies.
@@ -57,12 +58,12 @@ struct Body {
     Vec3 Inertia() const { return gyration * state.inertiaScale * state.mass; }
     void Measure();
     /// Whether `Measure` would find nothing to do, at a glance.
-    bool IsMeasured() const { return measured && state.Object().Stalings() == measuredStalings; }
+    bool IsMeasured() const { return measured && object.Stalings() == measuredStalings; }
     /// Adopts what game code did to the object's pose. A small change within the fixed steps is drawn as
     /// movement, any other as a jump.
     void TakePose(bool withinSteps) {
         // Asked three times a frame of every body, and seldom with anything to adopt.
-        if (!state.isKinematic && state.Object().Stalings() != shownStalings) AdoptPose(withinSteps);
+        if (!state.isKinematic && object.Stalings() != shownStalings) AdoptPose(withinSteps);
     }
     void Show(const Pose& value);
     /// Shows `pose`. Between steps the body is drawn elsewhere and then shown where it truly is again, which

@@ -34,7 +34,7 @@ void Shape::PlaceAnew() {
     static const Mesh kEmpty;
     const SharedMesh& shared = static_cast<MeshCollider&>(collider).GetMesh();
     const Mesh& mesh = shared ? *shared : kEmpty;
-    const Mat4& toWorld = collider.Object().LocalToWorld();
+    const Mat4& toWorld = object.LocalToWorld();
     if (body || collider.isTrigger) {
         triangles.reset();
         if (!hull) hull = std::make_unique<Hull>(Hull::Around(mesh.positions));
@@ -50,7 +50,7 @@ void Shape::PlaceTriggerBounds() {
     if (!stale) return;
     stale = outlined = false;
     const auto& box = static_cast<const BoxCollider&>(collider);
-    convex.bounds = BoxBounds(collider.Object().LocalToWorld(), box.center, box.size);
+    convex.bounds = BoxBounds(object.LocalToWorld(), box.center, box.size);
 }
 
 }  // namespace skidline::physics

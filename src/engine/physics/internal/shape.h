@@ -15,22 +15,26 @@ struct Body;
 
 /// An enabled collider, as the physics holds it.
 struct Shape {
-    Shape(Collider& source, unsigned serial) : collider(source), id(serial) {}
+    Shape(Collider& source, unsigned serial) : collider(source), object(source.Object()), id(serial) {}
 
+    // What every move of the shape's object reads and writes comes first, together.
     Collider& collider;
-    const unsigned id;           ///< Orders pairs the same way in every run.
-    Body* body = nullptr;        ///< Null when static.
-    btDbvtNode* leaf = nullptr;  ///< Its place in the tree of static shapes.
+    const SceneObject& object;  ///< The collider's.
+    Body* body = nullptr;       ///< Null when static.
+    /// Its body's object, at hand for every move of the shape's object, which asks whether it moves with it.
+    const SceneObject* bodyObject = nullptr;
     bool stale = true;           ///< Its object has moved since `Place` or `PlaceBounds`.
     bool outlined = false;       ///< `convex` is whole, and not only its bounds.
     bool queued = false;         ///< Waiting to be filed under a body or in the tree.
+    const unsigned id;           ///< Orders pairs the same way in every run.
+    btDbvtNode* leaf = nullptr;  ///< Its place in the tree of static shapes.
 
     Convex convex;                            ///< For a static mesh, only its bounds.
     std::unique_ptr<TriangleTree> triangles;  ///< Only for a static mesh.
     std::unique_ptr<Hull> hull;               ///< Only for a mesh on a body.
     Aabb reach;                               ///< All that it may touch in this step.
 
-    int Layer() const { return collider.Object().Layer(); }
+    int Layer() const { return object.Layer(); }
     /// Brings the geometry up to date with the collider and its object.
     void Place() {
         if (stale || !outlined) PlaceAnew();

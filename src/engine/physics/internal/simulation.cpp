@@ -160,9 +160,9 @@ void Simulation::NoteChanged(Shape& shape) {
     // A shape that moved with its body is placed again where it is; only the others are filed anew. Most
     // are on the body's object or a child of it, which is told at a glance. This is called for every move
     // of every shape, so the filing is kept apart, and this way stays short.
-    if (shape.body) {
-        const SceneObject &object = shape.collider.Object(), &bodyObject = shape.body->state.Object();
-        if (&object == &bodyObject || object.Parent() == &bodyObject || object.IsWithin(bodyObject)) return;
+    if (const SceneObject* bodyObject = shape.bodyObject) {
+        const SceneObject& object = shape.object;
+        if (&object == bodyObject || object.Parent() == bodyObject || object.IsWithin(*bodyObject)) return;
     }
     QueueChanged(shape);
 }
@@ -217,6 +217,7 @@ void Simulation::Unfile(Shape& shape) {
         statics->remove(std::exchange(shape.leaf, nullptr));
         ForgetStaticSearches();
     }
+    shape.bodyObject = nullptr;
     if (Body* body = std::exchange(shape.body, nullptr)) {
         std::erase(body->shapes, &shape);
         Unmeasure(*body);
@@ -249,6 +250,7 @@ void Simulation::FileQueued() {
         if (!shape || !std::exchange(shape->queued, false)) continue;
         Unfile(*shape);
         shape->body = OwnerOf(*shape);
+        if (shape->body) shape->bodyObject = &shape->body->state.Object();
         shape->stale = true;
         shape->Place();
         shape->reach = shape->convex.bounds;
