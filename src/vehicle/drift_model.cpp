@@ -1,6 +1,5 @@
 #include "vehicle/drift_model.h"
 
-#include <numbers>
 #include <optional>
 
 #include "engine/base/log.h"
@@ -15,15 +14,6 @@ namespace {
 
 constexpr float kYawLostInFullSlip = 0.3f;
 constexpr float kThrottleThreshold = 0.5f;
-/// How far, in degrees, a turn must lie from any edge of the dead zone and from straight behind for its side
-/// to be told without the angles: fifty times what they err by.
-constexpr double kClearOfEdges = 0.05;
-
-/// Whether the angle of `b` is greater than that of `a` by less than half a turn, each given as its cosine
-/// and sine, or as anything at that angle.
-bool Further(glm::dvec2 a, glm::dvec2 b) {
-    return a.x * b.y - a.y * b.x > 0;
-}
 
 /// Takes `loss` off a speed whose sign is `direction`, never past zero.
 float Bleed(float speed, float direction, float loss) {
@@ -60,10 +50,10 @@ void DriftModel::MeasureBody() {
 }
 
 void DriftModel::BeginStep(float accelFactor, float gripFactor, float rotVelFactor) {
-    // The angles share the car's axes. The heading is seldom needed: `SteerAtTarget` mostly tells its turn
-    // without it.
-    facing = EulerAxesOf(Object().Rotation());
-    const float pitch = PitchOf(facing) * kDegToRad, roll = RollOf(facing) * kDegToRad;
+    // All three angles at once cost little more than one: they share the car's axes.
+    const Vec3 facing = ToEuler(Object().Rotation());
+    const float pitch = facing.x * kDegToRad, roll = facing.z * kDegToRad;
+    heading = facing.y;
     rotate = Rotate;
     accel = std::max(Accel * accelFactor * std::cos(pitch), 0.0f);
     gripZ = std::max(GripZ * std::cos(pitch), 0.0f);
@@ -92,46 +82,12 @@ void DriftModel::UpdateSlip() {
 void DriftModel::SteerAtTarget(float deadZone) {
     inTurn = 0;
     if (!Target) return;  // A chased car may be gone.
-    const Vec3 position = Object().Position(), target = Target->Position();
-    if (const std::optional<float> side = turnSides.Of(facing, target - position, deadZone)) {
-        inTurn = *side;
-        return;
-    }
-    const float bearing = AngleOffset(Angle2Points(position, target), 0);
-    const float turn = DeltaAngle(HeadingOf(facing), bearing);
+    const float bearing = AngleOffset(Angle2Points(Object().Position(), Target->Position()), 0);
+    const float turn = DeltaAngle(heading, bearing);
     if (turn > deadZone)
         inTurn = 1;
     else if (turn < -deadZone)
         inTurn = -1;
-}
-
-std::optional<float> DriftModel::TurnSides::Of(const EulerAxes& facing, Vec3 way, float deadZone) {
-    if (deadZone != deadZoneRead) {
-        deadZoneRead = deadZone;
-        // Each range told apart is less than half a turn wide.
-        tells = deadZone > kClearOfEdges && deadZone + kClearOfEdges < 90;
-        const auto edge = [](double degrees) {
-            const double radians = degrees * std::numbers::pi / 180;
-            return glm::dvec2(std::cos(radians), std::sin(radians));
-        };
-        const double outer = deadZone + kClearOfEdges, inner = deadZone - kClearOfEdges;
-        const double behind = 180 - kClearOfEdges;
-        edges = {edge(outer), edge(behind), edge(-behind), edge(-outer), edge(-inner), edge(inner)};
-    }
-    // Straight up or down, the heading is read from another axis.
-    if (!tells || facing.Upright()) return std::nullopt;
-    // The turn's cosine and sine, as a compass bearing is read (from +z toward +x), both times the lengths
-    // of the heading and of the way across the ground. The products of floats are exact as doubles.
-    const glm::dvec2 heading{facing.forward.z, facing.forward.x}, toward{way.z, way.x};
-    const glm::dvec2 turn{heading.x * toward.x + heading.y * toward.y,
-                          heading.x * toward.y - heading.y * toward.x};
-    const auto between = [&](size_t from) {
-        return Further(edges[from], turn) && Further(turn, edges[from + 1]);
-    };
-    if (between(0)) return 1.0f;
-    if (between(2)) return -1.0f;
-    if (between(4)) return 0.0f;
-    return std::nullopt;
 }
 
 void DriftModel::ApplyThrottle() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <optional>
 #include <string_view>
 
 #include "engine/math/curve.h"
@@ -56,13 +54,13 @@ public:
 
 protected:
     void MeasureBody();
-    /// Loads the working values and weakens them by the car's tilt, and reads its axes for the stages up to
-    /// the yaw.
+    /// Loads the working values and weakens them by the car's tilt, and reads its heading for the stages up
+    /// to the yaw.
     void BeginStep(float accelFactor, float gripFactor, float rotVelFactor);
     void SenseGround(float extraLength, LayerMask layers, float dragOnGround, float dragInAir);
     /// Scales the yaw rate by the speed, and decides whether the car slides.
     void UpdateSlip();
-    /// Steers at `Target`, from the axes that `BeginStep` read.
+    /// Steers at `Target`, from the heading that `BeginStep` read.
     void SteerAtTarget(float deadZone);
     void ApplyThrottle();
     /// Turns part of the velocity after the car, bleeds off speed by grip and limits it.
@@ -77,27 +75,9 @@ private:
 
     virtual bool IsPlayer() const = 0;
 
-    /// Which way a turn from a heading to a bearing goes beyond a dead zone, told without the angles where
-    /// the turn lies well clear of the zone's edges and of straight behind. Each angle, read as `ToEuler` and
-    /// `Angle2Points` read them, errs by less than a thousandth of a degree, and a turn told apart lies
-    /// further than that from where the answer changes.
-    class TurnSides {
-    public:
-        /// 1 beyond the dead zone to the right, -1 to the left, 0 within it, or nothing near an edge.
-        std::optional<float> Of(const EulerAxes& facing, Vec3 way, float deadZone);
-
-    private:
-        float deadZoneRead = 0;
-        bool tells = false;  ///< Whether a dead zone that wide can be told apart at all.
-        /// The edges of the turns told apart, as cosine and sine: those to the right lie between the first
-        /// two, to the left between the next two, and within the dead zone between the last two.
-        std::array<glm::dvec2, 6> edges{};
-    };
-
     Bounds groupCollider;
     float distToGround = 0;
-    EulerAxes facing{};  ///< As the step began.
-    TurnSides turnSides;
+    float heading = 0;  ///< As the step began, degrees.
     float rotate = 0, gripX = 0, gripZ = 0, rotVel = 0;
     Vec3 vel, drot;
     float isRight = 1, isForward = 1;

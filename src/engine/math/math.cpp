@@ -42,39 +42,50 @@ Quat FromEuler(Vec3 degrees) {
            glm::angleAxis(radians.z, kForward);
 }
 
-EulerAxes EulerAxesOf(Quat rotation) {
+namespace {
+
+struct Axes {
+    Vec3 right, up, forward;
+    float level;  ///< How far the forward axis reaches across the ground.
+    // Pointing straight up or down, heading and roll turn about the same axis: call all of it heading.
+    bool Upright() const { return level < 1e-4f; }
+};
+
+Axes AxesOf(Quat rotation) {
     const glm::mat3 axes = glm::mat3_cast(rotation);
     return {axes[0], axes[1], axes[2], std::hypot(axes[2].x, axes[2].z)};
 }
 
-float PitchOf(const EulerAxes& axes) {
+float PitchOf(const Axes& axes) {
     return PositiveDegrees(std::atan2(-axes.forward.y, axes.level));
 }
 
-float HeadingOf(const EulerAxes& axes) {
+float HeadingOf(const Axes& axes) {
     return PositiveDegrees(axes.Upright() ? std::atan2(-axes.right.z, axes.right.x)
                                           : std::atan2(axes.forward.x, axes.forward.z));
 }
 
-float RollOf(const EulerAxes& axes) {
+float RollOf(const Axes& axes) {
     return axes.Upright() ? 0 : PositiveDegrees(std::atan2(axes.right.y, axes.up.y));
 }
 
+}  // namespace
+
 Vec3 ToEuler(Quat rotation) {
-    const EulerAxes axes = EulerAxesOf(rotation);
+    const Axes axes = AxesOf(rotation);
     return {PitchOf(axes), HeadingOf(axes), RollOf(axes)};
 }
 
 float PitchOf(Quat rotation) {
-    return PitchOf(EulerAxesOf(rotation));
+    return PitchOf(AxesOf(rotation));
 }
 
 float HeadingOf(Quat rotation) {
-    return HeadingOf(EulerAxesOf(rotation));
+    return HeadingOf(AxesOf(rotation));
 }
 
 float RollOf(Quat rotation) {
-    return RollOf(EulerAxesOf(rotation));
+    return RollOf(AxesOf(rotation));
 }
 
 Quat LookRotation(Vec3 forward, Vec3 up) {

@@ -86,19 +86,6 @@ float PitchOf(Quat rotation);
 float HeadingOf(Quat rotation);
 float RollOf(Quat rotation);
 
-/// A rotation's axes, which `ToEuler` reads its angles from: for those who need some of the angles at once
-/// and may need another later, each read as `ToEuler` reads it.
-struct EulerAxes {
-    Vec3 right, up, forward;
-    float level;  ///< How far the forward axis reaches across the ground.
-    // Pointing straight up or down, heading and roll turn about the same axis: call all of it heading.
-    bool Upright() const { return level < 1e-4f; }
-};
-EulerAxes EulerAxesOf(Quat rotation);
-float PitchOf(const EulerAxes& axes);
-float HeadingOf(const EulerAxes& axes);
-float RollOf(const EulerAxes& axes);
-
 /// The rotation whose forward axis is `forward`, with its up axis as near to `up` as possible.
 Quat LookRotation(Vec3 forward, Vec3 up = kUp);
 
