@@ -1,7 +1,6 @@
 #include "engine/base/event.h"
 
 #include <algorithm>
-#include <span>
 
 #include "engine/base/errors.h"
 
@@ -46,22 +45,10 @@ bool EventBase::HasListeners() const {
 }
 
 void EventBase::CallAll(void* arguments) {
-    // A copy, because a listener may change the list or destroy the event itself. Most events have a
-    // listener or two and are raised every frame or step, so a short list is copied onto the stack.
-    constexpr size_t kOnStack = 4;
-    const auto callEach = [arguments](std::span<const std::shared_ptr<Listener>> snapshot) {
-        for (const auto& listener : snapshot) {
-            if (listener->IsLive()) Guarded("an event listener", [&] { listener->call(arguments); });
-        }
-    };
-    if (listeners.size() <= kOnStack) {
-        std::array<std::shared_ptr<Listener>, kOnStack> snapshot;
-        const size_t count = listeners.size();
-        std::ranges::copy(listeners, snapshot.begin());
-        callEach(std::span(snapshot).first(count));
-    } else {
-        const auto snapshot = listeners;
-        callEach(snapshot);
+    // A copy, because a listener may change the list or destroy the event itself.
+    const auto snapshot = listeners;
+    for (const auto& listener : snapshot) {
+        if (listener->IsLive()) Guarded("an event listener", [&] { listener->call(arguments); });
     }
 }
 

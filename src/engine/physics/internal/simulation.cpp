@@ -1,7 +1,5 @@
 #include "engine/physics/internal/simulation.h"
 
-#include <limits>
-
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include "engine/physics/internal/bullet_math.h"
@@ -275,14 +273,9 @@ void Simulation::WakeWithin(const Aabb& box) {
 }
 
 void Simulation::ForgetStaticSearches() {
-    // Each is left to hold no box, which a comparison with NaN never does, and keeps its list's room: debris
-    // breaking off a static prop forgets them all, and they are filled again at once. They are replaced in
-    // turn from the first, as new ones would be made.
-    const float none = std::numeric_limits<float>::quiet_NaN();
-    for (StaticSearch& search : staticSearches)
-        search.volume = btDbvtVolume::FromMM({none, none, none}, {none, none, none});
+    staticSearches.clear();
     nextStaticSearch = 0;
-    for (StaticsAround& around : staticsAround) around.box = {Vec3(none), Vec3(none)};
+    staticsAround.clear();
     nextStaticsAround = 0;
     nearbySearch.reset();
 }
@@ -296,9 +289,8 @@ void Simulation::CollectStatics(const Aabb& box, std::vector<Shape*>& found) {
         staticSearches, [&](const StaticSearch& search) { return search.volume.Contain(volume); });
     StaticSearch* search = kept != staticSearches.end() ? &*kept : nullptr;
     if (!search) {
-        const size_t slot = nextStaticSearch++ % kStaticSearchesKept;
-        if (slot == staticSearches.size()) staticSearches.emplace_back();
-        search = &staticSearches[slot];
+        if (staticSearches.size() < kStaticSearchesKept) staticSearches.emplace_back();
+        search = &staticSearches[nextStaticSearch++ % staticSearches.size()];
         search->volume = VolumeOf(box.Grown(kStaticSearchMargin));
         static thread_local std::vector<Shape*> wider;
         wider.clear();
@@ -322,9 +314,8 @@ Simulation::StaticsAround& Simulation::StaticsWithin(const Aabb& box, const Rigi
         kept->asker = asker;
         return *kept;
     }
-    const size_t slot = nextStaticsAround++ % kStaticsAroundKept;
-    if (slot == staticsAround.size()) staticsAround.emplace_back();
-    StaticsAround& around = staticsAround[slot];
+    if (staticsAround.size() < kStaticsAroundKept) staticsAround.emplace_back();
+    StaticsAround& around = staticsAround[nextStaticsAround++ % staticsAround.size()];
     around.asker = asker;
     around.box = box.Grown(kStaticsAroundMargin);
     static thread_local std::vector<Shape*> statics;
