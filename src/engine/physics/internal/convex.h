@@ -7,6 +7,7 @@
 
 #include "engine/math/math.h"
 #include "engine/physics/internal/lanes.h"
+#include "engine/physics/internal/small_list.h"
 
 namespace skidline::physics {
 
@@ -44,11 +45,6 @@ struct Convex {
         float Height(Vec3 point) const { return glm::dot(normal, point) - offset; }
     };
 
-    std::vector<Vec3> corners;  ///< A sphere has one, its centre.
-    std::vector<Plane> planes;  ///< One for each face.
-    std::span<const std::vector<int>> faces;
-    float radius = 0;
-    Aabb bounds;
     /// Of a triangle, an edge to a lane, from each corner to the next: the direction out from the triangle,
     /// square to the edge in its plane and as long as the edge, by axis; the corner the edge starts from, by
     /// axis; and the direction's length squared. A ball or box is often tested against all three at once.
@@ -68,6 +64,13 @@ struct Convex {
         EdgeLanes edges;
         CornerLanes boxCorners;
     };
+    // What the search for contacts reads of every triangle near a shape lies together in a few cache lines:
+    // its edges, its bounds and its planes.
+    Aabb bounds;
+    float radius = 0;
+    SmallList<Plane, 6> planes;  ///< One for each face; a box has six.
+    std::span<const std::vector<int>> faces;
+    SmallList<Vec3, 8> corners;  ///< A sphere has one, its centre; a box eight.
 
     void SetSphere(Vec3 center, float sphereRadius) {
         corners.resize(1);
