@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/internal/convex.h"
+#include "engine/physics/internal/small_list.h"
 
 namespace skidline::physics {
 namespace {
@@ -79,6 +80,14 @@ TEST(ShapeLists, AShapeRefilledAsAnotherKindHoldsOnlyItsNewItems) {
     EXPECT_EQ(shape.planes.size(), hull.faces.size());
     shape.SetBox(Mat4(1), Vec3(0), Vec3(1));
     EXPECT_EQ(CornersOf(shape), CornersOf(expected));
+}
+
+TEST(ShapeLists, AListGrowsByAnItemOfItsOwn) {
+    SmallList<int, 1> list;
+    list.push_back(7);
+    list.push_back(8);                                    // Outgrows the room.
+    for (int i = 0; i < 6; ++i) list.push_back(list[0]);  // Each time the heap is full, from the old one.
+    EXPECT_EQ(std::vector<int>(list.begin(), list.end()), (std::vector<int>{7, 8, 7, 7, 7, 7, 7, 7}));
 }
 
 }  // namespace

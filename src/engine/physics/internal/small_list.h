@@ -51,10 +51,12 @@ public:
         std::fill(first + std::min(count, size), first + size, T{});
         count = size;
     }
+    /// The item is made before the list grows, so it may be made from one of the list's own.
     template <class... Args>
     T& emplace_back(Args&&... args) {
+        T item(std::forward<Args>(args)...);
         Reserve(count + 1);
-        return first[count++] = T(std::forward<Args>(args)...);
+        return first[count++] = item;
     }
     void push_back(const T& item) { emplace_back(item); }
     template <class Iterator>
