@@ -309,6 +309,23 @@ TEST_F(PhysicsTest, ASleeperWokenAmongMovingBodiesGoesOnTouchingWhatItRestsOn) {
     EXPECT_THAT(sleeper.calls, ElementsAre("hit Floor"));
 }
 
+// A sleeper that a body runs into wakes in that step, and so does a sleeper that it rests against, which
+// the hit pushes on through it at once.
+TEST_F(PhysicsTest, ASleeperHitWakesTheSleeperBesideItInTheSameStep) {
+    Floor();
+    // Made in this order, the two sleepers are tried against each other after the hit sleeper against the
+    // runner.
+    const RigidBody& hit = Crate({0, 0.5f, 0});
+    Missile({-30, 0.8f, 0}, {10, 0, 0});
+    const RigidBody& beside = Crate({1, 0.5f, 0});
+    stage.Wait(2);  // Both crates asleep, the runner still on its way.
+    ASSERT_EQ(hit.velocity, Vec3());
+    ASSERT_EQ(beside.velocity, Vec3());
+    for (int step = 0; step < 300 && hit.velocity.x <= 0; ++step) stage.Step();
+    ASSERT_GT(hit.velocity.x, 0);
+    EXPECT_GT(beside.velocity.x, 0);
+}
+
 TEST_F(PhysicsTest, ASleeperFallsWhenItsSupportGoes) {
     SceneObject& floor = Floor();
     const RigidBody& crate = Crate({0, 0.5f, 0});
