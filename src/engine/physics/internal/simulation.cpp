@@ -280,14 +280,18 @@ void Simulation::ForgetStaticSearches() {
     nearbySearch.reset();
 }
 
-void Simulation::CollectStatics(const Aabb& box, std::vector<Shape*>& found) {
+void Simulation::CollectStatics(const Aabb& box, std::vector<Shape*>& found, size_t* lastSearch) {
     if (!statics->m_root) return;
     // A leaf is found by the tree exactly when its volume meets the box, as every node's volume holds those
-    // below it.
+    // below it. So any kept search whose volume holds the box's gives the same answer.
     const btDbvtVolume volume = VolumeOf(box);
-    const auto kept = std::ranges::find_if(
-        staticSearches, [&](const StaticSearch& search) { return search.volume.Contain(volume); });
-    StaticSearch* search = kept != staticSearches.end() ? &*kept : nullptr;
+    const auto holds = [&](const StaticSearch& search) { return search.volume.Contain(volume); };
+    StaticSearch* search = nullptr;
+    if (lastSearch && *lastSearch < staticSearches.size() && holds(staticSearches[*lastSearch])) {
+        search = &staticSearches[*lastSearch];
+    } else if (const auto kept = std::ranges::find_if(staticSearches, holds); kept != staticSearches.end()) {
+        search = &*kept;
+    }
     if (!search) {
         if (staticSearches.size() < kStaticSearchesKept) staticSearches.emplace_back();
         search = &staticSearches[nextStaticSearch++ % staticSearches.size()];
@@ -301,6 +305,7 @@ void Simulation::CollectStatics(const Aabb& box, std::vector<Shape*>& found) {
         search->found.clear();
         for (const Shape* shape : wider) search->found.push_back(shape->leaf);
     }
+    if (lastSearch) *lastSearch = static_cast<size_t>(search - staticSearches.data());
     for (const btDbvtNode* leaf : search->found) {
         if (::Intersect(leaf->volume, volume)) found.push_back(static_cast<Shape*>(leaf->data));
     }

@@ -70,7 +70,10 @@ private:
     void Unmeasure(Body& body);
     Body* OwnerOf(const Shape& shape) const;
     void WakeWithin(const Aabb& box);
-    void CollectStatics(const Aabb& box, std::vector<Shape*>& found);
+    /// The static shapes whose leaves meet the box, in order of their ids. One who asks about much the same
+    /// box step after step may keep `lastSearch` for it: the kept search that answered it last is tried
+    /// first.
+    void CollectStatics(const Aabb& box, std::vector<Shape*>& found, size_t* lastSearch = nullptr);
     /// The static tree has changed, so what its searches found no longer holds.
     void ForgetStaticSearches();
     /// A body has come or gone, or is to be measured anew, so where the bodies stood no longer holds.

@@ -51,7 +51,7 @@ void Simulation::FindPairs() {
         body->index = static_cast<int>(awake.size());
         awake.push_back(body.get());
         nearby.clear();
-        CollectStatics(body->reach, nearby);
+        CollectStatics(body->reach, nearby, &body->staticSearch);
         for (Shape* fixed : nearby) pairs.AddAgainstStatic(*body, *fixed);
     }
 }
