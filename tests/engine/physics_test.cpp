@@ -326,6 +326,20 @@ TEST_F(PhysicsTest, ASleeperHitWakesTheSleeperBesideItInTheSameStep) {
     EXPECT_GT(beside.velocity.x, 0);
 }
 
+// A ray that ends exactly on a face reaches it, from either side, as does one cast among all solids.
+TEST_F(PhysicsTest, ARayThatEndsOnAFaceHitsIt) {
+    Box("Block", {4.5f, 0.5f, 0.5f});
+    stage.Step();
+    for (const auto& [from, direction] :
+         {std::pair{Vec3(0, 0.5f, 0.5f), Vec3(1, 0, 0)}, std::pair{Vec3(9, 0.5f, 0.5f), Vec3(-1, 0, 0)}}) {
+        const Ray ray{from, direction};
+        const auto hit = Physics::RaycastStatic(ray, 4, kAllLayers);
+        ASSERT_TRUE(hit.has_value()) << from.x;
+        EXPECT_EQ(hit->distance, 4) << from.x;
+        EXPECT_TRUE(Physics::Raycast(ray, 4, kAllLayers).has_value()) << from.x;
+    }
+}
+
 TEST_F(PhysicsTest, ASleeperFallsWhenItsSupportGoes) {
     SceneObject& floor = Floor();
     const RigidBody& crate = Crate({0, 0.5f, 0});

@@ -1,5 +1,7 @@
 #include "engine/physics/internal/simulation.h"
 
+#include <cstring>
+
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include "engine/physics/internal/bullet_math.h"
@@ -10,6 +12,22 @@ namespace {
 
 btDbvtVolume VolumeOf(const Aabb& box) {
     return btDbvtVolume::FromMM(ToBullet(box.min), ToBullet(box.max));
+}
+
+/// A corner as it lies in memory, with its spare fourth lane.
+Lanes LanesOf(const btVector3& v) {
+    static_assert(sizeof v == sizeof(Lanes));
+    Lanes lanes;
+    std::memcpy(&lanes, &v, sizeof lanes);
+    return lanes;
+}
+
+/// As `::Intersect`, all axes at once: a static search tries many leaves, whose volumes meet a box or not in
+/// no order that a branch per axis could foresee.
+bool Meet(const btDbvtVolume& a, const btDbvtVolume& b) {
+    const IntLanes within =
+        (LanesOf(a.Mins()) <= LanesOf(b.Maxs())) & (LanesOf(b.Mins()) <= LanesOf(a.Maxs()));
+    return AllOf(within | IntLanes{0, 0, 0, -1});
 }
 
 void CollectLeaves(const btDbvtNode& node, const btDbvtVolume& volume, std::vector<Shape*>& found) {
@@ -307,7 +325,7 @@ void Simulation::CollectStatics(const Aabb& box, std::vector<Shape*>& found, siz
     }
     if (lastSearch) *lastSearch = static_cast<size_t>(search - staticSearches.data());
     for (const btDbvtNode* leaf : search->found) {
-        if (::Intersect(leaf->volume, volume)) found.push_back(static_cast<Shape*>(leaf->data));
+        if (Meet(leaf->volume, volume)) found.push_back(static_cast<Shape*>(leaf->data));
     }
 }
 
@@ -379,7 +397,7 @@ void Simulation::CollectNearby(const Aabb& box, LayerMask mask, std::vector<Shap
     for (StaticsAround::Static& each : around.statics) {
         if (reachingOnly && each.reach == StaticsAround::Static::Reach::Far) continue;
         Shape& shape = *each.shape;
-        if (!::Intersect(shape.leaf->volume, volume) || !keep(shape)) continue;
+        if (!Meet(shape.leaf->volume, volume) || !keep(shape)) continue;
         if (!reachingOnly || around.MayReach(box, each)) found.push_back(&shape);
     }
     // The tree's layout may depend on addresses, and the order of contacts must not.
