@@ -78,8 +78,14 @@ bool MayReach(const Aabb& bounds, const Shape& shape) {
 struct Simulation::Placing {
     Body* body;
     const SceneObject* object;
+    const RigidBody* state;                      ///< The body's, at hand for a search that leaves it out.
     std::uint64_t stalings = ~std::uint64_t{0};  // Never a real count, so a new placing is worked out first.
     Aabb bounds;
+    /// The bounds' corners in lanes, for a search that tries every other body: most lie apart from it on one
+    /// axis or another in no order that a branch per axis could foresee, and these are tried with one.
+    Lanes least{}, most{};
+
+    bool Meets(Lanes min, Lanes max) const { return AllOf((min <= most) & (least <= max)); }
 };
 
 /// The static shapes whose leaves meet a box, in order. A box within it meets only those of them. Static
@@ -134,7 +140,7 @@ struct Simulation::NearbySearch {
         if (!around || leftOut != except || !Contains(box, asked)) return false;
         if (SceneObject::AllStalings() == placedAt) return true;
         const bool moved = std::ranges::any_of(placings, [&](const Placing& each) {
-            return each.object->Stalings() != each.stalings && &each.body->state != except;
+            return each.object->Stalings() != each.stalings && each.state != except;
         });
         if (!moved) placedAt = SceneObject::AllStalings();
         return !moved;
@@ -358,22 +364,25 @@ Simulation::NearbySearch& Simulation::SearchAround(const Aabb& box, const RigidB
     search.around = &StaticsWithin(search.box, except);
     if (placings.size() != bodies.size()) {
         placings.clear();
-        for (const auto& body : bodies) placings.push_back({body.get(), &body->state.Object()});
+        for (const auto& body : bodies) placings.push_back({body.get(), &body->state.Object(), &body->state});
     }
     search.placed.clear();
+    const Lanes min = physics::LanesOf(search.box.min), max = physics::LanesOf(search.box.max);
     for (Placing& placing : placings) {
-        Body& body = *placing.body;
         // The body left out is neither measured nor placed, so that searches leave it as it was.
-        if (&body.state == except) continue;
+        if (placing.state == except) continue;
+        Body& body = *placing.body;
         if (placing.object->Stalings() != placing.stalings) {
             // Measured anew after a change of scale too, which moves the object: the kept radius is then
             // never older than its placing.
             body.Measure();
             const Vec3 position = placing.object->Position();
             placing.bounds = Aabb{position, position}.Grown(body.radius);
+            placing.least = physics::LanesOf(placing.bounds.min);
+            placing.most = physics::LanesOf(placing.bounds.max);
             placing.stalings = placing.object->Stalings();
         }
-        if (search.box.Overlaps(placing.bounds)) search.placed.push_back(&placing);
+        if (placing.Meets(min, max)) search.placed.push_back(&placing);
     }
     search.placedAt = SceneObject::AllStalings();
     return search;
