@@ -309,6 +309,37 @@ TEST_F(PhysicsTest, ASleeperWokenAmongMovingBodiesGoesOnTouchingWhatItRestsOn) {
     EXPECT_THAT(sleeper.calls, ElementsAre("hit Floor"));
 }
 
+// A sleeper that a body runs into wakes in that step, and so does a sleeper that it rests against, which
+// the hit pushes on through it at once.
+TEST_F(PhysicsTest, ASleeperHitWakesTheSleeperBesideItInTheSameStep) {
+    Floor();
+    // Made in this order, the two sleepers are tried against each other after the hit sleeper against the
+    // runner.
+    const RigidBody& hit = Crate({0, 0.5f, 0});
+    Missile({-30, 0.8f, 0}, {10, 0, 0});
+    const RigidBody& beside = Crate({1, 0.5f, 0});
+    stage.Wait(2);  // Both crates asleep, the runner still on its way.
+    ASSERT_EQ(hit.velocity, Vec3());
+    ASSERT_EQ(beside.velocity, Vec3());
+    for (int step = 0; step < 300 && hit.velocity.x <= 0; ++step) stage.Step();
+    ASSERT_GT(hit.velocity.x, 0);
+    EXPECT_GT(beside.velocity.x, 0);
+}
+
+// A ray that ends exactly on a face reaches it, from either side, as does one cast among all solids.
+TEST_F(PhysicsTest, ARayThatEndsOnAFaceHitsIt) {
+    Box("Block", {4.5f, 0.5f, 0.5f});
+    stage.Step();
+    for (const auto& [from, direction] :
+         {std::pair{Vec3(0, 0.5f, 0.5f), Vec3(1, 0, 0)}, std::pair{Vec3(9, 0.5f, 0.5f), Vec3(-1, 0, 0)}}) {
+        const Ray ray{from, direction};
+        const auto hit = Physics::RaycastStatic(ray, 4, kAllLayers);
+        ASSERT_TRUE(hit.has_value()) << from.x;
+        EXPECT_EQ(hit->distance, 4) << from.x;
+        EXPECT_TRUE(Physics::Raycast(ray, 4, kAllLayers).has_value()) << from.x;
+    }
+}
+
 TEST_F(PhysicsTest, ASleeperFallsWhenItsSupportGoes) {
     SceneObject& floor = Floor();
     const RigidBody& crate = Crate({0, 0.5f, 0});

@@ -46,6 +46,8 @@ struct Body {
     float spinReach = 0;  ///< How far its turning may move a surface in this step.
     float stillSeconds = 0;
     bool asleep = false;
+    /// The kept search of the static shapes that last answered for its reach, to be tried first.
+    size_t staticSearch = 0;
 
     /// What the meshes that its reach last met found near it, kept for its next steps.
     TriangleTree::Near& NearOf(const TriangleTree& mesh);

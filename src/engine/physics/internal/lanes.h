@@ -14,6 +14,13 @@ using Lanes = float __attribute__((vector_size(16)));
 /// What comparing lanes gives: all bits set in each lane where it holds.
 using IntLanes = std::int32_t __attribute__((vector_size(16)));
 
+/// Whether a comparison held in all four lanes, told with one branch.
+inline bool AllOf(IntLanes held) {
+    using Halves = std::uint64_t __attribute__((vector_size(16)));
+    const Halves halves = __builtin_bit_cast(Halves, held);
+    return (halves[0] & halves[1]) == ~std::uint64_t{0};
+}
+
 /// A vector's axes in the first three lanes.
 inline Lanes LanesOf(Vec3 v) {
     return Lanes{v.x, v.y, v.z, 0};

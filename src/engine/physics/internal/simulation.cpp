@@ -1,5 +1,7 @@
 #include "engine/physics/internal/simulation.h"
 
+#include <cstring>
+
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include "engine/physics/internal/bullet_math.h"
@@ -10,6 +12,22 @@ namespace {
 
 btDbvtVolume VolumeOf(const Aabb& box) {
     return btDbvtVolume::FromMM(ToBullet(box.min), ToBullet(box.max));
+}
+
+/// A corner as it lies in memory, with its spare fourth lane.
+Lanes LanesOf(const btVector3& v) {
+    static_assert(sizeof v == sizeof(Lanes));
+    Lanes lanes;
+    std::memcpy(&lanes, &v, sizeof lanes);
+    return lanes;
+}
+
+/// As `::Intersect`, all axes at once: a static search tries many leaves, whose volumes meet a box or not in
+/// no order that a branch per axis could foresee.
+bool Meet(const btDbvtVolume& a, const btDbvtVolume& b) {
+    const IntLanes within =
+        (LanesOf(a.Mins()) <= LanesOf(b.Maxs())) & (LanesOf(b.Mins()) <= LanesOf(a.Maxs()));
+    return AllOf(within | IntLanes{0, 0, 0, -1});
 }
 
 void CollectLeaves(const btDbvtNode& node, const btDbvtVolume& volume, std::vector<Shape*>& found) {
@@ -60,8 +78,14 @@ bool MayReach(const Aabb& bounds, const Shape& shape) {
 struct Simulation::Placing {
     Body* body;
     const SceneObject* object;
+    const RigidBody* state;                      ///< The body's, at hand for a search that leaves it out.
     std::uint64_t stalings = ~std::uint64_t{0};  // Never a real count, so a new placing is worked out first.
     Aabb bounds;
+    /// The bounds' corners in lanes, for a search that tries every other body: most lie apart from it on one
+    /// axis or another in no order that a branch per axis could foresee, and these are tried with one.
+    Lanes least{}, most{};
+
+    bool Meets(Lanes min, Lanes max) const { return AllOf((min <= most) & (least <= max)); }
 };
 
 /// The static shapes whose leaves meet a box, in order. A box within it meets only those of them. Static
@@ -116,7 +140,7 @@ struct Simulation::NearbySearch {
         if (!around || leftOut != except || !Contains(box, asked)) return false;
         if (SceneObject::AllStalings() == placedAt) return true;
         const bool moved = std::ranges::any_of(placings, [&](const Placing& each) {
-            return each.object->Stalings() != each.stalings && &each.body->state != except;
+            return each.object->Stalings() != each.stalings && each.state != except;
         });
         if (!moved) placedAt = SceneObject::AllStalings();
         return !moved;
@@ -280,14 +304,18 @@ void Simulation::ForgetStaticSearches() {
     nearbySearch.reset();
 }
 
-void Simulation::CollectStatics(const Aabb& box, std::vector<Shape*>& found) {
+void Simulation::CollectStatics(const Aabb& box, std::vector<Shape*>& found, size_t* lastSearch) {
     if (!statics->m_root) return;
     // A leaf is found by the tree exactly when its volume meets the box, as every node's volume holds those
-    // below it.
+    // below it. So any kept search whose volume holds the box's gives the same answer.
     const btDbvtVolume volume = VolumeOf(box);
-    const auto kept = std::ranges::find_if(
-        staticSearches, [&](const StaticSearch& search) { return search.volume.Contain(volume); });
-    StaticSearch* search = kept != staticSearches.end() ? &*kept : nullptr;
+    const auto holds = [&](const StaticSearch& search) { return search.volume.Contain(volume); };
+    StaticSearch* search = nullptr;
+    if (lastSearch && *lastSearch < staticSearches.size() && holds(staticSearches[*lastSearch])) {
+        search = &staticSearches[*lastSearch];
+    } else if (const auto kept = std::ranges::find_if(staticSearches, holds); kept != staticSearches.end()) {
+        search = &*kept;
+    }
     if (!search) {
         if (staticSearches.size() < kStaticSearchesKept) staticSearches.emplace_back();
         search = &staticSearches[nextStaticSearch++ % staticSearches.size()];
@@ -301,8 +329,9 @@ void Simulation::CollectStatics(const Aabb& box, std::vector<Shape*>& found) {
         search->found.clear();
         for (const Shape* shape : wider) search->found.push_back(shape->leaf);
     }
+    if (lastSearch) *lastSearch = static_cast<size_t>(search - staticSearches.data());
     for (const btDbvtNode* leaf : search->found) {
-        if (::Intersect(leaf->volume, volume)) found.push_back(static_cast<Shape*>(leaf->data));
+        if (Meet(leaf->volume, volume)) found.push_back(static_cast<Shape*>(leaf->data));
     }
 }
 
@@ -335,22 +364,25 @@ Simulation::NearbySearch& Simulation::SearchAround(const Aabb& box, const RigidB
     search.around = &StaticsWithin(search.box, except);
     if (placings.size() != bodies.size()) {
         placings.clear();
-        for (const auto& body : bodies) placings.push_back({body.get(), &body->state.Object()});
+        for (const auto& body : bodies) placings.push_back({body.get(), &body->state.Object(), &body->state});
     }
     search.placed.clear();
+    const Lanes min = physics::LanesOf(search.box.min), max = physics::LanesOf(search.box.max);
     for (Placing& placing : placings) {
-        Body& body = *placing.body;
         // The body left out is neither measured nor placed, so that searches leave it as it was.
-        if (&body.state == except) continue;
+        if (placing.state == except) continue;
+        Body& body = *placing.body;
         if (placing.object->Stalings() != placing.stalings) {
             // Measured anew after a change of scale too, which moves the object: the kept radius is then
             // never older than its placing.
             body.Measure();
             const Vec3 position = placing.object->Position();
             placing.bounds = Aabb{position, position}.Grown(body.radius);
+            placing.least = physics::LanesOf(placing.bounds.min);
+            placing.most = physics::LanesOf(placing.bounds.max);
             placing.stalings = placing.object->Stalings();
         }
-        if (search.box.Overlaps(placing.bounds)) search.placed.push_back(&placing);
+        if (placing.Meets(min, max)) search.placed.push_back(&placing);
     }
     search.placedAt = SceneObject::AllStalings();
     return search;
@@ -374,7 +406,7 @@ void Simulation::CollectNearby(const Aabb& box, LayerMask mask, std::vector<Shap
     for (StaticsAround::Static& each : around.statics) {
         if (reachingOnly && each.reach == StaticsAround::Static::Reach::Far) continue;
         Shape& shape = *each.shape;
-        if (!::Intersect(shape.leaf->volume, volume) || !keep(shape)) continue;
+        if (!Meet(shape.leaf->volume, volume) || !keep(shape)) continue;
         if (!reachingOnly || around.MayReach(box, each)) found.push_back(&shape);
     }
     // The tree's layout may depend on addresses, and the order of contacts must not.

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/physics/internal/lanes.h"
 #include "engine/physics/internal/reporter.h"
 #include "engine/physics/internal/solver.h"
 #include "engine/physics/physics.h"
@@ -69,7 +70,10 @@ private:
     void Unmeasure(Body& body);
     Body* OwnerOf(const Shape& shape) const;
     void WakeWithin(const Aabb& box);
-    void CollectStatics(const Aabb& box, std::vector<Shape*>& found);
+    /// The static shapes whose leaves meet the box, in order of their ids. One who asks about much the same
+    /// box step after step may keep `lastSearch` for it: the kept search that answered it last is tried
+    /// first.
+    void CollectStatics(const Aabb& box, std::vector<Shape*>& found, size_t* lastSearch = nullptr);
     /// The static tree has changed, so what its searches found no longer holds.
     void ForgetStaticSearches();
     /// A body has come or gone, or is to be measured anew, so where the bodies stood no longer holds.
@@ -121,6 +125,20 @@ private:
     Reporter reporter;
     std::vector<Body*> awake;
     std::vector<Shape*> nearby;
+    /// Each body's reach and whether it sleeps, side by side in the order of `bodies`, for the step's search
+    /// that tries every body against every other: read through each body's own block, most of that search
+    /// is spent waiting on memory and on branches that go either way.
+    struct Reaching {
+        Lanes min, max;
+        bool asleep;
+
+        explicit Reaching(const Body& body)
+            : min(LanesOf(body.reach.min)), max(LanesOf(body.reach.max)), asleep(body.asleep) {}
+
+        /// As `Aabb::Overlaps`, all axes at once; the spare lanes hold zeros, which overlap.
+        bool Overlaps(const Reaching& o) const { return AllOf((min <= o.max) & (o.min <= max)); }
+    };
+    std::vector<Reaching> reaching;
 };
 
 }  // namespace skidline::physics

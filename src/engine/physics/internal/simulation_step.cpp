@@ -22,12 +22,20 @@ void Simulation::Step() {
 void Simulation::FindPairs() {
     pairs.Clear();
     for (Link& link : links) link.Resolve();
-    for (auto first = bodies.begin(); first != bodies.end(); ++first) {
-        for (auto second = first + 1; second != bodies.end(); ++second) {
-            Body &a = **first, &b = **second;
-            if ((a.asleep && b.asleep) || !a.reach.Overlaps(b.reach)) continue;
-            if (std::ranges::none_of(links, [&](const Link& link) { return link.Ties(a, b); }))
+    reaching.clear();
+    for (const auto& body : bodies) reaching.emplace_back(*body);
+    for (Reaching* first = reaching.data(); first != reaching.data() + reaching.size(); ++first) {
+        for (Reaching* second = first + 1; second != reaching.data() + reaching.size(); ++second) {
+            // Few pairs overlap, and those are told apart with one branch.
+            if (!first->Overlaps(*second) || (first->asleep && second->asleep)) continue;
+            Body& a = *bodies[static_cast<size_t>(first - reaching.data())];
+            Body& b = *bodies[static_cast<size_t>(second - reaching.data())];
+            if (std::ranges::none_of(links, [&](const Link& link) { return link.Ties(a, b); })) {
                 pairs.AddBetween(a, b);
+                // A sleeper that the other touches wakes, and finds its reach anew.
+                *first = Reaching(a);
+                *second = Reaching(b);
+            }
         }
     }
     for (const Link& link : links) {
@@ -43,7 +51,7 @@ void Simulation::FindPairs() {
         body->index = static_cast<int>(awake.size());
         awake.push_back(body.get());
         nearby.clear();
-        CollectStatics(body->reach, nearby);
+        CollectStatics(body->reach, nearby, &body->staticSearch);
         for (Shape* fixed : nearby) pairs.AddAgainstStatic(*body, *fixed);
     }
 }
