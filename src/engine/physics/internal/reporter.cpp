@@ -21,7 +21,7 @@ bool IsAtRest(const Shape* shape) {
 
 SceneObject* BodyObjectOf(const Collider& collider) {
     const Shape* shape = Simulation::ShapeOf(collider);
-    return shape && shape->body ? &shape->body->state.Object() : nullptr;
+    return shape && shape->body ? &shape->body->object : nullptr;
 }
 
 template <class Report>
@@ -39,9 +39,6 @@ bool OwnersMayWant(const Collider& collider, Stage stage) {
 
 }  // namespace
 
-Reporter::Touch::Touch(const Pair& pair, std::uint64_t key)
-    : key(key), a(pair.a->collider), b(pair.b->collider) {}
-
 void Reporter::Record(const PairFinder& pairs) {
     previous.swap(current);
     current.clear();
@@ -54,31 +51,37 @@ void Reporter::Record(const PairFinder& pairs) {
     for (size_t i = 0; i < triggers; ++i) byKey.emplace_back(KeyOf(pairs.triggers[i]), i);
     for (size_t i = 0; i < pairs.solids.size(); ++i) byKey.emplace_back(KeyOf(pairs.solids[i]), triggers + i);
     std::ranges::sort(byKey);
+
+    // The last step's touches are in key order up to its dormant ones, which follow. So are this step's,
+    // whose dormant ones are appended after the search. The two searches are walked together, so that a touch
+    // found again is continued as it is made.
+    const size_t searchedBefore = searched;
+    size_t last = 0;
     for (const auto& [key, index] : byKey) {
+        while (last < searchedBefore && previous[last].key < key) ++last;
+        Touch* before = last < searchedBefore && previous[last].key == key ? &previous[last] : nullptr;
         if (index < triggers) {
-            Touch& touch = current.emplace_back(pairs.triggers[index], key);
-            touch.isTrigger = touch.touching = true;
+            RecordTrigger(pairs.triggers[index], key, before);
         } else {
             const Pair& pair = pairs.solids[index - triggers];
-            RecordSolid(pair, key, std::span(pairs.contacts).subspan(pair.firstContact, pair.contactCount));
+            RecordSolid(pair, key, std::span(pairs.contacts).subspan(pair.firstContact, pair.contactCount),
+                        before);
         }
     }
 
-    // The last step's touches are in key order up to its dormant ones, which follow. So are this step's,
-    // whose dormant ones are appended after the search.
-    const size_t found = current.size(), searchedBefore = std::exchange(searched, found);
-    size_t now = 0;
+    const size_t found = searched = current.size();
     for (size_t i = 0; i < previous.size(); ++i) {
         Touch& before = previous[i];
-        if (i < searchedBefore) {
-            while (now < found && current[now].key < before.key) ++now;
-        } else {
+        if (before.continued) continue;
+        if (i >= searchedBefore) {
             const auto search = std::span(current).first(found);
-            now = std::ranges::lower_bound(search, before.key, {}, &Touch::key) - search.begin();
+            const size_t now = std::ranges::lower_bound(search, before.key, {}, &Touch::key) - search.begin();
+            if (now < found && current[now].key == before.key) {
+                Continue(before, current[now], before.a.Get() == current[now].a.Get());
+                continue;
+            }
         }
-        if (now < found && current[now].key == before.key) {
-            Continue(before, current[now]);
-        } else if (before.touching && before.a && before.b) {
+        if (before.touching && before.a && before.b) {
             // Sleepers are not searched, so what they touched they still touch.
             const Shape *a = Simulation::ShapeOf(*before.a), *b = Simulation::ShapeOf(*before.b);
             before.dormant =
@@ -90,30 +93,62 @@ void Reporter::Record(const PairFinder& pairs) {
     }
 }
 
-void Reporter::RecordSolid(const Pair& pair, std::uint64_t key, std::span<const Contact> contacts) {
-    Touch& touch = current.emplace_back(pair, key);
-    touch.relativeVelocity = pair.relativeVelocity;
-    touch.firstPoint = points.size();
-    for (const Contact& contact : contacts) {
-        if (contact.gap > kSkin && contact.impulse <= 0) continue;
-        touch.touching |= contact.gap <= kSkin;
-        touch.impulse += contact.normal * contact.impulse;
-        points.push_back({contact.point, contact.normal, contact.normal * contact.impulse});
-        if (contact.impulse > glm::length(points[touch.firstPoint].impulse)) {
-            std::swap(points[touch.firstPoint], points.back());
-        }
-    }
-    touch.pointCount = points.size() - touch.firstPoint;
-    if (touch.pointCount == 0) current.pop_back();
+Reporter::Touch& Reporter::Add(const Pair& pair, std::uint64_t key, Touch* before) {
+    if (!before) return current.emplace_back(key, pair.a->collider, pair.b->collider);
+    // Its key is of the same two shapes, so of the same colliders, still alive; perhaps the other way round.
+    // Taking over the references spares counting their holders up for the new touch and down for the old.
+    before->sameSide = before->a.Get() == &pair.a->collider;
+    Ref<Collider>& first = before->sameSide ? before->a : before->b;
+    Ref<Collider>& second = before->sameSide ? before->b : before->a;
+    return current.emplace_back(key, std::move(first), std::move(second));
 }
 
-void Reporter::Continue(const Touch& before, Touch& now) {
+void Reporter::RecordTrigger(const Pair& pair, std::uint64_t key, Touch* before) {
+    Touch& touch = Add(pair, key, before);
+    touch.isTrigger = touch.touching = true;
+    if (before) Continue(*before, touch, before->sameSide);
+}
+
+void Reporter::RecordSolid(const Pair& pair, std::uint64_t key, std::span<const Contact> contacts,
+                           Touch* before) {
+    // The points are gathered first, as a pair without any has no touch, and its touch of the last step
+    // then ends.
+    const size_t firstPoint = points.size();
+    bool touching = false;
+    Vec3 impulse;
+    // The strongest point comes first. Its strength is worked out again only when another point takes its
+    // place: a square root for each contact would wait on each one's impulse.
+    float strongest = 0;
+    for (const Contact& contact : contacts) {
+        if (contact.gap > kSkin && contact.impulse <= 0) continue;
+        touching |= contact.gap <= kSkin;
+        impulse += contact.normal * contact.impulse;
+        points.push_back({contact.point, contact.normal, contact.normal * contact.impulse});
+        if (points.size() == firstPoint + 1) strongest = glm::length(points.back().impulse);
+        if (contact.impulse > strongest) {
+            std::swap(points[firstPoint], points.back());
+            strongest = glm::length(points[firstPoint].impulse);
+        }
+    }
+    if (points.size() == firstPoint) return;
+
+    Touch& touch = Add(pair, key, before);
+    touch.touching = touching;
+    touch.relativeVelocity = pair.relativeVelocity;
+    touch.impulse = impulse;
+    touch.firstPoint = firstPoint;
+    touch.pointCount = points.size() - firstPoint;
+    if (before) Continue(*before, touch, before->sameSide);
+}
+
+void Reporter::Continue(Touch& before, Touch& now, bool sameSide) {
+    before.continued = true;
     now.isNew = !before.touching;
     now.touching = true;
     if (before.touching || now.isTrigger) return;
 
     // A fast crash is braked over two steps: one closes the gap, the next stops it. It is reported as one.
-    const float side = before.a.Get() == now.a.Get() ? 1 : -1;
+    const float side = sameSide ? 1 : -1;
     now.relativeVelocity = before.relativeVelocity * side;
     now.impulse += before.impulse * side;
     points[now.firstPoint].impulse += before.impulse * side;

@@ -17,7 +17,8 @@ public:
 
 private:
     struct Touch {
-        Touch(const Pair& pair, std::uint64_t key);
+        Touch(std::uint64_t key, Ref<Collider> a, Ref<Collider> b)
+            : key(key), a(std::move(a)), b(std::move(b)) {}
 
         std::uint64_t key = 0;
         Ref<Collider> a, b;
@@ -25,12 +26,18 @@ private:
         bool touching = false;  ///< False while they are only about to touch.
         bool isNew = true;
         bool dormant = false;
+        bool continued = false;  ///< A touch of the next step has taken its place.
+        bool sameSide = false;   ///< Whether that touch has the colliders in the same order.
         Vec3 relativeVelocity, impulse;
         size_t firstPoint = 0, pointCount = 0;
     };
 
-    void RecordSolid(const Pair& pair, std::uint64_t key, std::span<const Contact> contacts);
-    void Continue(const Touch& before, Touch& now);
+    /// Each records the pair's touch, if it has one, continuing `before`, last step's touch of the pair.
+    void RecordTrigger(const Pair& pair, std::uint64_t key, Touch* before);
+    void RecordSolid(const Pair& pair, std::uint64_t key, std::span<const Contact> contacts, Touch* before);
+    /// Appends the pair's touch, which takes over the references of `before`.
+    Touch& Add(const Pair& pair, std::uint64_t key, Touch* before);
+    void Continue(Touch& before, Touch& now, bool sameSide);
     void Send(const Touch& touch, ContactCalls::Stage stage);
 
     std::vector<Touch> current, previous, ended;
