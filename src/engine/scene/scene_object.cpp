@@ -148,8 +148,17 @@ void SceneObject::SetRotation(Quat rotation) {
 }
 
 void SceneObject::SetPose(Vec3 position, Quat rotation) {
-    SetPosition(position);
-    SetRotation(rotation);
+    // The arithmetic of `SetPosition` and then `SetRotation`, but both are worked out before the object goes
+    // stale, once: those who hear of a move only take note, and read no pose that could tell the two apart.
+    // The physics shows every moving body this way several times a frame.
+    const bool below = Parent() != nullptr;
+    const Vec3 local = below ? parent->ToLocalPoint(position) : position;
+    const Quat turn = glm::normalize(below ? glm::conjugate(parent->Rotation()) * rotation : rotation);
+    if (SameBits(local, localPosition) && SameBits(turn, localRotation)) return;
+    localPosition = local;
+    localRotation = turn;
+    localMatrixStale = true;
+    InvalidatePose();
 }
 
 Vec3 SceneObject::ToLocalPoint(Vec3 world) const {
