@@ -140,20 +140,19 @@ void SceneObject::SetLocalScale(Vec3 scale) {
 }
 
 void SceneObject::SetPosition(Vec3 position) {
-    SetLocalPosition(Parent() ? parent->ToLocalPoint(position) : position);
+    SetLocalPosition(LocalPositionFor(position));
 }
 
 void SceneObject::SetRotation(Quat rotation) {
-    SetLocalRotation(Parent() ? glm::conjugate(parent->Rotation()) * rotation : rotation);
+    SetLocalRotation(LocalRotationFor(rotation));
 }
 
 void SceneObject::SetPose(Vec3 position, Quat rotation) {
     // The arithmetic of `SetPosition` and then `SetRotation`, but both are worked out before the object goes
     // stale, once: those who hear of a move only take note, and read no pose that could tell the two apart.
     // The physics shows every moving body this way several times a frame.
-    const bool below = Parent() != nullptr;
-    const Vec3 local = below ? parent->ToLocalPoint(position) : position;
-    const Quat turn = glm::normalize(below ? glm::conjugate(parent->Rotation()) * rotation : rotation);
+    const Vec3 local = LocalPositionFor(position);
+    const Quat turn = glm::normalize(LocalRotationFor(rotation));
     if (SameBits(local, localPosition) && SameBits(turn, localRotation)) return;
     localPosition = local;
     localRotation = turn;
@@ -204,11 +203,11 @@ bool SceneObject::RestorePose(const SavedPose& saved) {
     if (parent != saved.parent || parent->stalings != saved.parentStalings ||
         !SameBits(localScale, saved.localScale))
         return false;
-    // In the order of `SetPose`, for whoever hears of the move.
+    // As `SetPose` does it: both halves, then the object goes stale once.
     localPosition = saved.localPosition;
-    InvalidatePose();
     localRotation = saved.localRotation;
     localMatrixStale = true;
+    InvalidatePose();
     worldPose = saved.world;
     NoteFresh();
     return true;

@@ -261,6 +261,13 @@ private:
         return worldPose;
     }
     void ComputeWorldPose() const;
+    /// The local position and the (unnormalised) local rotation that put the object at these in the world.
+    Vec3 LocalPositionFor(Vec3 position) const {
+        return Parent() ? parent->ToLocalPoint(position) : position;
+    }
+    Quat LocalRotationFor(Quat rotation) const {
+        return Parent() ? glm::conjugate(parent->Rotation()) * rotation : rotation;
+    }
     /// Tells the parent that this object's world pose is up to date again.
     void NoteFresh() const {
         if (parent) parent->freshChildren |= std::uint64_t{1} << std::min(siblingIndex, kLastChildSlot);

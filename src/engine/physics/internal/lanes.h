@@ -21,6 +21,13 @@ inline bool AllOf(IntLanes held) {
     return (halves[0] & halves[1]) == ~std::uint64_t{0};
 }
 
+/// Whether two boxes, each by its least and most corners in lanes, meet on every axis: told with one branch,
+/// for boxes that lie apart on one axis or another in no order that a branch per axis could foresee. Lanes
+/// that neither box uses must hold the same value in all four corners, as `LanesOf` leaves them.
+inline bool BoxesMeet(Lanes min, Lanes max, Lanes otherMin, Lanes otherMax) {
+    return AllOf((min <= otherMax) & (otherMin <= max));
+}
+
 /// A vector's axes in the first three lanes.
 inline Lanes LanesOf(Vec3 v) {
     return Lanes{v.x, v.y, v.z, 0};

@@ -85,7 +85,7 @@ struct Simulation::Placing {
     /// axis or another in no order that a branch per axis could foresee, and these are tried with one.
     Lanes least{}, most{};
 
-    bool Meets(Lanes min, Lanes max) const { return AllOf((min <= most) & (least <= max)); }
+    bool Meets(Lanes min, Lanes max) const { return BoxesMeet(min, max, least, most); }
 };
 
 /// The static shapes whose leaves meet a box, in order. A box within it meets only those of them. Static

@@ -136,7 +136,7 @@ private:
             : min(LanesOf(body.reach.min)), max(LanesOf(body.reach.max)), asleep(body.asleep) {}
 
         /// As `Aabb::Overlaps`, all axes at once; the spare lanes hold zeros, which overlap.
-        bool Overlaps(const Reaching& o) const { return AllOf((min <= o.max) & (o.min <= max)); }
+        bool Overlaps(const Reaching& o) const { return BoxesMeet(min, max, o.min, o.max); }
     };
     std::vector<Reaching> reaching;
 };
